@@ -1,0 +1,3 @@
+#pragma once
+// The expression engine's chief header.
+#include "number_bases.h"

@@ -1,0 +1,2 @@
+#include "TText.h"
+TText::~TText() = default;

@@ -1,0 +1,1 @@
+#include "uFunctions.h"
