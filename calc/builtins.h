@@ -1,0 +1,118 @@
+#pragma once
+// How the families of built-in functions plug into the evaluator.
+//
+// Each family fills a BuiltinTable from its own Register...Functions routine; the
+// evaluator builds one table from all families at first use and dispatches every
+// function node through it by op code. An op code without a handler ends the
+// formula with "Internal error oper code " and the code, never with a fault.
+//
+// Handlers reach the engine only through BuiltinContext. Results are texts in the
+// engine's value model: numbers are written with M2, truth values are "1" and "0".
+// M2 turns a non-finite value into the engine's arithmetic fault, so a handler that
+// computes NaN or infinity needs no check of its own; a handler may also throw
+// CalcFault (or any std::exception) itself. Every such fault ends the formula with
+// "invalid formule", unless an error was recorded before.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class TCalcul;
+struct TCalc_Tree;
+
+namespace vantilo {
+
+// An arithmetic fault (invalid operation, overflow, division by zero inside a
+// function): caught by Calc and reported as "invalid formule".
+class CalcFault : public std::runtime_error {
+public:
+    CalcFault() : std::runtime_error("invalid formule") {}
+    using std::runtime_error::runtime_error;
+};
+
+// What a handler may use of the calculator that runs it.
+class BuiltinContext {
+public:
+    BuiltinContext(TCalcul& calc, TCalc_Tree& node) : FCalc(calc), FNode(node) {}
+
+    // Value routines of the calculator.
+    long double M1(const std::string& S);   // text to number; records an error on failure
+    std::int32_t M0(const std::string& S);  // text to whole number (through M1)
+    std::string M2(long double X);          // canonical number text; non-finite X faults
+    void Error(const std::string& S);       // records an error; the first one wins
+    bool CalcError() const;                 // an error is recorded
+    char QuoteChar() const;
+
+    // The current moment as a local date stamp (days since 1899-12-30, time of day
+    // as fraction, millisecond resolution), from the calculator's clock source.
+    double Now() const;
+
+    // The op code of the node being evaluated and its token text ("sin(" ...).
+    std::int32_t Code() const;
+    const std::string& Con() const;
+
+    // Evaluates the node's argument subtree (its L child) once more. One-argument
+    // handlers already receive that value, so they rarely need this.
+    std::string EvaluateChild();
+
+    // For maxval, minval, sumval and avgval (65 to 68), which collect their own
+    // arguments: when the parameter stack is not empty and its top entry is not the
+    // argument marker, removes the top entry into Value and returns true; otherwise
+    // returns false. Arguments come off in argument order, untrimmed.
+    bool PopParam(std::string& Value);
+
+private:
+    TCalcul& FCalc;
+    TCalc_Tree& FNode;
+};
+
+// Parameters p1..p5 of a function with an argument list, each trimmed; the missing
+// ones are empty. Count is how many were collected (0 for codes 65 to 68).
+struct ListParams {
+    std::array<std::string, 5> p;
+    int Count = 0;
+    // 1-based access: P(1) is p1.
+    const std::string& P(int i) const { return p.at(static_cast<std::size_t>(i - 1)); }
+};
+
+// A one-argument function: s is the evaluated argument, untrimmed.
+using ArgFunction = std::string (*)(BuiltinContext& ctx, const std::string& s);
+// A function with an argument list (codes 60 to 72 and 226).
+using ListFunction = std::string (*)(BuiltinContext& ctx, const ListParams& params);
+
+class BuiltinTable {
+public:
+    static constexpr int Size = 256;
+
+    // Codes outside 0..255 are ignored.
+    void AddArgFunction(std::int32_t code, ArgFunction fn) {
+        if (code >= 0 && code < Size) FArg[static_cast<std::size_t>(code)] = fn;
+    }
+    void AddListFunction(std::int32_t code, ListFunction fn) {
+        if (code >= 0 && code < Size) FList[static_cast<std::size_t>(code)] = fn;
+    }
+    // The handler for code, or nullptr.
+    ArgFunction FindArgFunction(std::int32_t code) const {
+        return code >= 0 && code < Size ? FArg[static_cast<std::size_t>(code)] : nullptr;
+    }
+    ListFunction FindListFunction(std::int32_t code) const {
+        return code >= 0 && code < Size ? FList[static_cast<std::size_t>(code)] : nullptr;
+    }
+
+private:
+    std::array<ArgFunction, Size> FArg{};
+    std::array<ListFunction, Size> FList{};
+};
+
+// One routine per family, each in the file named for it.
+// Numeric: one-argument 11 to 28, 33, 34, 197; lists 65 to 68, 71, 72.
+void RegisterNumericFunctions(BuiltinTable& table);
+// Date and time: one-argument 32, 48 to 58.
+void RegisterDateFunctions(BuiltinTable& table);
+// String: one-argument 35, 38, 39, 41, 43 to 46, 196; lists 60 to 64, 70, 226.
+void RegisterStringFunctions(BuiltinTable& table);
+
+// The table of all families, built once.
+const BuiltinTable& Builtins();
+
+}  // namespace vantilo
