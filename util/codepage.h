@@ -9,9 +9,13 @@ namespace vantilo {
 // UTF-8 to Windows-1252; a character with no place in the code page, or a
 // malformed UTF-8 sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
-// Windows-1252 to UTF-8; the five unassigned bytes become U+FFFD.
+// Windows-1252 to UTF-8. The five bytes the code page leaves unassigned (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same number, so every
+// byte survives the way out and back in.
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// Case mapping of Windows-1252 letters: a-z, the accented letters U+00E0..U+00FE
+// (except the division sign), š, œ, ž and ÿ. ß and µ have no 8-bit capital and stay.
 char UpperChar(char c);
 char LowerChar(char c);
 std::string UpperCase(std::string_view s);
