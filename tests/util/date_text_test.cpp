@@ -67,7 +67,8 @@ TEST(DateText, ReadDate) {
         {"\"2017/07/15\"", 42931},
         {"  2017/07/15\t", 42931},
         {"2017/07/15 10:30", 42931},
-        {"2017/07", Stamp(2017, 1, 7)},  // two fields: year and day
+        {"2017   /07/15", Stamp(2017, 1, 1)},  // one pass leaves two blanks: a time part
+        {"2017/07", Stamp(2017, 1, 7)},        // two fields: year and day
         {"2017", Stamp(2017, 1, 1)},
         {"2017/13/01", Stamp(2018, 1, 1)},
         {"2017/00/01", Stamp(2016, 12, 1)},
