@@ -1,0 +1,44 @@
+#include "event_hooks.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+class EventHook final : public QObject {
+public:
+    EventHook(QObject* target, std::function<bool(QEvent*)> fn)
+        : QObject(target), fn_(std::move(fn)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent()) fn_(event);
+        return false;
+    }
+
+private:
+    std::function<bool(QEvent*)> fn_;
+};
+
+}  // namespace
+
+void OnEvent(QObject* target, QEvent::Type type, std::function<void()> fn) {
+    new EventHook(target, [type, fn = std::move(fn)](QEvent* event) {
+        if (event->type() == type) fn();
+        return false;
+    });
+}
+
+void OnClick(QWidget* target, std::function<void()> fn) {
+    new EventHook(target, [target, fn = std::move(fn)](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            target->rect().contains(mouse->position().toPoint())) {
+            fn();
+        }
+        return false;
+    });
+}

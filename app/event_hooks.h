@@ -1,0 +1,13 @@
+#pragma once
+// Small adapters from Qt events to the window's handlers, for events Qt has no signal for.
+#include <QEvent>
+
+#include <functional>
+
+class QWidget;
+
+// Runs fn whenever target receives an event of this type; the event then goes on as usual.
+void OnEvent(QObject* target, QEvent::Type type, std::function<void()> fn);
+
+// Runs fn when the left mouse button is pressed and released on the widget (a click).
+void OnClick(QWidget* target, std::function<void()> fn);

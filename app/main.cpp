@@ -1,0 +1,82 @@
+// The program entry: builds the Linux services, creates the three windows and runs the
+// event loop until the main window is closed.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "alsa_sound_player.h"
+#include "qt_message_boxes.h"
+#include "system_clock.h"
+#include "system_locale.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace {
+
+QByteArray envText(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QByteArray("unset") : value;
+}
+
+void reportNoDisplay(const char* detail) {
+    std::fprintf(stderr,
+                 "vantilo: cannot open a window: no usable display (DISPLAY is %s, "
+                 "WAYLAND_DISPLAY is %s).\n"
+                 "Start Vantilo inside a desktop session, or under a virtual X server such as "
+                 "\"xvfb-run bash scripts/run\".\n%s%s",
+                 envText("DISPLAY").constData(), envText("WAYLAND_DISPLAY").constData(),
+                 detail ? detail : "", detail ? "\n" : "");
+}
+
+// Qt gives up with a fatal message (and an abort) when no platform can start; during start-up
+// that means the display is missing or unreachable: say so and end normally.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        reportNoDisplay(message.toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int project1(int argc, char** argv) {
+    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!platformChosen && !x11 && !wayland) {
+        reportNoDisplay(nullptr);
+        return 1;
+    }
+    // Staying on top, placing a window and reading a screen pixel need X11 (XWayland).
+    if (!platformChosen && x11 && wayland) qputenv("QT_QPA_PLATFORM", "xcb");
+
+    const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    QApplication::setApplicationName(QStringLiteral("Vantilo"));
+    // Only the main window's closing ends the program; the others merely hide.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemClock clock;
+    AlsaSoundPlayer sound;
+    SystemLocale locale;
+    QtMessageBoxes messages;
+    Services services{clock, sound, locale, messages};
+
+    auto Form1 = std::make_unique<TForm1>(services);
+    auto Form2 = std::make_unique<TForm2>(services, *Form1);
+    auto Form3 = std::make_unique<TForm3>(services, *Form1);
+    Form1->setWindows(Form2.get(), Form3.get());
+    QObject::connect(Form1.get(), &TForm1::closed, &app, &QApplication::quit);
+
+    Form1->show();
+    return QApplication::exec();
+}
+
+int main(int argc, char** argv) {
+    return project1(argc, argv);
+}

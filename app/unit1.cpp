@@ -1,0 +1,176 @@
+#include "unit1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "event_hooks.h"
+#include "marker_file.h"
+#include "ui_unit1.h"
+#include "ui_unit2.h"
+#include "unit2.h"
+
+namespace {
+
+void setPixelHeight(QWidget* widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+TForm1::TForm1(Services& services_, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), services(services_) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(366, 497);
+    ui->Label1->setText(QString(40, QChar(' ')));
+    applyDesignedFonts();
+
+    TrayIcon1 = new QSystemTrayIcon(this);
+    TrayIcon1->setObjectName("TrayIcon1");
+    TrayIcon1->setToolTip(QStringLiteral("Vantilo V1.0"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+
+    connectHandlers();
+    FormCreate(this);
+    armTimer();
+}
+
+TForm1::~TForm1() {
+    FormDestroy(this);
+}
+
+void TForm1::setWindows(TForm2* form2, TForm3* form3) {
+    Form2 = form2;
+    Form3 = form3;
+}
+
+void TForm1::setAutoTick(bool on) {
+    autoTick_ = on;
+    if (on) {
+        armTimer();
+    } else {
+        Timer1->stop();
+    }
+}
+
+void TForm1::applyDesignedFonts() {
+    // The layout is drawn for an 11-pixel interface font; larger desktop fonts would clip.
+    setPixelHeight(this, 11);
+    setPixelHeight(ui->Label1, 27);
+    setPixelHeight(ui->Label5, 9);
+    setPixelHeight(ui->ListBox1, 9);
+    setPixelHeight(ui->Label19, 20);
+    setPixelHeight(ui->Label20, 20);
+}
+
+void TForm1::connectHandlers() {
+    auto& u = *ui;
+    connect(u.Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    connect(u.Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    connect(u.Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    connect(u.Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
+    connect(u.Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
+    connect(u.Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
+    connect(u.Button7, &QPushButton::clicked, this, [this] { Button7Click(ui->Button7); });
+    connect(u.Button8, &QPushButton::clicked, this, [this] { Button8Click(ui->Button8); });
+    connect(u.Button9, &QPushButton::clicked, this, [this] { Button9Click(ui->Button9); });
+    connect(u.Button10, &QPushButton::clicked, this, [this] { Button10Click(ui->Button10); });
+    // Check boxes report every change of state, by the user or by the program.
+    connect(u.CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(ui->CheckBox3); });
+    connect(u.CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(ui->CheckBox5); });
+    connect(u.CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Change(ui->CheckBox6); });
+    connect(u.TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(ui->TrackBar1); });
+    // Only a selection by the user: selecting by program raises no event.
+    connect(u.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ui->ComboBox1); });
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1DblClick(TrayIcon1);
+            });
+
+    connect(u.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(ui->Edit1); });
+    OnClick(u.Edit1, [this] { Edit1Click(ui->Edit1); });
+    OnEvent(u.Edit1, QEvent::FocusOut, [this] { Edit1Exit(ui->Edit1); });
+    OnEvent(u.Edit1, QEvent::Leave, [this] { Edit1MouseLeave(ui->Edit1); });
+    OnClick(u.Label7, [this] { Label7Click(ui->Label7); });
+    OnClick(u.Label8, [this] { Label8Click(ui->Label8); });
+    OnClick(u.Label9, [this] { Label9Click(ui->Label9); });
+    OnClick(u.Label10, [this] { Label10Click(ui->Label10); });
+    OnClick(u.Label11, [this] { Label11Click(ui->Label11); });
+    OnClick(u.Label12, [this] { Label12Click(ui->Label12); });
+    OnClick(u.Label13, [this] { Label13Click(ui->Label13); });
+    OnClick(u.Label14, [this] { Label14Click(ui->Label14); });
+    OnClick(u.Label15, [this] { Label15Click(ui->Label15); });
+    OnClick(u.Label16, [this] { Label16Click(ui->Label16); });
+}
+
+void TForm1::FormCreate(QObject*) {}
+
+// Linux keeps no private font resources to remove at exit.
+void TForm1::FormDestroy(QObject*) {}
+
+QString TForm1::GetLocaleInformation(std::int32_t Flag) {
+    constexpr std::int32_t LOCALE_SENGLANGUAGE = 0x1001;
+    constexpr int capacity = 18;  // longer values count as a failed query
+    if (Flag != LOCALE_SENGLANGUAGE) return {};
+    const QString name = services.locale.systemLanguageEnglishName();
+    return name.size() > capacity ? QString() : name;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window coming back from the minimised state is no new showing.
+    if (event->spontaneous()) return;
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    FormShow(this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}
+
+void TForm1::FormShow(QObject*) {
+    const QString language = GetLocaleInformation(0x1001);
+    ui->ComboBox1->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
+    ComboBox1Select(ui->ComboBox1);
+    if (Form2) {
+        QFont font = Form2->ui->Label1->font();
+        font.setFamily(QString::fromLatin1(Schriftart2));
+        Form2->ui->Label1->setFont(font);
+    }
+    ui->Label19->clear();
+    ui->Label20->clear();
+    readMarkerFile();
+}
+
+void TForm1::readMarkerFile() {
+    const MarkerReading marker = ReadMarkerFile(QString::fromLatin1(MarkerFileName));
+    if (!marker.exists) return;
+    if (!marker.checked) {
+        services.messages.showMessage(this, marker.error);
+        return;
+    }
+    // A change of state runs CheckBox6Change.
+    ui->CheckBox6->setChecked(*marker.checked);
+}

@@ -1,0 +1,160 @@
+#pragma once
+// The main window: the clock display, the chimes, the timing aids, the calculator panel and
+// the links to the desktop. The handlers are split over files named for what they hold:
+// unit1.cpp (creation, showing), unit1_tick.cpp (the tick and the chimes), make_sound.cpp,
+// unit1_timing.cpp (beeper, alarm, countdown), unit1_stopwatch.cpp, unit1_calculator.cpp,
+// unit1_desktop.cpp.
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "services.h"
+#include "wave_image.h"
+
+class QSystemTrayIcon;
+class QTime;
+class QTimer;
+class TCalcul;
+class TForm2;
+class TForm3;
+namespace Ui {
+class TForm1;
+}
+
+// Program-wide text constants.
+inline constexpr char RegKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline constexpr char Schriftart[] = "CsdsdfOMIC_ANDY.TTF";  // a font file name
+inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";     // a font face name
+inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
+
+// The seconds as a time of day (day-based date-time value): wSeconds / 86400. Callers pass a
+// 32-bit count; only its low 16 bits arrive.
+double SecondsToTime(std::uint16_t wSeconds);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Services& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The other two windows, created after this one; both must be set before the first show.
+    void setWindows(TForm2* form2, TForm3* form3);
+
+    // Tests drive the tick by hand: with false, Timer1 is stopped and no longer re-armed.
+    void setAutoTick(bool on);
+
+    // Let the toolkit handle every waiting event, then run a nested tick if a second is due.
+    void Pump();
+
+    const std::unique_ptr<Ui::TForm1> ui;
+    Services& services;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr;
+
+    // Fields, all zero at creation.
+    TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
+    std::int32_t Stunde = 0;     // hour, minute and second of the latest time display
+    std::int32_t Minute = 0;
+    std::int32_t Sekunde = 0;
+    std::int32_t Schriftfarbe = 0;  // ticks left until the floating clock's colour check
+
+    // The stopwatch's state; one main window per program, so it lives here.
+    std::int32_t Stoppuhr_Start = 0;
+    std::int32_t Stoppuhr_Pause = 0;
+    std::int32_t Stoppuhr_Stopp = 0;
+
+    // Window (unit1.cpp).
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    QString GetLocaleInformation(std::int32_t Flag);
+
+    // The tick and the chimes (unit1_tick.cpp), tones (make_sound.cpp).
+    void Timer1Timer(QObject* Sender);
+    void Uhrzeit_anzeigen();
+    void Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount);
+    void MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume);
+
+    // Beeper, alarm and countdown (unit1_timing.cpp).
+    void CheckBox3Click(QObject* Sender);
+    void CheckBox5Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Alarm();
+    void Alarm2();
+    // Tick steps 5 to 7; each checks its own switch. The alarm step gets the time of day of
+    // the second its tick stands for.
+    void TickAlarmStep(const QTime& tickTime);
+    void TickCountdownStep();
+    void TickBeeperStep();
+
+    // Stopwatch (unit1_stopwatch.cpp); tick step 8 checks Stoppuhr_Start itself.
+    void Button7Click(QObject* Sender);
+    void Button8Click(QObject* Sender);
+    void Button9Click(QObject* Sender);
+    void TickStopwatchStep();
+
+    // Calculator panel (unit1_calculator.cpp).
+    void Edit1Change(QObject* Sender);
+    void Edit1Click(QObject* Sender);
+    void Edit1Exit(QObject* Sender);
+    void Edit1MouseLeave(QObject* Sender);
+    void Label7Click(QObject* Sender);
+    void Label8Click(QObject* Sender);
+    void Label9Click(QObject* Sender);
+    void Label10Click(QObject* Sender);
+    void Label11Click(QObject* Sender);
+    void Label12Click(QObject* Sender);
+    void Label13Click(QObject* Sender);
+    void Label14Click(QObject* Sender);
+    void Label15Click(QObject* Sender);
+    void Label16Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+
+    // Desktop integration (unit1_desktop.cpp).
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button10Click(QObject* Sender);
+    void TrayIcon1DblClick(QObject* Sender);
+    void TrackBar1Change(QObject* Sender);
+    void ComboBox1Select(QObject* Sender);
+    void ComboBox1Change(QObject* Sender);
+    void ComboBox1Click(QObject* Sender);
+    void ComboBox1CloseUp(QObject* Sender);
+    void ComboBox1Enter(QObject* Sender);
+    void ComboBox1Exit(QObject* Sender);
+    void CheckBox6Change(QObject* Sender);
+
+    // Deepest nesting of ticks; deeper ones wait for the outer tick, which catches them up.
+    static constexpr int MaxTickDepth = 8;
+    int tickDepth() const { return tickDepth_; }
+
+signals:
+    // The window was closed by the user: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectHandlers();
+    void applyDesignedFonts();
+    void readMarkerFile();
+    std::optional<std::int64_t> takeDueSecond();
+    bool tickDue() const;
+    void runTick(std::int64_t second);
+    void armTimer();
+
+    std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
+    std::int64_t tickSecond_ = 0;             // the second the running tick stands for
+    int tickDepth_ = 0;
+    bool autoTick_ = true;
+    bool placed_ = false;
+};

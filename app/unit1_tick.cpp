@@ -1,0 +1,178 @@
+// The one-second tick: the clock display, the chimes and the steps of the timing aids.
+//
+// Timer1 fires once just after every wall-clock second. A tick accounts for every whole
+// second since the previous one, so a tick that comes late (a tone blocked the thread) still
+// shows, chimes and counts each skipped second once. Tones pump the event queue between them;
+// Pump runs a nested tick when a second has become due, up to MaxTickDepth deep, so the
+// clock keeps running while tones play. Deeper seconds wait for an outer tick's catch-up.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+#include "display_text.h"
+#include "label_numbers.h"
+#include "ui_unit1.h"
+#include "ui_unit2.h"
+#include "unit1.h"
+#include "unit2.h"
+
+namespace {
+
+// After a longer gap (resume from suspend, a change of the system clock) the tick starts
+// afresh from the present instead of replaying it.
+constexpr std::int64_t MaxCatchUpSeconds = 60;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+std::int64_t secondOf(const QDateTime& time) {
+    return floorDiv(time.toMSecsSinceEpoch(), 1000);
+}
+
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+bool TForm1::tickDue() const {
+    if (!lastSecond_) return true;
+    return secondOf(services.clock.now()) != *lastSecond_;
+}
+
+std::optional<std::int64_t> TForm1::takeDueSecond() {
+    const std::int64_t now = secondOf(services.clock.now());
+    if (!lastSecond_ || now - *lastSecond_ > MaxCatchUpSeconds ||
+        *lastSecond_ - now > MaxCatchUpSeconds) {
+        lastSecond_ = now;
+        return now;
+    }
+    // A clock set back by less than the catch-up span: wait until it has passed us again.
+    if (now <= *lastSecond_) return std::nullopt;
+    return ++*lastSecond_;
+}
+
+void TForm1::armTimer() {
+    if (!autoTick_) return;
+    // Just after the next second boundary; a few ms late so the reading is safely past it.
+    constexpr int margin = 5;
+    const int msec = static_cast<int>(services.clock.now().toMSecsSinceEpoch() % 1000);
+    Timer1->start(1000 - (msec < 0 ? msec + 1000 : msec) + margin);
+}
+
+void TForm1::Pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (tickDepth_ < MaxTickDepth && tickDue()) Timer1Timer(this);
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    if (tickDepth_ < MaxTickDepth) {
+        DepthGuard depth(tickDepth_);
+        while (const auto second = takeDueSecond()) {
+            try {
+                runTick(*second);
+            } catch (const std::exception& e) {
+                // An error ends this second's tick; the next one runs normally.
+                std::fprintf(stderr, "vantilo: tick failed: %s\n", e.what());
+            }
+        }
+    }
+    armTimer();
+}
+
+void TForm1::runTick(std::int64_t second) {
+    tickSecond_ = second;
+    const QTime tickTime = QDateTime::fromSecsSinceEpoch(second).time();
+
+    // 1. Display and chimes.
+    Uhrzeit_anzeigen();
+
+    if (Form2) {
+        auto& floating = *Form2->ui;
+        // 2. The floating clock's frame controls hide again at every tenth tick.
+        const std::int32_t left = LabelValue(floating.Label2) - 1;
+        if (left <= 0) {
+            floating.Label2->setText(QStringLiteral("10"));
+            floating.Button1->hide();
+            floating.Button2->hide();
+            floating.SpinEdit1->hide();
+        } else {
+            SetLabelValue(floating.Label2, left);
+        }
+        // 3. The floating clock shows the same text, also while hidden.
+        floating.Label1->setText(ui->Label1->text());
+        // 4. Colour check on the first tick, then every period + 1 ticks.
+        if (Schriftfarbe > 0) {
+            --Schriftfarbe;
+        } else {
+            Schriftfarbe = floating.SpinEdit1->value();
+            Form2->Button3Click(this);
+        }
+    }
+
+    // 5 to 8. The timing aids.
+    TickAlarmStep(tickTime);
+    TickCountdownStep();
+    TickBeeperStep();
+    TickStopwatchStep();
+}
+
+void TForm1::Uhrzeit_anzeigen() {
+    const QDateTime reading = QDateTime::fromSecsSinceEpoch(tickSecond_);
+    ui->Label1->setText(ClockText(reading));
+    const QTime time = reading.time();
+    Stunde = time.hour();
+    Minute = time.minute();
+    Sekunde = time.second();
+
+    if (Minute == 0 && Sekunde == 0) {
+        const std::int32_t count = Stunde > 12 ? Stunde - 12 : Stunde;
+        Pump();
+        Ton_ausgeben(count, 0);
+        Pump();
+    }
+    if ((Minute == 15 || Minute == 30 || Minute == 45) && Sekunde == 0) {
+        const std::int32_t count = Minute / 15;
+        Pump();
+        Ton_ausgeben(0, count);
+        Pump();
+    }
+}
+
+void TForm1::Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount) {
+    auto volume = [this] { return static_cast<TVolumeLevel>(ui->SpinEdit9->value()); };
+    if (ui->CheckBox1->isChecked()) {
+        for (std::int32_t i = 0; i < HourCount; ++i) {
+            Pump();
+            MakeSound(500, 1000, volume());
+            Pump();
+        }
+    }
+    if (ui->CheckBox2->isChecked()) {
+        for (std::int32_t i = 0; i < QuarterCount; ++i) {
+            Pump();
+            MakeSound(1000, 1000, volume());
+            Pump();
+        }
+    }
+    if (ui->CheckBox3->isChecked()) {
+        const std::int32_t beeps = ui->SpinEdit2->value();
+        for (std::int32_t i = 0; i < beeps; ++i) {
+            Pump();
+            MakeSound(2000, 500, volume());
+            Pump();
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes. Behind an interface so tests can record them instead of blocking.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A message with a single OK button; returns when it is closed.
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "clock.h"
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The info window: product, author and a link to the product's web page.
+#include <QWidget>
+
+#include <memory>
+
+#include "services.h"
+
+class TForm1;
+namespace Ui {
+class TForm3;
+}
+
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm3(Services& services, TForm1& form1, QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    const std::unique_ptr<Ui::TForm3> ui;
+    Services& services;
+    TForm1& Form1;
+
+    void FormShow(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+};
