@@ -1,3 +1,157 @@
 #pragma once
-// The expression engine's chief header.
+// The expression engine's chief header: the calculator TCalcul and its parse tree.
+//
+// A host creates a calculator, loads variables, sets Formula, calls Calc and reads
+// the result text or CalcErrorText. Nothing throws out of Calc: every failure ends
+// as the error flag plus one message (the first one recorded wins).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TText.h"
+#include "builtins.h"
 #include "number_bases.h"
+#include "variable_value.h"
+
+// A node of the parse tree. Each node owns its children; the release is iterative,
+// so a tree of any depth is freed without deep recursion.
+struct TCalc_Tree {
+    std::int32_t ID = 0;   // serial number within the calculator's generation
+    std::int32_t Num = 0;  // op code
+    std::string Con;       // token text of leaves and calls, at most 255 characters
+    std::unique_ptr<TCalc_Tree> L;
+    std::unique_ptr<TCalc_Tree> R;
+    std::uint8_t Typ = 0;  // 1 numeric, 2 string, 0 not yet known
+
+    TCalc_Tree() = default;
+    TCalc_Tree(const TCalc_Tree&) = delete;
+    TCalc_Tree& operator=(const TCalc_Tree&) = delete;
+    ~TCalc_Tree();
+};
+using PCalc_Tree = TCalc_Tree*;
+using TCalc_vek = std::vector<std::uint8_t>;
+
+class TCalcul;
+
+// Host callback for names the engine does not know. Set Handled to give the name
+// VariableValue; Index is always 0.
+using TGetVariableEvent =
+    std::function<void(TCalcul& sender, const std::string& VariableName,
+                       TVariableValue& VariableValue, bool& Handled, std::int32_t Index)>;
+
+// Where the calculator reads the current moment: a local date stamp (days since
+// 1899-12-30, time of day as fraction) with millisecond resolution.
+using TClockSource = std::function<double()>;
+double SystemLocalStamp();
+
+namespace vantilo::calc_detail {
+struct Limits;
+class Evaluator;
+}  // namespace vantilo::calc_detail
+
+class TCalcul {
+public:
+    TCalcul();  // Create
+    virtual ~TCalcul();
+    TCalcul(const TCalcul&) = delete;
+    TCalcul& operator=(const TCalcul&) = delete;
+
+    // Properties.
+    const std::string& Formula() const { return FFormula; }
+    void SetFormula(const std::string& Value) { FFormula = Value; }
+    std::string Variables() const { return GetVariables(); }
+    TText& VarObj() { return *FVaria; }
+    const TText& VarObj() const { return *FVaria; }
+    bool CalcError() const { return FErr; }
+    const std::string& CalcErrorText() const { return FErrText; }
+    std::uint8_t ResultType() const { return FResultType; }
+    char QuoteChar() const { return FQuote; }
+    void SetQuoteChar(char Value) { FQuote = Value; }
+    const TGetVariableEvent& OnGetVariable() const { return FOnGetVariable; }
+    void SetOnGetVariable(TGetVariableEvent Value) { FOnGetVariable = std::move(Value); }
+    // The clock read by "_NOW", "_DATE" and "_TIME"; the system's local time by default.
+    void SetClock(TClockSource Value) { FClock = std::move(Value); }
+    double Now() const;
+
+    // Turns a freshly created calculator into one that shares Master's store.
+    void Sub(TCalcul& Master);
+    void SetVariables(const std::string& Value);
+    std::string GetVariables() const;
+    void Error(const std::string& S);
+
+    // Node serial numbers of the current generation.
+    void AddVek(TCalc_Tree& T);
+    void DelVek(const TCalc_Tree& T);
+    std::int32_t CVek() const { return FCVek; }
+    std::int32_t MaxVek() const { return FMaxVek; }
+    const TCalc_vek& FVek() const { return FVekData; }
+
+    // Evaluates Formula; the result text, or "" with CalcError set.
+    std::string Calc(std::int32_t Index);
+
+    // Lexer.
+    void GetLex(const std::string& S, std::int32_t& Num, std::string& Con);
+    std::string GetNumber(const std::string& S);
+    // Parser: Test parses S into Tree (1 success, -1 failure, 0 for "{").
+    std::int32_t Test(const std::string& S);
+    std::unique_ptr<TCalc_Tree> GetTree(const std::string& S);
+    void DelTree(std::unique_ptr<TCalc_Tree>& T);
+    const TCalc_Tree* ParseTree() const { return Tree.get(); }
+
+    // Values.
+    std::int32_t M0(const std::string& S);
+    long double M1(const std::string& S);
+    std::string M2(long double X) const;
+    bool IsString(const std::string& S) const;
+    std::string Separ(const std::string& S) const;
+
+    // Parser state, readable for tests.
+    std::int32_t BC = 0;
+    std::int32_t PrevLex = 0;
+    std::int32_t CurLex = 0;
+    std::int32_t FPos = 0;
+
+private:
+    friend class vantilo::BuiltinContext;
+    friend class vantilo::calc_detail::Evaluator;
+
+    struct Lookahead {
+        std::int32_t N = 0;
+        std::string C;
+    };
+    std::unique_ptr<TCalc_Tree> GetOp(const std::string& S, Lookahead& la);
+    std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
+    std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
+    void ResetGeneration();
+    void ReadString(const std::string& S, std::string& Con);
+    void ReadSet(const std::string& S, std::int32_t& Num, std::string& Con);
+    void ReadName(const std::string& S, std::string& Con);
+    void ReadQuotedName(const std::string& S, std::string& Con);
+    void ClassifyWord(std::int32_t& Num, const std::string& Con);
+    bool EnterLevel(int limit);  // false (and an error) when nesting is too deep
+    void LeaveLevel() { --FLevel; }
+
+    bool FErr = false;
+    std::string FFormula = "0";
+    std::unique_ptr<TCalc_Tree> Tree;
+    TCalc_vek FVekData;
+    std::int32_t FCVek = 0;
+    std::int32_t FMaxVek = 0;
+    std::unique_ptr<TText> FOwnVaria;
+    TText* FVaria = nullptr;
+    std::vector<std::string> FFParams;
+    std::uint8_t FResultType = 0;
+    std::string FErrText;
+    TGetVariableEvent FOnGetVariable;
+    char FQuote = '"';
+    bool FSub = false;
+    std::int32_t FIndex = 0;
+    TClockSource FClock;
+
+    // Guards against unbounded nesting, shared with sub-calculators.
+    std::unique_ptr<vantilo::calc_detail::Limits> FOwnLimits;
+    vantilo::calc_detail::Limits* FLimits = nullptr;
+    int FLevel = 0;  // parse levels and evaluation hops of this calculator
+};

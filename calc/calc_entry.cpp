@@ -1,0 +1,53 @@
+// Calc: wrap, parse, evaluate, decide the result type and clean up; nothing throws out.
+#include "engine_internal.h"
+#include "evaluator.h"
+
+std::string TCalcul::Calc(std::int32_t Index) {
+    FIndex = Index;
+    FFParams.clear();
+    FResultType = FFormula.find(FQuote) != std::string::npos ? 2 : 1;
+    const std::uint8_t quoteType = FResultType;
+    while (!FFormula.empty() &&
+           (vantilo::calc_detail::IsTrimChar(FFormula.back()) || FFormula.back() == ';'))
+        FFormula.pop_back();
+
+    // A top-level run starts fresh limits; a sub-calculator shares its parent's.
+    const bool topLevel = FLimits == FOwnLimits.get();
+    if (topLevel) {
+        *FLimits = vantilo::calc_detail::Limits{};
+        FLimits->StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    }
+
+    std::string result;
+    try {
+        const std::string w = Separ(FFormula);
+        const std::int32_t parsed = Test(w);
+        if (parsed != 1 && !FErr) {
+            Error("Invalid formula (..)");
+        } else if (!FErr) {
+            FLevel = 0;
+            std::string value = vantilo::calc_detail::Evaluator(*this).Evaluate(Tree.get());
+            if (!FErr) {
+                FResultType = Tree ? Tree->Typ : FResultType;
+                result = std::move(value);
+                if (FResultType == 2 && !IsString(result)) result = FQuote + result + FQuote;
+            }
+        }
+        DelTree(Tree);
+        ResetGeneration();
+    } catch (...) {
+        Error("");
+        try {
+            DelTree(Tree);
+            ResetGeneration();
+        } catch (...) {
+        }
+    }
+    FLevel = 0;
+    if (topLevel) FLimits->StackBase = 0;
+    if (FErr) {
+        FResultType = quoteType;
+        return {};
+    }
+    return result;
+}

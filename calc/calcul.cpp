@@ -1,0 +1,59 @@
+// The calculator object: construction, the shared variable store, the error recorder.
+#include "engine_internal.h"
+#include "ucalcul.h"
+
+using vantilo::calc_detail::Limits;
+
+TCalcul::TCalcul() : FOwnVaria(std::make_unique<TText>()), FOwnLimits(std::make_unique<Limits>()) {
+    FVaria = FOwnVaria.get();
+    FLimits = FOwnLimits.get();
+}
+
+TCalcul::~TCalcul() {
+    // A sub-calculator only forgets the shared store; the owner's unique_ptr frees its own.
+    FVaria = nullptr;
+    DelTree(Tree);
+    Tree.reset();
+}
+
+void TCalcul::Sub(TCalcul& Master) {
+    FOwnVaria.reset();
+    FVaria = Master.FVaria;
+    FSub = true;
+}
+
+void TCalcul::SetVariables(const std::string& Value) {
+    FVaria->Clear();
+    FVaria->AddLineText(Value);
+}
+
+std::string TCalcul::GetVariables() const {
+    return FVaria->Text();
+}
+
+void TCalcul::Error(const std::string& S) {
+    if (FErr) return;
+    FErrText = S.empty() ? "invalid formule" : S;
+    FErr = true;
+}
+
+double TCalcul::Now() const {
+    return FClock ? FClock() : SystemLocalStamp();
+}
+
+bool TCalcul::EnterLevel(int limit) {
+    ++FLevel;
+    bool tooDeep = FLevel > limit;
+    if (!tooDeep && FLimits->StackBase != 0) {
+        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        tooDeep = here < FLimits->StackBase &&
+                  FLimits->StackBase - here > vantilo::calc_detail::kMaxStackUse;
+    }
+    if (tooDeep) {
+        FLimits->Hit = true;
+        FLimits->HitText = vantilo::calc_detail::kNestingError;
+        Error(vantilo::calc_detail::kNestingError);
+        return false;
+    }
+    return true;
+}

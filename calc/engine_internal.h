@@ -1,0 +1,49 @@
+#pragma once
+// Pieces shared by the stages of the engine; not part of its interface.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vantilo::calc_detail {
+
+// Nesting and work limits of one top-level Calc, shared with its sub-calculators.
+struct Limits {
+    int SubDepth = 0;              // sub-calculators running inside one another
+    std::int64_t SubRuns = 0;      // sub-calculators made during the run
+    std::int64_t Work = 0;         // nodes made and entered during the run
+    bool Hit = false;              // a limit was reached somewhere below
+    std::string HitText;           // its message, passed up through every parent
+    std::uintptr_t StackBase = 0;  // frame address at the top-level Calc
+};
+
+inline constexpr int kMaxParseLevels = 1025;  // 1024 nested brackets plus the outer level
+inline constexpr int kMaxEvalLevels = 4096;   // recursive hops of the evaluator
+inline constexpr int kMaxSubDepth = 40;
+inline constexpr std::int64_t kMaxSubRuns = 200000;
+inline constexpr std::int64_t kMaxWork = 100000000;
+inline constexpr std::uintptr_t kMaxStackUse = 4u << 20;
+inline constexpr std::size_t kMaxTextLength = 16u << 20;
+
+inline constexpr const char* kNestingError = "Formula nested too deeply";
+inline constexpr const char* kWorkError = "Formula too complex";
+inline constexpr const char* kTextLengthError = "Text too long";
+
+inline constexpr const char* kMarker = "[!!!]";
+
+inline bool IsTrimChar(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+// Replaces every occurrence of from by to in one left-to-right pass.
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+// Reads a decimal number (a "," counts as the point) without recording anything.
+bool ReadNumber(const std::string& S, long double& X);
+
+// Result type an op code gives its node: 1 numeric, 2 string, 0 leaves it alone.
+std::uint8_t ResultTypeOf(std::int32_t code);
+// Minimum argument count of a function with an argument list; -1 for other codes.
+int MinParams(std::int32_t code);
+
+}  // namespace vantilo::calc_detail

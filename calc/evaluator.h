@@ -1,0 +1,63 @@
+#pragma once
+// The evaluator: walks a parse tree and returns the text value of its root.
+//
+// Every node is handled in two phases around its left child: Pre (before the left
+// child, for example evaluating the right child of a right-first operator or pushing
+// a call's marker) and Post (combining the left value with the rest). The walk runs
+// down the chain of left children in a loop and back up through an explicit stack,
+// so long operator chains («1+1+...+1», a comma list of 100000 arguments) use no
+// recursion; only right children and special handlers recurse, and their depth is
+// bounded by the brackets of the formula.
+#include <cstdint>
+#include <string>
+
+#include "ucalcul.h"
+
+namespace vantilo::calc_detail {
+
+class Evaluator {
+public:
+    explicit Evaluator(TCalcul& calc) : C(calc) {}
+
+    // Evaluates T (nullptr records "Invalid formula (..)"); "" once an error is recorded.
+    std::string Evaluate(TCalc_Tree* T);
+
+private:
+    struct Frame {
+        TCalc_Tree* node = nullptr;
+        std::string right;   // right value of right-first operators
+        long double y = 0;   // divisor of "/"
+        std::int64_t j = 0;  // divisor of "div"
+    };
+    enum class Step { Descend, Done, Abort };
+
+    std::string Walk(TCalc_Tree* T);
+    bool Enter(TCalc_Tree* n);
+    Step Pre(Frame& f, std::string& value);
+    std::string Post(Frame& f, std::string left);
+
+    // Operators (operators.cpp).
+    std::string Arithmetic(Frame& f, const std::string& left);
+    std::string Ordering(TCalc_Tree* n, const std::string& left);
+    std::string In(const std::string& left, const std::string& right);
+    std::string Pattern(TCalc_Tree* n, const std::string& left, const std::string& mask);
+    std::string Concat(const std::string& left, const std::string& right);
+
+    // Functions with argument lists (evaluator.cpp).
+    std::string ListCall(TCalc_Tree* n, const std::string& s);
+
+    // Names, variables, eval, freevar (names.cpp).
+    std::string Name(TCalc_Tree* n);
+    std::string FreeVar(TCalc_Tree* n);
+    std::string EvalText(TCalc_Tree* n, const std::string& text);
+    std::string RunSub(const std::string& formula, std::uint8_t& typ);
+
+    TCalcul& C;
+};
+
+// True for the family codes of one-argument functions (numeric, date, string).
+bool IsArgFunctionCode(std::int32_t code);
+// True for codes 60 to 72 and 226.
+bool IsListFunctionCode(std::int32_t code);
+
+}  // namespace vantilo::calc_detail

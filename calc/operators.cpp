@@ -1,0 +1,157 @@
+// The operators: arithmetic, ordering, set membership, patterns and concatenation.
+#include <cmath>
+
+#include "collation.h"
+#include "engine_internal.h"
+#include "evaluator.h"
+#include "mask_match.h"
+
+namespace vantilo::calc_detail {
+namespace {
+
+// b raised to e: whole exponents by repeated squaring, others through exp and ln.
+long double Power(long double b, long double e) {
+    if (e == 0) return 1;
+    if (b == 0 && e > 0) return 0;
+    if (std::fabs(e) <= 2147483647.0L && e == std::trunc(e)) {
+        auto n = static_cast<std::int64_t>(std::fabs(e));
+        long double result = 1;
+        long double base = b;
+        while (n > 0) {
+            if (n & 1) result *= base;
+            n >>= 1;
+            if (n > 0) base *= base;
+        }
+        if (e < 0) {
+            if (result == 0) throw CalcFault();  // zero to a negative power
+            result = 1 / result;
+        }
+        return result;
+    }
+    if (b > 0) return std::exp(e * std::log(b));
+    throw CalcFault();
+}
+
+}  // namespace
+
+std::string Evaluator::Arithmetic(Frame& f, const std::string& left) {
+    TCalc_Tree* n = f.node;
+    switch (n->Num) {
+        case 10:
+            return C.M2(-C.M1(left));
+        case 6:
+            return C.M2(C.M1(left) / f.y);
+        case 200: {
+            const std::int64_t i = C.M0(left);
+            return C.M2(static_cast<long double>(i / f.j));
+        }
+        case 201: {
+            const std::int64_t i = C.M0(left);
+            const std::int64_t j = C.M0(Evaluate(n->R.get()));
+            if (C.FErr) return {};
+            if (j == 0) throw CalcFault();
+            return C.M2(static_cast<long double>(i % j));
+        }
+        default:
+            break;
+    }
+    const long double x = C.M1(left);
+    if (C.FErr) return {};
+    const long double y = C.M1(Evaluate(n->R.get()));
+    if (C.FErr) return {};
+    switch (n->Num) {
+        case 3:
+            return C.M2(x + y);
+        case 4:
+            return C.M2(x - y);
+        case 5:
+            return C.M2(x * y);
+        default:
+            return C.M2(Power(x, y));
+    }
+}
+
+std::string Evaluator::Ordering(TCalc_Tree* n, const std::string& left) {
+    // Both sides are evaluated once. When both are numbers they compare as doubles;
+    // otherwise their texts compare by the locale's ordering. A child's own error
+    // stands; a failed conversion alone is no error.
+    const std::string right = Evaluate(n->R.get());
+    if (C.FErr) return {};
+    long double a = 0;
+    long double b = 0;
+    int cmp = 0;
+    if (ReadNumber(left, a) && ReadNumber(right, b)) {
+        const auto d1 = static_cast<double>(a);
+        const auto d2 = static_cast<double>(b);
+        cmp = d1 < d2 ? -1 : (d1 > d2 ? 1 : 0);
+    } else {
+        cmp = CompareText(left, right);
+    }
+    bool result = false;
+    switch (n->Num) {
+        case 221:
+            result = cmp < 0;
+            break;
+        case 222:
+            result = cmp <= 0;
+            break;
+        case 223:
+            result = cmp > 0;
+            break;
+        default:
+            result = cmp >= 0;
+            break;
+    }
+    return result ? "1" : "0";
+}
+
+std::string Evaluator::In(const std::string& left, const std::string& right) {
+    static const std::string kMessage = "Invalid parameter for operation in [..]";
+    std::string e = left;
+    std::string t = Trim(right);
+    if (t.empty() || t.front() != '[') {
+        C.Error(kMessage);
+    } else {
+        t.front() = ',';
+    }
+    if (t.empty() || t.back() != ']') {
+        C.Error(kMessage);
+    } else {
+        t.back() = ',';
+    }
+    std::size_t p = e.find(".0");
+    if (p != std::string::npos && p + 2 == e.size()) e.resize(p);
+    p = e.find(".00");
+    if (p != std::string::npos && p + 3 == e.size()) e.resize(p);
+    const std::string q(1, C.FQuote);
+    t = ReplaceAll(t, " ,", ",");
+    t = ReplaceAll(t, ", ", ",");
+    t = ReplaceAll(t, "," + q, ",");
+    t = ReplaceAll(t, q + ",", ",");
+    t = ReplaceAll(t, ".0,", ",");
+    t = ReplaceAll(t, ".00,", ",");
+    return t.find("," + e + ",") != std::string::npos ? "1" : "0";
+}
+
+std::string Evaluator::Pattern(TCalc_Tree* n, const std::string& left, const std::string& mask) {
+    std::string m = mask;
+    if (n->Num == 230) {
+        for (char& c : m) {
+            if (c == '%') c = '*';
+        }
+        for (char& c : m) {
+            if (c == '_') c = '?';
+        }
+    }
+    return MatchesMask(left, m) ? "1" : "0";
+}
+
+std::string Evaluator::Concat(const std::string& left, const std::string& right) {
+    if (left.size() + right.size() > kMaxTextLength) {
+        C.Error(kTextLengthError);
+        return {};
+    }
+    return left + right;
+}
+
+}  // namespace vantilo::calc_detail

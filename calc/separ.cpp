@@ -1,0 +1,91 @@
+// The pre-pass that wraps every argument of a comma list in its own brackets.
+#include <vector>
+
+#include "ucalcul.h"
+
+namespace {
+
+// Runs the scan shared by both passes: calls onChar(i, kind) for each character,
+// where kind tells how the character takes part in the wrapping.
+enum class Kind { Plain, Open, Comma, Close };
+
+template <typename F>
+void Scan(const std::string& s, char quote, F&& onChar) {
+    bool inQuotes = false;
+    bool inSquare = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == quote) {
+            inQuotes = !inQuotes;
+            onChar(i, Kind::Plain);
+            continue;
+        }
+        if (c == '[' && !inSquare) {
+            inSquare = true;
+            onChar(i, Kind::Plain);
+            continue;
+        }
+        if (c == ']' && inSquare) {
+            inSquare = false;
+            onChar(i, Kind::Plain);
+            continue;
+        }
+        if (inQuotes || inSquare) {
+            onChar(i, Kind::Plain);
+        } else if (c == '(') {
+            onChar(i, Kind::Open);
+        } else if (c == ',') {
+            onChar(i, Kind::Comma);
+        } else if (c == ')') {
+            onChar(i, Kind::Close);
+        } else {
+            onChar(i, Kind::Plain);
+        }
+    }
+}
+
+}  // namespace
+
+std::string TCalcul::Separ(const std::string& S) const {
+    if (S.find(',') == std::string::npos) return S;
+    // First pass: which opening brackets hold a comma list. Second pass: write the
+    // text with the brackets inserted. Two passes keep the work linear at any depth.
+    std::vector<bool> hasComma(S.size(), false);
+    std::vector<std::size_t> open;
+    Scan(S, FQuote, [&](std::size_t i, Kind kind) {
+        if (kind == Kind::Open) {
+            open.push_back(i);
+        } else if (kind == Kind::Comma) {
+            if (!open.empty()) hasComma[open.back()] = true;
+        } else if (kind == Kind::Close) {
+            if (!open.empty()) open.pop_back();
+        }
+    });
+    std::string out;
+    out.reserve(S.size() + S.size() / 2 + 8);
+    open.clear();
+    Scan(S, FQuote, [&](std::size_t i, Kind kind) {
+        const char c = S[i];
+        switch (kind) {
+            case Kind::Plain:
+                out.push_back(c);
+                break;
+            case Kind::Open:
+                out.push_back('(');
+                if (hasComma[i]) out.push_back('(');
+                open.push_back(i);
+                break;
+            case Kind::Comma:
+                out += "),(";
+                break;
+            case Kind::Close:
+                if (!open.empty()) {
+                    if (hasComma[open.back()]) out.push_back(')');
+                    open.pop_back();
+                }
+                out.push_back(')');
+                break;
+        }
+    });
+    return out;
+}
