@@ -116,14 +116,14 @@ std::string TCalcul::GetNumber(const std::string& S) {
             ++FPos;
         }
     };
-    const std::string wrong = "Wrong number in " + S;
+    auto wrong = [&] { Error("Wrong number in " + S); };
     digits();
     if (At(S, FPos) < 0) return r;
     if (At(S, FPos) == '.') {
         r.push_back('.');
         ++FPos;
         if (!IsDigit(At(S, FPos))) {
-            Error(wrong);
+            wrong();
             return r;
         }
         digits();
@@ -133,7 +133,7 @@ std::string TCalcul::GetNumber(const std::string& S) {
         r.push_back(static_cast<char>(At(S, FPos)));
         ++FPos;
         if (At(S, FPos) < 0) {
-            Error(wrong);
+            wrong();
             return r;
         }
         if (At(S, FPos) == '+' || At(S, FPos) == '-') {
@@ -141,7 +141,7 @@ std::string TCalcul::GetNumber(const std::string& S) {
             ++FPos;
         }
         if (!IsDigit(At(S, FPos))) {
-            Error(wrong);
+            wrong();
             return r;
         }
         digits();

@@ -1,0 +1,178 @@
+// Argument handling, evaluation and output of the command line.
+#include "calc_cli.h"
+
+#include <cstdio>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "codepage.h"
+#include "ucalcul.h"
+
+namespace vantilo {
+namespace {
+
+constexpr const char* kSamples = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
+
+constexpr const char* kUsage =
+    "usage: vantilo-calc [--json] [--no-samples] [--var NAME=VALUE]... [--] [FORMULA]\n"
+    "Evaluates FORMULA, or every line of standard input when FORMULA is missing.\n"
+    "  --json         print {\"formula\",\"result\",\"type\",\"error\"} as one JSON line\n"
+    "  --no-samples   do not load the sample variables x=100, y=200, s=\"hello\"\n"
+    "  --var N=V      define the variable N with the value V (repeatable)\n";
+
+struct Options {
+    bool json = false;
+    bool samples = true;
+    bool help = false;
+    std::vector<std::string> vars;
+    std::optional<std::string> formula;
+};
+
+// Parses the arguments; returns an error text for a usage error.
+std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Options& o) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && a == "--json") {
+            o.json = true;
+        } else if (!optionsEnded && a == "--no-samples") {
+            o.samples = false;
+        } else if (!optionsEnded && (a == "--help" || a == "-h")) {
+            o.help = true;
+        } else if (!optionsEnded && (a == "--var" || a.rfind("--var=", 0) == 0)) {
+            std::string value;
+            if (a == "--var") {
+                if (i + 1 >= args.size()) return "--var needs NAME=VALUE";
+                value = args[++i];
+            } else {
+                value = a.substr(6);
+            }
+            if (value.find('=') == std::string::npos) return "--var needs NAME=VALUE: " + value;
+            o.vars.push_back(value);
+        } else if (!optionsEnded && a.size() > 1 && a[0] == '-') {
+            return "unknown option " + a;
+        } else {
+            if (o.formula) return "only one FORMULA may be given";
+            o.formula = a;
+        }
+    }
+    return std::nullopt;
+}
+
+void AppendJsonString(std::string& out, const std::string& utf8) {
+    out.push_back('"');
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+// Evaluates one formula (UTF-8) and writes its output; true on success.
+bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool streamMode,
+                 std::ostream& out, std::ostream& err) {
+    calc.SetFormula(Utf8ToCp1252(formulaUtf8));
+    const std::string result = calc.Calc(0);
+    const bool ok = !calc.CalcError();
+    if (json) {
+        const std::string errorText = Cp1252ToUtf8(calc.CalcErrorText());
+        out << JsonResultLine(Cp1252ToUtf8(calc.Formula()), Cp1252ToUtf8(result), calc.ResultType(),
+                              ok ? nullptr : &errorText)
+            << '\n';
+    } else if (ok) {
+        out << Cp1252ToUtf8(result) << '\n';
+    } else if (streamMode) {
+        out << "error: " << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
+    } else {
+        err << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
+    }
+    out.flush();
+    return ok;
+}
+
+}  // namespace
+
+std::string JsonResultLine(const std::string& formula, const std::string& result, int type,
+                           const std::string* error) {
+    std::string line = "{\"formula\":";
+    AppendJsonString(line, formula);
+    line += ",\"result\":";
+    AppendJsonString(line, result);
+    line += ",\"type\":" + std::to_string(type) + ",\"error\":";
+    if (error) {
+        AppendJsonString(line, *error);
+    } else {
+        line += "null";
+    }
+    line += "}";
+    return line;
+}
+
+int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool interactive) {
+    Options o;
+    if (auto problem = ParseArgs(args, o)) {
+        err << "vantilo-calc: " << *problem << '\n' << kUsage;
+        return kExitUsage;
+    }
+    if (o.help) {
+        out << kUsage;
+        return kExitOk;
+    }
+
+    TCalcul calc;
+    if (o.samples) calc.SetVariables(kSamples);
+    for (const std::string& v : o.vars) calc.VarObj().AddLineText(Utf8ToCp1252(v));
+
+    if (o.formula) {
+        return EvaluateOne(calc, *o.formula, o.json, false, out, err) ? kExitOk : kExitCalcError;
+    }
+
+    // One calculator for every line, so variables persist from line to line.
+    bool allOk = true;
+    std::string line;
+    while (true) {
+        if (interactive) out << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        allOk = EvaluateOne(calc, line, o.json, true, out, err) && allOk;
+    }
+    if (interactive) out << '\n';
+    return allOk ? kExitOk : kExitCalcError;
+}
+
+}  // namespace vantilo
