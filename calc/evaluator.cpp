@@ -17,6 +17,10 @@ bool IsListFunctionCode(std::int32_t c) {
     return (c >= 60 && c <= 72) || c == 226;
 }
 
+const BuiltinTable& Evaluator::Table() const {
+    return C.FBuiltins ? *C.FBuiltins : Builtins();
+}
+
 std::string Evaluator::Evaluate(TCalc_Tree* T) {
     if (C.FErr) return {};
     if (!C.EnterLevel(kMaxEvalLevels)) {
@@ -140,14 +144,14 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
             break;
     }
     if (IsArgFunctionCode(code)) {
-        if (Builtins().FindArgFunction(code) == nullptr) {
+        if (Table().FindArgFunction(code) == nullptr) {
             C.Error("Internal error oper code " + std::to_string(code));
             return Step::Abort;
         }
         return Step::Descend;
     }
     if (IsListFunctionCode(code)) {
-        if (code != 69 && Builtins().FindListFunction(code) == nullptr) {
+        if (code != 69 && Table().FindListFunction(code) == nullptr) {
             C.Error("Internal error oper code " + std::to_string(code));
             return Step::Abort;
         }
@@ -212,7 +216,7 @@ std::string Evaluator::Post(Frame& f, std::string left) {
             break;
     }
     if (IsArgFunctionCode(code)) {
-        const ArgFunction fn = Builtins().FindArgFunction(code);
+        const ArgFunction fn = Table().FindArgFunction(code);
         if (fn == nullptr) {
             C.Error("Internal error oper code " + std::to_string(code));
             return {};
@@ -239,7 +243,7 @@ std::string Evaluator::ListCall(TCalc_Tree* n, const std::string& s) {
     BuiltinContext ctx(C, *n);
     ListParams p;
     if (code >= 65 && code <= 68) {
-        const ListFunction fn = Builtins().FindListFunction(code);
+        const ListFunction fn = Table().FindListFunction(code);
         if (fn == nullptr) {
             C.Error("Internal error oper code " + std::to_string(code));
             return s;
@@ -260,7 +264,7 @@ std::string Evaluator::ListCall(TCalc_Tree* n, const std::string& s) {
         return s;
     }
     if (code == 69) return C.M0(p.P(1)) == 1 ? p.P(2) : p.P(3);
-    const ListFunction fn = Builtins().FindListFunction(code);
+    const ListFunction fn = Table().FindListFunction(code);
     if (fn == nullptr) {
         C.Error("Internal error oper code " + std::to_string(code));
         return s;

@@ -31,6 +31,7 @@ private:
     };
     enum class Step { Descend, Done, Abort };
 
+    const BuiltinTable& Table() const;
     std::string Walk(TCalc_Tree* T);
     bool Enter(TCalc_Tree* n);
     Step Pre(Frame& f, std::string& value);

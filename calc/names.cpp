@@ -41,6 +41,7 @@ std::string Evaluator::RunSub(const std::string& formula, std::uint8_t& typ) {
     sub.SetQuoteChar(C.FQuote);
     sub.Sub(C);
     sub.FClock = C.FClock;
+    sub.FBuiltins = C.FBuiltins;
     sub.FLimits = C.FLimits;
     sub.SetFormula(formula);
     ++limits.SubDepth;

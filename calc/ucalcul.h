@@ -74,6 +74,8 @@ public:
     // The clock read by "_NOW", "_DATE" and "_TIME"; the system's local time by default.
     void SetClock(TClockSource Value) { FClock = std::move(Value); }
     double Now() const;
+    // The built-in functions this calculator dispatches to; every family by default.
+    void SetBuiltins(const vantilo::BuiltinTable& Table) { FBuiltins = &Table; }
 
     // Turns a freshly created calculator into one that shares Master's store.
     void Sub(TCalcul& Master);
@@ -149,6 +151,7 @@ private:
     bool FSub = false;
     std::int32_t FIndex = 0;
     TClockSource FClock;
+    const vantilo::BuiltinTable* FBuiltins = nullptr;
 
     // Guards against unbounded nesting, shared with sub-calculators.
     std::unique_ptr<vantilo::calc_detail::Limits> FOwnLimits;

@@ -1,0 +1,127 @@
+// The calculator object: defaults, variables text, error recording, serial numbers.
+#include <gtest/gtest.h>
+
+#include "calc_test_support.h"
+
+using calc_test::RunFormula;
+
+TEST(CalcObject, NewCalculatorEvaluatesZero) {
+    TCalcul c;
+    EXPECT_EQ(c.Formula(), "0");
+    EXPECT_EQ(c.QuoteChar(), '"');
+    EXPECT_FALSE(c.CalcError());
+    EXPECT_EQ(c.ResultType(), 0);
+    EXPECT_EQ(c.Calc(0), "0");
+    EXPECT_EQ(c.ResultType(), 1);
+}
+
+TEST(CalcObject, FirstErrorWinsAndEmptyBecomesDefault) {
+    TCalcul c;
+    c.Error("");
+    EXPECT_TRUE(c.CalcError());
+    EXPECT_EQ(c.CalcErrorText(), "invalid formule");
+    TCalcul d;
+    d.Error("first");
+    d.Error("second");
+    EXPECT_EQ(d.CalcErrorText(), "first");
+}
+
+TEST(CalcObject, SetVariablesReplacesTheStore) {
+    TCalcul c;
+    c.SetVariables("old=1\r\n");
+    c.SetVariables("x=1\r\nnoequals\r\ny=a=b\r\n");
+    EXPECT_EQ(c.GetVariables(), "X=1\r\nY=a=b\r\n");
+    EXPECT_EQ(c.Variables(), c.GetVariables());
+    EXPECT_FALSE(c.VarObj().Exists("old"));
+    EXPECT_EQ(c.VarObj().GetValue("s"), "");
+    c.SetVariables(calc_test::kSamples);
+    EXPECT_EQ(c.VarObj().GetValue("s"), "\"hello\"");
+}
+
+TEST(CalcObject, SubCalculatorSharesTheStore) {
+    TCalcul parent;
+    parent.SetVariables("x=5\r\n");
+    {
+        TCalcul sub;
+        sub.Sub(parent);
+        sub.SetFormula("y:=x*2");
+        EXPECT_EQ(sub.Calc(0), "10");
+        EXPECT_EQ(&sub.VarObj(), &parent.VarObj());
+    }
+    EXPECT_EQ(parent.VarObj().GetValue("y"), "10");
+    EXPECT_EQ(calc_test::RunFormula(parent, "x+y").result, "15");
+}
+
+TEST(CalcObject, SerialNumbersGrowInStepsOf64) {
+    TCalcul c;
+    TCalc_Tree a;
+    c.AddVek(a);
+    EXPECT_EQ(a.ID, 1);
+    EXPECT_EQ(c.CVek(), 1);
+    EXPECT_EQ(c.MaxVek(), 64);
+    std::vector<TCalc_Tree> more(63);
+    for (auto& n : more) c.AddVek(n);
+    EXPECT_EQ(more.back().ID, 64);
+    EXPECT_EQ(c.MaxVek(), 128);
+    EXPECT_EQ(c.FVek()[64], 1);
+
+    // Out-of-range serial numbers change nothing.
+    for (int id : {0, -3, 65}) {
+        TCalc_Tree stray;
+        stray.ID = id;
+        c.DelVek(stray);
+    }
+    for (int i = 1; i <= 64; ++i) EXPECT_EQ(c.FVek()[static_cast<std::size_t>(i)], 1);
+    c.DelVek(a);
+    EXPECT_EQ(c.FVek()[1], 0);
+}
+
+TEST(CalcObject, GenerationRestartsAtEachParseAndEndsAfterCalc) {
+    TCalcul c;
+    ASSERT_EQ(c.Test("x*2+sin(3)"), 1);
+    EXPECT_EQ(c.CVek(), 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(c.FVek()[static_cast<std::size_t>(i)], 1);
+    ASSERT_EQ(c.Test("1+2"), 1);
+    EXPECT_EQ(c.CVek(), 3);
+    EXPECT_EQ(c.ParseTree()->ID, 3);
+    c.SetFormula("1+2");
+    c.Calc(0);
+    EXPECT_EQ(c.CVek(), 0);
+    EXPECT_EQ(c.MaxVek(), 0);
+    EXPECT_EQ(c.ParseTree(), nullptr);
+}
+
+TEST(CalcObject, DelTreeMarksEveryNodeReleasedAndIsSafeTwice) {
+    TCalcul c;
+    std::unique_ptr<TCalc_Tree> tree = c.GetTree("(1+2)*3");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(c.CVek(), 5);
+    c.DelTree(tree);
+    EXPECT_EQ(tree, nullptr);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(c.FVek()[static_cast<std::size_t>(i)], 0);
+    c.DelTree(tree);  // already released: nothing happens
+    EXPECT_EQ(c.CVek(), 5);
+}
+
+TEST(CalcObject, ResultTypeAfterErrorFollowsTheQuoteTest) {
+    auto o = RunFormula("copy(\"abc\")");
+    EXPECT_EQ(o.error, "Not enough params");
+    EXPECT_EQ(o.type, 2);
+    EXPECT_EQ(o.result, "");
+}
+
+TEST(CalcObject, CalculatorIsReusable) {
+    TCalcul c;
+    c.SetVariables(calc_test::kSamples);
+    EXPECT_EQ(RunFormula(c, "1+").error, "? operand ");
+    auto o = RunFormula(c, "x+1");
+    EXPECT_EQ(o.result, "101");
+    EXPECT_EQ(o.error, "");
+}
+
+TEST(CalcObject, VariantTextIsTheUsualOne) {
+    EXPECT_EQ(VariantToText(TVariableValue{std::int64_t{7}}), "7");
+    EXPECT_EQ(VariantToText(TVariableValue{2.5}), "2.5");
+    EXPECT_EQ(VariantToText(TVariableValue{std::string("abc")}), "abc");
+    EXPECT_EQ(VariantToText(TVariableValue{}), "");
+}

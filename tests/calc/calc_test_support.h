@@ -1,0 +1,40 @@
+#pragma once
+// Runs formulas the way a host does: a fresh calculator with the sample variables.
+#include <string>
+
+#include "ucalcul.h"
+
+namespace calc_test {
+
+inline constexpr const char* kSamples = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
+
+struct Outcome {
+    std::string result;
+    int type = 0;
+    std::string error;  // empty when the formula succeeded
+};
+
+inline Outcome RunFormula(TCalcul& c, const std::string& formula) {
+    c.SetFormula(formula);
+    Outcome o;
+    o.result = c.Calc(0);
+    o.type = c.ResultType();
+    if (c.CalcError()) o.error = c.CalcErrorText();
+    return o;
+}
+
+inline Outcome RunFormula(const std::string& formula, const char* vars = kSamples) {
+    TCalcul c;
+    c.SetVariables(vars);
+    return RunFormula(c, formula);
+}
+
+// One row of a formula table.
+struct Case {
+    const char* formula;
+    const char* result;
+    int type;
+    const char* error;
+};
+
+}  // namespace calc_test
