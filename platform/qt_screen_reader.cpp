@@ -1,0 +1,25 @@
+#include "qt_screen_reader.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+QRect QtScreenReader::workArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QColor QtScreenReader::colorAt(int x, int y) const {
+    const QPoint point(x, y);
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return Qt::black;
+    // Window 0 is the whole desktop; its coordinates are relative to the screen.
+    const QPoint local = point - screen->geometry().topLeft();
+    const QPixmap pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1);
+    if (pixel.isNull()) return Qt::black;  // e.g. Wayland refuses screen reading
+    const QImage image = pixel.toImage();
+    if (image.isNull() || image.width() < 1 || image.height() < 1) return Qt::black;
+    return QColor(image.pixel(0, 0)).toRgb();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The desktop's notification area.
+class SystemTray {
+public:
+    virtual ~SystemTray() = default;
+    // False where the desktop has no notification area to show an icon in.
+    virtual bool isAvailable() const = 0;
+};
