@@ -8,11 +8,15 @@
 
 #include "alsa_sound_player.h"
 #include "qt_message_boxes.h"
+#include "qt_screen_reader.h"
+#include "qt_system_tray.h"
+#include "qt_web_browser.h"
 #include "system_clock.h"
 #include "system_locale.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "xdg_autostart_entry.h"
 
 namespace {
 
@@ -65,7 +69,11 @@ int project1(int argc, char** argv) {
     AlsaSoundPlayer sound;
     SystemLocale locale;
     QtMessageBoxes messages;
-    Services services{clock, sound, locale, messages};
+    QtScreenReader screen;
+    XdgAutostartEntry autostart;
+    QtWebBrowser browser;
+    QtSystemTray tray;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
 
     auto Form1 = std::make_unique<TForm1>(services);
     auto Form2 = std::make_unique<TForm2>(services, *Form1);

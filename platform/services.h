@@ -1,8 +1,12 @@
 #pragma once
+#include "autostart_entry.h"
 #include "clock.h"
 #include "locale_info.h"
 #include "message_boxes.h"
+#include "screen_reader.h"
 #include "sound_player.h"
+#include "system_tray.h"
+#include "web_browser.h"
 
 // The desktop services the windows use, handed to them at construction. The program entry
 // fills it with the Linux implementations, tests with fakes.
@@ -11,4 +15,8 @@ struct Services {
     SoundPlayer& sound;
     LocaleInfo& locale;
     MessageBoxes& messages;
+    ScreenReader& screen;
+    AutostartEntry& autostart;
+    WebBrowser& browser;
+    SystemTray& tray;
 };

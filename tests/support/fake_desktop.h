@@ -1,0 +1,58 @@
+#pragma once
+// Fakes of the desktop services: screen, autostart entry, web browser, notification area.
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+#include "autostart_entry.h"
+#include "screen_reader.h"
+#include "system_tray.h"
+#include "web_browser.h"
+
+// A screen of a fixed work area whose every pixel has one colour; records where it was read.
+class FakeScreen final : public ScreenReader {
+public:
+    QRect workArea() const override { return area; }
+    QColor colorAt(int x, int y) const override {
+        reads.append(QPoint(x, y));
+        return color;
+    }
+
+    QRect area{0, 0, 1920, 1040};
+    QColor color{Qt::black};
+    mutable QList<QPoint> reads;
+};
+
+struct AutostartCall {
+    QString appName;
+    QString appTitle;
+    bool bRegister = false;
+};
+
+class RecordingAutostart final : public AutostartEntry {
+public:
+    void SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) override {
+        calls.append({AppName, AppTitle, bRegister});
+    }
+    QList<AutostartCall> calls;
+};
+
+class RecordingBrowser final : public WebBrowser {
+public:
+    bool openUrl(const QUrl& url) override {
+        opened.append(url);
+        return works;
+    }
+    QList<QUrl> opened;
+    bool works = true;
+};
+
+class FakeTray final : public SystemTray {
+public:
+    bool isAvailable() const override { return available; }
+    bool available = true;
+};
