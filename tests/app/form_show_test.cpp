@@ -1,0 +1,204 @@
+// What the main window does each time it is shown, and its designed control set.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+void writeMarker(const QByteArray& content) {
+    QFile file(MarkerFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+}  // namespace
+
+using FormShowTest = MainWindowFixture;
+
+TEST_F(FormShowTest, LanguageFollowsTheSystemLocaleAtEveryShowing) {
+    const std::pair<QString, int> cases[] = {
+        {"German", 0}, {"English", 1}, {"german", 1}, {"", 1}, {"Swiss German", 1}};
+    for (const auto& [name, index] : cases) {
+        locale.languageName = name;
+        ui().ComboBox1->setCurrentIndex(1 - index);  // as if picked by hand
+        form1->show();
+        EXPECT_EQ(ui().ComboBox1->currentIndex(), index) << name.toStdString();
+        form1->hide();
+    }
+}
+
+TEST_F(FormShowTest, LocaleNamesLongerThanTheQueryBufferCountAsFailure) {
+    locale.languageName = QString(18, 'x');
+    EXPECT_EQ(form1->GetLocaleInformation(0x1001), QString(18, 'x'));
+    locale.languageName = QString(19, 'x');
+    EXPECT_EQ(form1->GetLocaleInformation(0x1001), QString());
+    EXPECT_EQ(form1->GetLocaleInformation(0x1002), QString());
+}
+
+TEST_F(FormShowTest, BlanksTheDisplaysAndSetsTheFloatingFace) {
+    EXPECT_EQ(ui().Label19->text(), "Label19");
+    ui().Label20->setText("00:00:59");
+    form1->show();
+    EXPECT_EQ(ui().Label19->text(), "");
+    EXPECT_EQ(ui().Label20->text(), "");
+    EXPECT_EQ(floating().Label1->font().family(), QString(Schriftart2));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+struct MarkerCase {
+    QByteArray content;
+    bool checked;
+};
+
+class MarkerFileTest : public MainWindowFixture,
+                       public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(MarkerFileTest, FirstLineSetsTheAutostartBox) {
+    writeMarker(GetParam().content);
+    form1->show();
+    EXPECT_EQ(ui().CheckBox6->isChecked(), GetParam().checked);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, MarkerFileTest,
+                         ::testing::Values(MarkerCase{"-1\r\n", true}, MarkerCase{"0\r\n", false},
+                                           MarkerCase{"1", true}, MarkerCase{"TRUE\n", true},
+                                           MarkerCase{"false\r\n-1\r\n", false},
+                                           MarkerCase{"2.5\n", true}));
+
+TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherSteps) {
+    for (const QByteArray& content : {QByteArray("yes\r\n"), QByteArray()}) {
+        messages.messages.clear();
+        writeMarker(content);
+        ui().Label19->setText("x");
+        form1->show();
+        EXPECT_FALSE(ui().CheckBox6->isChecked());
+        EXPECT_EQ(ui().Label19->text(), "");
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages[0].contains("save_checkbox6.txt"));
+        form1->hide();
+    }
+    EXPECT_TRUE(messages.messages[0].contains("empty"));
+}
+
+TEST_F(FormShowTest, NoMarkerFileLeavesTheBoxAlone) {
+    form1->show();
+    EXPECT_FALSE(ui().CheckBox6->isChecked());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(FormShowTest, WindowIsFixedSizeWithoutMaximiseButton) {
+    EXPECT_EQ(form1->size(), QSize(366, 497));
+    EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
+    EXPECT_TRUE(form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form1->windowTitle(), "Vantilo V2.0");
+}
+
+// The control set other code relies on: names, places, start values and visibility.
+struct ControlCase {
+    const char* name;
+    QRect geometry;
+    QString text;
+    bool hidden;
+};
+
+TEST_F(FormShowTest, ControlsHaveTheirDesignedPlacesTextsAndVisibility) {
+    const ControlCase controls[] = {
+        {"Label1", {3, 32, 360, 88}, QString(40, ' '), false},
+        {"CheckBox1", {16, 136, 95, 19}, "Stundensignal", false},
+        {"CheckBox2", {16, 156, 90, 19}, "Viertel-Signal", false},
+        {"Button1", {128, 128, 71, 24}, "Ton Geben", true},
+        {"Button2", {101, 468, 71, 22}, "Info", false},
+        {"Button3", {13, 468, 71, 22}, "In Tray", false},
+        {"CheckBox3", {16, 206, 131, 19}, "Piep jede x Sekunden", false},
+        {"Label2", {304, 204, 12, 15}, "10", true},
+        {"CheckBox4", {16, 256, 119, 19}, "Alarm (hh/mm/ss)", false},
+        {"Label3", {349, 258, 6, 15}, "0", true},
+        {"Button4", {208, 128, 125, 56}, "Alarm STOP", true},
+        {"CheckBox5", {16, 300, 150, 19}, "Countdown (hh/mm/ss)", false},
+        {"Label4", {349, 296, 6, 15}, "0", true},
+        {"Label6", {349, 318, 6, 15}, "0", true},
+        {"Button5", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
+        {"Label5", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
+        {"Edit1", {16, 408, 264, 23}, "1+1", false},
+        {"Label14", {16, 40, 41, 15}, "Summe", false},
+        {"Label13", {16, 72, 68, 15}, "Größter Wert", false},
+        {"Label11", {96, 104, 56, 15}, "Kotangens", false},
+        {"Label16", {312, 0, 11, 16}, "X", false},
+        {"Button6", {300, 408, 51, 25}, "OK", false},
+        {"Button7", {144, 349, 59, 22}, "Start", false},
+        {"Button8", {215, 349, 59, 22}, "Pause", false},
+        {"Button9", {285, 349, 59, 22}, "Stopp", false},
+        {"Label18", {256, 368, 6, 15}, "0", true},
+        {"Label19", {16, 368, 74, 28}, "Label19", false},
+        {"Label17", {16, 352, 49, 15}, "Stoppuhr", false},
+        {"Label20", {16, 318, 74, 28}, "Label20", false},
+        {"CheckBox6", {15, 440, 129, 19}, "Mit Windows starten", true},
+        {"Button10", {164, 160, 185, 23}, "Uhrzeit immer im Vordergrund", false},
+        {"Label21", {256, 456, 17, 15}, "Vol", false},
+    };
+    for (const auto& c : controls) {
+        auto* w = form1->findChild<QWidget*>(c.name);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+        EXPECT_EQ(w->isHidden(), c.hidden) << c.name;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
+TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
+    struct Range {
+        const char* name;
+        int minimum, maximum, value;
+    };
+    const Range ranges[] = {{"SpinEdit1", 1, 900, 30}, {"SpinEdit2", 1, 10, 1},
+                            {"SpinEdit3", 0, 23, 1},   {"SpinEdit4", 0, 60, 1},
+                            {"SpinEdit5", 0, 60, 1},   {"SpinEdit6", 0, 9999, 0},
+                            {"SpinEdit7", 0, 9999, 1}, {"SpinEdit8", 0, 99999, 0},
+                            {"SpinEdit9", 1, 127, 30}, {"TrackBar1", 5, 50, 20}};
+    for (const auto& r : ranges) {
+        auto* w = form1->findChild<QAbstractSpinBox*>(r.name);
+        if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            EXPECT_EQ(spin->minimum(), r.minimum) << r.name;
+            EXPECT_EQ(spin->maximum(), r.maximum) << r.name;
+            EXPECT_EQ(spin->value(), r.value) << r.name;
+        } else {
+            auto* slider = form1->findChild<QSlider*>(r.name);
+            ASSERT_NE(slider, nullptr) << r.name;
+            EXPECT_EQ(slider->minimum(), r.minimum);
+            EXPECT_EQ(slider->maximum(), r.maximum);
+            EXPECT_EQ(slider->value(), r.value);
+        }
+    }
+    EXPECT_TRUE(ui().CheckBox1->isChecked());
+    EXPECT_TRUE(ui().CheckBox2->isChecked());
+    EXPECT_FALSE(ui().CheckBox3->isChecked());
+    EXPECT_EQ(ui().ComboBox1->count(), 2);
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), -1);
+    EXPECT_TRUE(ui().Panel1->isHidden());
+    EXPECT_EQ(ui().ListBox1->count(), 0);
+    EXPECT_EQ(ui().Label1->font().pixelSize(), 27);
+    EXPECT_TRUE(ui().Label1->font().bold());
+    EXPECT_EQ(ui().Label19->font().pixelSize(), 20);
+    EXPECT_EQ(ui().Label5->font().pixelSize(), 9);
+    EXPECT_EQ(form1->findChild<QTimer*>("Timer1"), form1->Timer1);
+    EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
+    EXPECT_EQ(form1->Stunde, 0);
+    EXPECT_EQ(form1->Schriftfarbe, 0);
+    EXPECT_EQ(form1->Calcul1, nullptr);
+}

@@ -1,0 +1,224 @@
+// The tick on the real main window: display, chimes, the floating clock's share, catch-up.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+struct Tone {
+    int frequency;
+    int durationMs;
+    int volume;
+    bool operator==(const Tone&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Tone& t) {
+    return os << t.frequency << "Hz/" << t.durationMs << "ms/vol" << t.volume;
+}
+
+std::vector<Tone> repeat(int n, Tone tone) {
+    return std::vector<Tone>(static_cast<std::size_t>(n), tone);
+}
+
+std::vector<Tone> operator+(std::vector<Tone> a, const std::vector<Tone>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Tone hourTone{500, 1000, 30};
+const Tone quarterTone{1000, 1000, 30};
+const Tone beep{2000, 500, 30};
+
+}  // namespace
+
+class TickTest : public MainWindowFixture {
+protected:
+    std::vector<Tone> played() const {
+        std::vector<Tone> out;
+        for (const auto& t : sound.tones) out.push_back({t.frequency, t.durationMs, t.volume});
+        return out;
+    }
+    // One tick just before the moment, so the tick at the moment is an ordinary next one.
+    void tickAtMoment(const QTime& moment) {
+        tickAt(moment.addSecs(-1));
+        sound.tones.clear();
+        tickAt(moment);
+    }
+};
+
+struct ChimeCase {
+    QTime at;
+    bool beeper;
+    std::vector<Tone> expected;
+};
+
+class ChimeTest : public TickTest, public ::testing::WithParamInterface<ChimeCase> {};
+
+TEST_P(ChimeTest, SoundsTheTonesOfTheMoment) {
+    const auto& c = GetParam();
+    ui().SpinEdit1->setValue(900);  // the beeper's own interval stays out of the way
+    ui().SpinEdit2->setValue(2);
+    ui().CheckBox3->setChecked(c.beeper);
+    tickAtMoment(c.at);
+    EXPECT_EQ(played(), c.expected) << c.at.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ChimeTest,
+    ::testing::Values(ChimeCase{QTime(12, 0), false, repeat(12, hourTone)},
+                      ChimeCase{QTime(0, 0), false, {}},
+                      ChimeCase{QTime(13, 0), false, repeat(1, hourTone)},
+                      ChimeCase{QTime(23, 0), false, repeat(11, hourTone)},
+                      ChimeCase{QTime(9, 15), false, repeat(1, quarterTone)},
+                      ChimeCase{QTime(9, 30), false, repeat(2, quarterTone)},
+                      ChimeCase{QTime(9, 45), false, repeat(3, quarterTone)},
+                      ChimeCase{QTime(9, 44, 59), false, {}}, ChimeCase{QTime(9, 45, 1), false, {}},
+                      ChimeCase{QTime(12, 0), true, repeat(12, hourTone) + repeat(2, beep)},
+                      ChimeCase{QTime(0, 0), true, repeat(2, beep)},
+                      ChimeCase{QTime(9, 45), true, repeat(3, quarterTone) + repeat(2, beep)},
+                      ChimeCase{QTime(9, 46), true, {}}));
+
+TEST_F(TickTest, SwitchesGateTheirOwnSequenceOnly) {
+    ui().CheckBox1->setChecked(false);
+    tickAtMoment(QTime(15, 0));
+    EXPECT_TRUE(played().empty());
+
+    ui().CheckBox2->setChecked(false);
+    ui().CheckBox3->setChecked(true);
+    ui().SpinEdit1->setValue(900);
+    tickAtMoment(QTime(15, 30));
+    EXPECT_EQ(played(), repeat(1, beep));
+}
+
+TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
+    ui().SpinEdit9->setValue(100);
+    sound.onPlay = [this](const PlayedTone&) { ui().SpinEdit9->setValue(7); };
+    tickAtMoment(QTime(15, 0));
+    EXPECT_EQ(played(), (std::vector<Tone>{{500, 1000, 100}, {500, 1000, 7}, {500, 1000, 7}}));
+}
+
+TEST_F(TickTest, DisplayShowsTimeAndDateOnTwoLines) {
+    tickAt(QTime(14, 5, 9));
+    EXPECT_EQ(ui().Label1->text(), "14:05:09\n14.12.2026");
+    EXPECT_EQ(form1->Stunde, 14);
+    EXPECT_EQ(form1->Minute, 5);
+    EXPECT_EQ(form1->Sekunde, 9);
+}
+
+TEST_F(TickTest, DisplayAdvancesBetweenTheTonesOfAChime) {
+    QStringList shown;
+    sound.onPlay = [&](const PlayedTone&) { shown << ui().Label1->text().section('\n', 0, 0); };
+    tickAtMoment(QTime(12, 0));
+    QStringList expected;
+    for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
+    EXPECT_EQ(shown, expected);
+    // Nested ticks ran while the tones played: the display is on the present again.
+    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "12:00:12");
+    EXPECT_EQ(form1->tickDepth(), 0);
+}
+
+TEST_F(TickTest, FloatingClockGetsTheTextEveryTickAlsoWhenHidden) {
+    ASSERT_FALSE(form2->isVisible());
+    tickAt(QTime(8, 0, 1));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(floating().Label1->text(), ui().Label1->text());
+        nextTick();
+    }
+    EXPECT_EQ(floating().Label1->text(), "08:00:04\n14.12.2026");
+}
+
+TEST_F(TickTest, ColourCheckRunsOnTicksOneThirtyTwoSixtyThree) {
+    std::vector<int> checks;
+    tickAt(QTime(8, 0, 1));
+    for (int n = 1; n <= 70; ++n) {
+        if (n > 1) nextTick();
+        // The counter is reloaded from the period exactly when the check runs.
+        if (form1->Schriftfarbe == floating().SpinEdit1->value()) checks.push_back(n);
+    }
+    EXPECT_EQ(checks, (std::vector<int>{1, 32, 63}));
+}
+
+TEST_F(TickTest, FloatingClockControlsHideAtEveryTenthTick) {
+    tickAt(QTime(8, 0, 1));
+    for (int n = 2; n <= 9; ++n) nextTick();
+    floating().Button1->show();
+    EXPECT_EQ(floating().Label2->text(), "1");
+    EXPECT_FALSE(floating().Button1->isHidden());
+    nextTick();  // the tenth
+    EXPECT_EQ(floating().Label2->text(), "10");
+    EXPECT_TRUE(floating().Button1->isHidden());
+    EXPECT_TRUE(floating().Button2->isHidden());
+    EXPECT_TRUE(floating().SpinEdit1->isHidden());
+}
+
+TEST_F(TickTest, LateTickStillChimesTheSkippedMomentOnce) {
+    tickAt(QTime(12, 59, 59));
+    clock.setTime(QTime(13, 0, 2, 300));
+    tick();
+    EXPECT_EQ(played(), repeat(1, hourTone));
+    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "13:00:03");  // the tone took a second
+    tick();
+    clock.advanceMs(1000);
+    tick();
+    EXPECT_EQ(played(), repeat(1, hourTone));
+}
+
+TEST_F(TickTest, SecondsAreCountedNotTimerEvents) {
+    tickAt(QTime(10, 0, 30));
+    tick();  // no second has passed: nothing is due
+    tick();
+    EXPECT_EQ(form1->Schriftfarbe, 30);
+    clock.advanceMs(3000);
+    tick();  // three seconds late: each of them is a tick
+    EXPECT_EQ(form1->Schriftfarbe, 27);
+}
+
+TEST_F(TickTest, LongGapResynchronisesWithoutReplay) {
+    tickAt(QTime(11, 58, 0));
+    clock.setTime(QTime(12, 0, 30));
+    tick();
+    EXPECT_TRUE(played().empty());
+    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "12:00:30");
+    // The clock set back by an hour: the display follows at once.
+    clock.setTime(QTime(11, 0, 30));
+    tick();
+    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "11:00:30");
+}
+
+TEST_F(TickTest, ClockSetBackBrieflyWaitsInsteadOfRepeating) {
+    tickAt(QTime(12, 0, 0));
+    const auto tones = played().size();
+    clock.setTime(QTime(11, 59, 58));
+    tick();
+    clock.setTime(QTime(12, 0, 0, 500));
+    tick();
+    EXPECT_EQ(played().size(), tones);  // 12:00:00 does not chime twice
+}
+
+TEST_F(TickTest, NestingIsBoundedAndEverySecondIsStillShown) {
+    // Each tone jumps the clock to the next chime moment, so every nested tick chimes again.
+    int maxDepth = 0;
+    int jumps = 0;
+    sound.onPlay = [&](const PlayedTone&) {
+        maxDepth = std::max(maxDepth, form1->tickDepth());
+        if (++jumps < 60) clock.set(clock.now().addSecs(15 * 60 - 1));
+    };
+    tickAtMoment(QTime(0, 15));
+    EXPECT_EQ(maxDepth, TForm1::MaxTickDepth);
+    EXPECT_EQ(form1->tickDepth(), 0);
+    const QString shown = ui().Label1->text().section('\n', 0, 0);
+    EXPECT_EQ(shown, clock.now().time().toString("hh:mm:ss"));
+}
+
+TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
+    form1->MakeSound(6616, 1000, 30);
+    EXPECT_TRUE(sound.tones.empty());
+    EXPECT_EQ(messages.messages,
+              QStringList{"Sample rate of 11025 is too Low to play a tone of 6616Hz"});
+    form1->MakeSound(6615, 1000, 30);
+    ASSERT_EQ(sound.tones.size(), 1u);
+    EXPECT_EQ(sound.tones[0].image, BuildWaveImage(6615, 1000, 30));  // above what samples show
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The real main window with its two companions, on fake services, under Qt's offscreen
+// platform. The tick is driven by hand; a modal dialog that shows up fails the test at once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTime>
+
+#include <memory>
+
+#include "fake_clock.h"
+#include "fake_desktop.h"
+#include "fake_locale.h"
+#include "recording_message_boxes.h"
+#include "recording_sound_player.h"
+#include "services.h"
+#include "ui_unit1.h"
+#include "ui_unit2.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+class QTimer;
+
+// The one QApplication of a test program, made on first use.
+void EnsureTestApplication();
+
+// Watches for modal dialogs while it lives; each one found is a test failure and is closed.
+class ModalDialogGuard {
+public:
+    ModalDialogGuard();
+    ~ModalDialogGuard();
+    ModalDialogGuard(const ModalDialogGuard&) = delete;
+    ModalDialogGuard& operator=(const ModalDialogGuard&) = delete;
+
+private:
+    std::unique_ptr<QTimer> timer_;
+};
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    // Sets the fake clock to this time of the test day and runs one tick.
+    void tickAt(const QTime& time);
+    // Moves the fake clock on by one second and runs one tick.
+    void nextTick();
+    void tick();
+
+    Ui::TForm1& ui() { return *form1->ui; }
+    Ui::TForm2& floating() { return *form2->ui; }
+
+    FakeClock clock;
+    RecordingSoundPlayer sound{clock};
+    FakeLocale locale;
+    RecordingMessageBoxes messages;
+    FakeScreen screen;
+    RecordingAutostart autostart;
+    RecordingBrowser browser;
+    FakeTray tray;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+
+    // The current directory during the test: an empty folder of its own.
+    QTemporaryDir workDir;
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+
+private:
+    QString previousDir_;
+    std::unique_ptr<ModalDialogGuard> guard_;
+};

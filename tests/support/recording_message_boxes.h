@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+#include "message_boxes.h"
+
+// Records message boxes instead of showing them; questions take queued answers (Yes when
+// none is queued).
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    void showMessage(QWidget*, const QString& text) override { messages.append(text); }
+    bool askYesNo(QWidget*, const QString& text) override {
+        questions.append(text);
+        if (answers.empty()) return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QStringList messages;
+    QStringList questions;
+    std::deque<bool> answers;
+};
