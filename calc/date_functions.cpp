@@ -1,5 +1,7 @@
 // Date and time functions: fields of a date text, stamps from and to text,
 // month lengths. Stamps are doubles counting days since 1899-12-30.
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,60 +14,41 @@
 namespace vantilo {
 namespace {
 
-constexpr std::int64_t MsPerDay = 86'400'000;
-// Stamps at or below this day have no date (the day before 0001-01-01).
-constexpr std::int64_t NoDateDay = -693'594;
-// Days from 1899-12-30 to 1970-01-01, where the civil-date routine counts from.
-constexpr std::int64_t UnixEpochDay = 25'569;
-
-struct DateFields {
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
+// The fields of a stamp are read back from the text the formatting routines write
+// for it, so a field function never disagrees with stamptostr of the same stamp,
+// also where no calendar date exists (0000/00/00).
+struct StampFields {
+    std::int64_t year = 0, month = 0, day = 0;
+    std::int64_t hour = 0, minute = 0, second = 0;
 };
 
-// Proleptic Gregorian date of a day counted from 1970-01-01 (H. Hinnant's
-// days-to-civil algorithm, exact for any day count in range).
-DateFields CivilFromDays(std::int64_t z) {
-    z += 719'468;
-    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const std::int64_t doe = z - era * 146'097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return {yoe + era * 400 + (m <= 2 ? 1 : 0), static_cast<int>(m), static_cast<int>(d)};
+// Reads the whole numbers of text that stand between the separators, in order.
+template <std::size_t N>
+std::array<std::int64_t, N> NumbersOf(const std::string& text) {
+    std::array<std::int64_t, N> out{};
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto [next, ec] = std::from_chars(p, end, out[i]);
+        if (ec != std::errc()) throw CalcFault();
+        p = next == end ? end : next + 1;
+    }
+    return out;
 }
 
-// Stamps that no date text can produce are refused before they reach an integer.
-void CheckStampRange(double stamp) {
-    if (!std::isfinite(stamp) || std::fabs(stamp) > 1e12) throw CalcFault();
+StampFields FieldsOf(double stamp) {
+    if (!std::isfinite(stamp)) throw CalcFault();
+    const auto date = NumbersOf<3>(MDateToStr(stamp));  // year/month/day
+    const auto time = NumbersOf<3>(MTimeToStr(stamp));  // hour:minute:second.ms
+    return {date[0], date[1], date[2], time[0], time[1], time[2]};
 }
 
-// The whole-day part, cut toward zero as the formatting routines cut it.
-std::int64_t WholeDay(double stamp) {
-    CheckStampRange(stamp);
-    return static_cast<std::int64_t>(std::trunc(stamp));
-}
-
-DateFields DateOf(double stamp) {
-    const std::int64_t dayNumber = WholeDay(stamp);
-    if (dayNumber <= NoDateDay) return {};
-    return CivilFromDays(dayNumber - UnixEpochDay);
-}
-
-// Milliseconds since midnight: the stamp rounded to the nearest millisecond (halves
-// away from zero), its time of day taken from the absolute value.
-std::int64_t MillisecondOfDay(double stamp) {
-    CheckStampRange(stamp);
-    const std::int64_t ms = std::llround(stamp * static_cast<double>(MsPerDay));
-    return (ms < 0 ? -ms : ms) % MsPerDay;
-}
-
-// 1 Monday .. 7 Sunday; day 0 (1899-12-30) is a Saturday.
+// 1 Monday .. 7 Sunday, from the whole-day part cut toward zero; day 0
+// (1899-12-30) is a Saturday.
 int WeekdayOf(double stamp) {
-    const std::int64_t r = ((WholeDay(stamp) % 7) + 7) % 7;
+    if (!std::isfinite(stamp) || std::fabs(stamp) > 1e15) throw CalcFault();
+    const auto day = static_cast<std::int64_t>(std::trunc(stamp));
+    const std::int64_t r = ((day % 7) + 7) % 7;
     return static_cast<int>((r + 5) % 7 + 1);
 }
 
@@ -77,22 +60,22 @@ std::string Weekday(BuiltinContext& ctx, const std::string& s) {
     return Whole(ctx, WeekdayOf(MStrToDateTime(s)));
 }
 std::string Month(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, DateOf(MStrToDateTime(s)).month);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).month);
 }
 std::string Year(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, DateOf(MStrToDateTime(s)).year);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).year);
 }
 std::string Day(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, DateOf(MStrToDateTime(s)).day);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).day);
 }
 std::string Hour(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, MillisecondOfDay(MStrToDateTime(s)) / 3'600'000);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).hour);
 }
 std::string Minute(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, MillisecondOfDay(MStrToDateTime(s)) / 60'000 % 60);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).minute);
 }
 std::string Sec(BuiltinContext& ctx, const std::string& s) {
-    return Whole(ctx, MillisecondOfDay(MStrToDateTime(s)) / 1000 % 60);
+    return Whole(ctx, FieldsOf(MStrToDateTime(s)).second);
 }
 
 std::string StrToStamp(BuiltinContext& ctx, const std::string& s) {
