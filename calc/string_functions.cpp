@@ -10,6 +10,7 @@
 
 #include "builtins.h"
 #include "codepage.h"
+#include "engine_internal.h"
 #include "text_trim.h"
 #include "uFunctions.h"
 
@@ -17,6 +18,9 @@ namespace vantilo {
 namespace {
 
 using Pos = std::int64_t;  // wide enough for any difference of two 32-bit positions
+
+using calc_detail::kMaxTextLength;
+using calc_detail::kTextLengthError;
 
 Pos Length(const std::string& s) {
     return static_cast<Pos>(s.size());
@@ -122,6 +126,11 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
     while (done < s.size()) {
         const std::size_t at = haystack.find(needle, done);
         if (at == std::string::npos) break;
+        // Replacing can multiply the length; stop at the engine's text limit.
+        if (result.size() + (at - done) + replacement.size() > kMaxTextLength) {
+            ctx.Error(kTextLengthError);
+            return {};
+        }
         result.append(s, done, at - done);
         result.append(replacement);
         done = at + needle.size();
@@ -137,6 +146,10 @@ std::string InsertFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& sub = params.P(2);
     Pos at = ctx.M0(params.P(3));
     if (s.empty()) return sub;
+    if (s.size() + sub.size() > kMaxTextLength) {
+        ctx.Error(kTextLengthError);
+        return {};
+    }
     at = std::clamp<Pos>(at, 1, Length(s) + 1);
     s.insert(static_cast<std::size_t>(at - 1), sub);
     return s;
