@@ -28,9 +28,14 @@ std::optional<snd_pcm_format_t> alsaFormat(const WaveFormat& format) {
     }
 }
 
+// ALSA's own messages would repeat at every tone; the player reports a failure once itself.
+void silentAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-AlsaSoundPlayer::AlsaSoundPlayer(std::string device) : device_(std::move(device)) {}
+AlsaSoundPlayer::AlsaSoundPlayer(std::string device) : device_(std::move(device)) {
+    snd_lib_error_set_handler(silentAlsaErrors);
+}
 
 void AlsaSoundPlayer::reportOnce(const std::string& what) {
     if (reported_) return;
