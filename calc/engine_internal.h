@@ -16,8 +16,10 @@ struct Limits {
     std::uintptr_t StackBase = 0;  // frame address at the top-level Calc
 };
 
-inline constexpr int kMaxParseLevels = 1025;  // 1024 nested brackets plus the outer level
-inline constexpr int kMaxEvalLevels = 4096;   // recursive hops of the evaluator
+// Argument wrapping doubles the brackets of a call, so 1000 nested calls with
+// several arguments need about 2000 parse levels.
+inline constexpr int kMaxParseLevels = 2049;
+inline constexpr int kMaxEvalLevels = 4096;  // recursive hops of the evaluator
 inline constexpr int kMaxSubDepth = 40;
 inline constexpr std::int64_t kMaxSubRuns = 200000;
 inline constexpr std::int64_t kMaxWork = 100000000;

@@ -185,7 +185,7 @@ std::string Evaluator::Post(Frame& f, std::string left) {
         case 198:
             return C.M0(left) >= 1 ? "1" : "0";
         case 202:
-            return Concat(left, f.right);
+            return Concat(std::move(left), f.right);
         case 203:
             return In(left, Evaluate(n->R.get()));
         case 210: {

@@ -42,7 +42,7 @@ private:
     std::string Ordering(TCalc_Tree* n, const std::string& left);
     std::string In(const std::string& left, const std::string& right);
     std::string Pattern(TCalc_Tree* n, const std::string& left, const std::string& mask);
-    std::string Concat(const std::string& left, const std::string& right);
+    std::string Concat(std::string left, const std::string& right);
 
     // Functions with argument lists (evaluator.cpp).
     std::string ListCall(TCalc_Tree* n, const std::string& s);

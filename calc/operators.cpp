@@ -146,12 +146,13 @@ std::string Evaluator::Pattern(TCalc_Tree* n, const std::string& left, const std
     return MatchesMask(left, m) ? "1" : "0";
 }
 
-std::string Evaluator::Concat(const std::string& left, const std::string& right) {
+std::string Evaluator::Concat(std::string left, const std::string& right) {
     if (left.size() + right.size() > kMaxTextLength) {
         C.Error(kTextLengthError);
         return {};
     }
-    return left + right;
+    left += right;  // in place, so a long chain of "|" stays linear
+    return left;
 }
 
 }  // namespace vantilo::calc_detail

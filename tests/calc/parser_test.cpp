@@ -107,13 +107,13 @@ TEST(Parser, RootTypeComesFromTheQuoteTest) {
 }
 
 TEST(Parser, BracketDepthIsBoundedAndReported) {
-    for (int depth : {1000, 1024}) {
+    for (int depth : {1000, 2048}) {
         const auto o =
             calc_test::RunFormula(std::string(static_cast<std::size_t>(depth), '(') + "7" +
                                   std::string(static_cast<std::size_t>(depth), ')'));
         EXPECT_EQ(o.result, "7") << depth;
     }
-    for (std::size_t depth : {1025u, 200000u}) {
+    for (std::size_t depth : {2049u, 200000u}) {
         const auto o =
             calc_test::RunFormula(std::string(depth, '(') + "7" + std::string(depth, ')'));
         EXPECT_EQ(o.error, "Formula nested too deeply") << depth;
