@@ -8,8 +8,8 @@
 
 #include "builtins.h"
 #include "double_narrowing.h"
+#include "engine_internal.h"
 #include "number_bases.h"
-#include "text_trim.h"
 
 namespace vantilo {
 namespace {
@@ -128,7 +128,7 @@ std::string AggregateOf(BuiltinContext& ctx, const ListParams&) {
     std::string value;
     while (!ctx.CalcError() && ctx.PopParam(value)) {
         ++count;
-        const double d = NarrowToDouble(ctx.M1(TrimText(value)));
+        const double d = NarrowToDouble(ctx.M1(calc_detail::Trim(value)));
         if constexpr (kind == Aggregate::Max) {
             if (count == 1 || d > candidate) candidate = d;
         } else if constexpr (kind == Aggregate::Min) {

@@ -11,7 +11,6 @@
 #include "builtins.h"
 #include "codepage.h"
 #include "engine_internal.h"
-#include "text_trim.h"
 #include "uFunctions.h"
 
 namespace vantilo {
@@ -19,6 +18,7 @@ namespace {
 
 using Pos = std::int64_t;  // wide enough for any difference of two 32-bit positions
 
+using calc_detail::IsTrimChar;
 using calc_detail::kMaxTextLength;
 using calc_detail::kTextLengthError;
 
@@ -38,14 +38,18 @@ std::string Part(const std::string& s, Pos from, Pos count) {
 std::string LengthFunction(BuiltinContext& ctx, const std::string& s) {
     return ctx.M2(static_cast<long double>(s.size()));
 }
+// Trimming removes every byte of code 32 or below, compared unsigned, so letters
+// above 127 stay.
 std::string TrimLeftFunction(BuiltinContext&, const std::string& s) {
-    return TrimLeftText(s);
+    return calc_detail::TrimLeft(s);
 }
 std::string TrimRightFunction(BuiltinContext&, const std::string& s) {
-    return TrimRightText(s);
+    std::size_t end = s.size();
+    while (end > 0 && IsTrimChar(s[end - 1])) --end;
+    return s.substr(0, end);
 }
 std::string TrimFunction(BuiltinContext&, const std::string& s) {
-    return TrimText(s);
+    return calc_detail::Trim(s);
 }
 // The code is taken modulo 256 (its low byte): char(321) is char(65).
 std::string CharFunction(BuiltinContext& ctx, const std::string& s) {
