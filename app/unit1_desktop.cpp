@@ -1,16 +1,115 @@
 // Desktop integration: tray, autostart, language, clock font size, the other windows.
-#include "unit1.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSystemTrayIcon>
 
-void TForm1::Button1Click(QObject*) {}
-void TForm1::Button2Click(QObject*) {}
-void TForm1::Button3Click(QObject*) {}
-void TForm1::Button10Click(QObject*) {}
-void TForm1::TrayIcon1DblClick(QObject*) {}
-void TForm1::TrackBar1Change(QObject*) {}
-void TForm1::ComboBox1Select(QObject*) {}
+#include "program_icon.h"
+#include "ui_unit1.h"
+#include "ui_unit2.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+namespace {
+
+// The marker file: "-1" or "0" and CR LF, replacing any earlier file. An error text on
+// failure, empty on success.
+QString WriteMarkerFile(const QString& path, bool checked) {
+    QSaveFile file(path);
+    // A file that may be written in a folder that may not still gets its new content.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    file.write(checked ? "-1\r\n" : "0\r\n");
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace
+
+void TForm1::Button1Click(QObject*) {
+    Ton_ausgeben(3, 5);
+    Pump();
+}
+
+void TForm1::Button2Click(QObject*) {
+    if (Form3) Form3->exec();
+}
+
+void TForm1::Button3Click(QObject*) {
+    // Without a notification area a hidden window could never come back: minimise instead.
+    if (!services.tray.isAvailable()) {
+        showMinimized();
+        return;
+    }
+    if (TrayIcon1->icon().isNull()) {
+        TrayIcon1->setIcon(ProgramIcon());
+        // Trays of the StatusNotifierItem kind report every click as an activation and never
+        // a double click: a click restores there too.
+        connect(TrayIcon1, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger && !isVisible()) {
+                        TrayIcon1DblClick(TrayIcon1);
+                    }
+                });
+    }
+    TrayIcon1->show();
+    hide();
+}
+
+void TForm1::TrayIcon1DblClick(QObject*) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
+    TrayIcon1->hide();
+}
+
+void TForm1::Button10Click(QObject*) {
+    if (Form2) Form2->show();
+}
+
+void TForm1::TrackBar1Change(QObject*) {
+    const int size = ui->TrackBar1->value();
+    QFont font = ui->Label1->font();
+    font.setPointSize(size);
+    ui->Label1->setFont(font);
+    if (Form2) {
+        QFont floating = Form2->ui->Label1->font();
+        floating.setFamily(QString::fromLatin1(Schriftart2));
+        floating.setBold(true);
+        floating.setPointSize(size);
+        Form2->ui->Label1->setFont(floating);
+    }
+}
+
+void TForm1::ComboBox1Select(QObject*) {
+    // Without a catalogue for the code the texts stay as they are.
+    Language->switchTo(ui->ComboBox1->currentText());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The designer texts only: the hidden counters and the displays are not translatable.
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}
+
 void TForm1::ComboBox1Change(QObject*) {}
 void TForm1::ComboBox1Click(QObject*) {}
 void TForm1::ComboBox1CloseUp(QObject*) {}
 void TForm1::ComboBox1Enter(QObject*) {}
 void TForm1::ComboBox1Exit(QObject*) {}
-void TForm1::CheckBox6Change(QObject*) {}
+
+void TForm1::CheckBox6Change(QObject*) {
+    const bool checked = ui->CheckBox6->isChecked();
+    const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);
+    if (!error.isEmpty()) {
+        services.messages.showMessage(this, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                                .arg(QString::fromLatin1(MarkerFileName), error));
+        return;
+    }
+    services.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
+                                    QStringLiteral("Vantilo"), checked);
+}

@@ -1,14 +1,63 @@
 #include "unit3.h"
 
+#include <QComboBox>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "product_settings.h"
+#include "ui_unit1.h"
 #include "ui_unit3.h"
+#include "unit1.h"
+
+namespace {
+
+QString InfoText(const char* helpText) {
+    return QStringLiteral("Vantilo V2, 07/2017, ") + QString::fromUtf8(AuthorName) +
+           QStringLiteral(", ") + QString::fromUtf8(AuthorContact) + QString::fromUtf8(helpText) +
+           QString::fromUtf8(ProductWebAddress);
+}
+
+}  // namespace
+
+QString GermanInfoText() {
+    return InfoText(", Hilfe in der beiligenden PDF oder auf ");
+}
+
+QString EnglishInfoText() {
+    return InfoText(", Help in PDF or ");
+}
 
 TForm3::TForm3(Services& services_, TForm1& form1, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm3>()), services(services_), Form1(form1) {
+    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), services(services_), Form1(form1) {
     ui->setupUi(this);
+    setFixedSize(size());
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::FormShow(QObject*) {}
-void TForm3::Button1Click(QObject*) {}
-void TForm3::Button2Click(QObject*) {}
+void TForm3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow(this);
+}
+
+void TForm3::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
+void TForm3::FormShow(QObject*) {
+    // Chosen afresh at every showing from the main window's language.
+    ui->Label1->setText(Form1.ui->ComboBox1->currentIndex() == 0 ? GermanInfoText()
+                                                                 : EnglishInfoText());
+}
+
+void TForm3::Button1Click(QObject*) {
+    close();
+}
+
+void TForm3::Button2Click(QObject*) {
+    // Whether a browser came up is not reported; the window stays open.
+    services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)));
+}

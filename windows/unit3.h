@@ -1,6 +1,6 @@
 #pragma once
-// The info window: product, author and a link to the product's web page.
-#include <QWidget>
+// The info window: product, author and a link to the product's web page. Shown modally.
+#include <QDialog>
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace Ui {
 class TForm3;
 }
 
-class TForm3 : public QWidget {
+class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
@@ -25,4 +25,12 @@ public:
     void FormShow(QObject* Sender);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
+
+// The two forms of the info text.
+QString GermanInfoText();
+QString EnglishInfoText();

@@ -1,0 +1,6 @@
+#pragma once
+#include <QIcon>
+
+// The program's own icon (windows and tray): the SVG built into the program, else the
+// installed theme icon.
+QIcon ProgramIcon();

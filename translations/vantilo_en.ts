@@ -1,0 +1,217 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Vantilo V2.0</source>
+        <translation>Vantilo V2.0</translation>
+    </message>
+    <message>
+        <source>Stundensignal</source>
+        <translation>Hourly signal</translation>
+    </message>
+    <message>
+        <source>Viertel-Signal</source>
+        <translation>Quarter signal</translation>
+    </message>
+    <message>
+        <source>Ton Geben</source>
+        <translation>Play tone</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>In Tray</source>
+        <translation>To Tray</translation>
+    </message>
+    <message>
+        <source>Piep jede x Sekunden</source>
+        <translation>Beep every x seconds</translation>
+    </message>
+    <message>
+        <source>Alarm (hh/mm/ss)</source>
+        <translation>Alarm (hh/mm/ss)</translation>
+    </message>
+    <message>
+        <source>Alarm STOP</source>
+        <translation>Alarm STOP</translation>
+    </message>
+    <message>
+        <source>Countdown (hh/mm/ss)</source>
+        <translation>Countdown (hh/mm/ss)</translation>
+    </message>
+    <message>
+        <source>Countdown ALARM Stop</source>
+        <translation>Countdown ALARM Stop</translation>
+    </message>
+    <message>
+        <source>(Sekunden/Anzahl Beep)</source>
+        <translation>(Seconds/Number of beeps)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Stoppuhr</source>
+        <translation>Stopwatch</translation>
+    </message>
+    <message>
+        <source>Mit Windows starten</source>
+        <translation>Start with Windows</translation>
+    </message>
+    <message>
+        <source>Uhrzeit immer im Vordergrund</source>
+        <translation>Time always on top</translation>
+    </message>
+    <message>
+        <source>Vol</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>SumVal(x,y,...)</source>
+        <translation>SumVal(x,y,...)</translation>
+    </message>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>AvgVal(x,y,...)</source>
+        <translation>AvgVal(x,y,...)</translation>
+    </message>
+    <message>
+        <source>Größter Wert</source>
+        <translation>Largest value</translation>
+    </message>
+    <message>
+        <source>MaxVal(x,y,...)</source>
+        <translation>MaxVal(x,y,...)</translation>
+    </message>
+    <message>
+        <source>Kleinster Wert</source>
+        <translation>Smallest value</translation>
+    </message>
+    <message>
+        <source>MinVal(X,y,...)</source>
+        <translation>MinVal(X,y,...)</translation>
+    </message>
+    <message>
+        <source>Bruch</source>
+        <translation>Fraction</translation>
+    </message>
+    <message>
+        <source>Frac(x/x)</source>
+        <translation>Frac(x/x)</translation>
+    </message>
+    <message>
+        <source>Expontential</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>Exp(x)</source>
+        <translation>Exp(x)</translation>
+    </message>
+    <message>
+        <source>Wurzel</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>Sqrt(x)</source>
+        <translation>Sqrt(x)</translation>
+    </message>
+    <message>
+        <source>Kosinus</source>
+        <translation>Cosine</translation>
+    </message>
+    <message>
+        <source>Cos(x)</source>
+        <translation>Cos(x)</translation>
+    </message>
+    <message>
+        <source>Kotangens</source>
+        <translation>Cotangent</translation>
+    </message>
+    <message>
+        <source>CTg(x)</source>
+        <translation>CTg(x)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Fensterrahmen für das Verschieben anzeigen.</source>
+        <translation>Show the window frame for moving.</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Fensterrahmen für das Verschieben Ausblenden.</source>
+        <translation>Hide the window frame for moving.</translation>
+    </message>
+    <message>
+        <source>Stellen Sie den Sekunden Rhytmus ein, indem die Zeitfarbe angepasst wird (Standart 30)</source>
+        <translation>Set the interval in seconds at which the time colour is adapted (default 30)</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wechseln</source>
+        <translation>Change font colour</translation>
+    </message>
+    <message>
+        <source>Soll die Schriftfarbe sich automatisch anpassen?</source>
+        <translation>Should the font colour adapt automatically?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Webseite besuchen</source>
+        <translation>Visit website</translation>
+    </message>
+</context>
+</TS>
