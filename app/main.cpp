@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "alsa_sound_player.h"
+#include "program_icon.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_reader.h"
 #include "qt_system_tray.h"
@@ -62,6 +63,7 @@ int project1(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
+    QApplication::setWindowIcon(ProgramIcon());
     // Only the main window's closing ends the program; the others merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
 

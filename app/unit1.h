@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "interface_language.h"
 #include "services.h"
 #include "wave_image.h"
 
@@ -55,6 +56,9 @@ public:
     TForm3* Form3 = nullptr;
     QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
+    // The interface language ComboBox1Select switches (unit1_desktop.cpp).
+    const std::unique_ptr<InterfaceLanguage> Language =
+        std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
 
     // Fields, all zero at creation.
     TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
@@ -142,6 +146,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;  // retranslates (unit1_desktop.cpp)
 
 private:
     void connectHandlers();
