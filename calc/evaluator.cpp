@@ -23,6 +23,8 @@ const BuiltinTable& Evaluator::Table() const {
 
 std::string Evaluator::Evaluate(TCalc_Tree* T) {
     if (C.FErr) return {};
+    // Literals, the usual right operands, need no walk of their own.
+    if (T != nullptr && (T->Num == 7 || T->Num == 8)) return Enter(T) ? T->Con : std::string();
     if (!C.EnterLevel(kMaxEvalLevels)) {
         C.LeaveLevel();
         return {};
@@ -49,6 +51,9 @@ bool Evaluator::Enter(TCalc_Tree* n) {
 
 std::string Evaluator::Walk(TCalc_Tree* T) {
     std::vector<Frame> path;
+    std::size_t chain = 0;
+    for (const TCalc_Tree* k = T; k != nullptr && k->L; k = k->L.get()) ++chain;
+    path.reserve(chain);
     std::string value;
     TCalc_Tree* n = T;
     while (true) {
