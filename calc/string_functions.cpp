@@ -161,7 +161,7 @@ std::string InsertFunction(BuiltinContext& ctx, const ListParams& params) {
 
 // prefix(n, [pad,] s): pads s on the left to n characters (n modulo 256); the pad
 // defaults to a blank, also when the pad argument is blank and so trimmed empty.
-// Also reached as the operator form «x prefix(...)», with x as the first argument.
+// The text is never cut, however long it is.
 std::string PrefixFunction(BuiltinContext& ctx, const ListParams& params) {
     const bool withPad = params.Count >= 3;
     const std::string& padText = withPad ? params.P(2) : std::string();

@@ -100,6 +100,9 @@ const FormulaCase kEdits[] = {
     {"prefix(261, \"0\", 42)", "\"00042\"", 2, ""},
     {"prefix(0, \"0\", 42)", "\"42\"", 2, ""},
     {"prefix(4, \"*\", \"ä\")", "\"***ä\"", 2, ""},
+    // A text beyond 255 characters is padded as it is, never cut.
+    {"length(prefix(5, \"0\", prefix(200, \"x\", \"x\") | prefix(100, \"y\", \"y\")))", "300", 1,
+     ""},
     {"prefix(5)", "", 0, "Not enough params"},
 };
 INSTANTIATE_TEST_SUITE_P(Edits, StringFunctions, ::testing::ValuesIn(kEdits));
