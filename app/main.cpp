@@ -17,6 +17,7 @@
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "vantilo_application.h"
 #include "xdg_autostart_entry.h"
 
 namespace {
@@ -60,7 +61,7 @@ int project1(int argc, char** argv) {
     if (!platformChosen && x11 && wayland) qputenv("QT_QPA_PLATFORM", "xcb");
 
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
-    QApplication app(argc, argv);
+    VantiloApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
     QApplication::setWindowIcon(ProgramIcon());

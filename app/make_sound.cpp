@@ -2,6 +2,7 @@
 #include "unit1.h"
 
 void TForm1::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
+    if (closing_) return;
     if (!FrequencyPlayable(Frequency)) {
         services.messages.showMessage(this,
                                       QString::fromStdString(FrequencyTooHighText(Frequency)));

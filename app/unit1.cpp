@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "event_hooks.h"
+#include "label_numbers.h"
 #include "marker_file.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
@@ -36,7 +37,6 @@ TForm1::TForm1(Services& services_, QWidget* parent)
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName("TrayIcon1");
-    TrayIcon1->setToolTip(QStringLiteral("Vantilo V1.0"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -147,7 +147,13 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted()) emit closed();
+    if (!event->isAccepted()) return;
+    // The program ends: silence what rings, so ringing loops run out instead of keeping the
+    // program alive without a window.
+    closing_ = true;
+    SetLabelValue(ui->Label3, 0);
+    SetLabelValue(ui->Label6, 0);
+    emit closed();
 }
 
 void TForm1::FormShow(QObject*) {

@@ -162,4 +162,5 @@ private:
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;
+    bool closing_ = false;  // the window was closed: no more tones
 };

@@ -222,3 +222,17 @@ TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].image, BuildWaveImage(6615, 1000, 30));  // above what samples show
 }
+
+TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
+    bool closedSignal = false;
+    QObject::connect(form1.get(), &TForm1::closed, [&] { closedSignal = true; });
+    ui().Label3->setText("1");
+    ui().Label6->setText("1");
+    form1->show();
+    sound.onPlay = [this](const PlayedTone&) { form1->close(); };
+    tickAtMoment(QTime(12, 0));
+    EXPECT_TRUE(closedSignal);
+    EXPECT_EQ(sound.tones.size(), 1u);  // the other eleven tones of the chime are dropped
+    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_EQ(ui().Label6->text(), "0");
+}
