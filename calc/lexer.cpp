@@ -116,7 +116,10 @@ std::string TCalcul::GetNumber(const std::string& S) {
             ++FPos;
         }
     };
-    auto wrong = [&] { Error("Wrong number in " + S); };
+    // The message holds the whole text; only the first error is kept, so build it once.
+    auto wrong = [&] {
+        if (!FErr) Error("Wrong number in " + S);
+    };
     digits();
     if (At(S, FPos) < 0) return r;
     if (At(S, FPos) == '.') {
