@@ -54,6 +54,8 @@ class Evaluator;
 class TCalcul {
 public:
     TCalcul();  // Create
+    // A calculator that reads the current moment from Clock.
+    explicit TCalcul(TClockSource Clock) : TCalcul() { FClock = std::move(Clock); }
     virtual ~TCalcul();
     TCalcul(const TCalcul&) = delete;
     TCalcul& operator=(const TCalcul&) = delete;

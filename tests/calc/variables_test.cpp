@@ -178,6 +178,8 @@ TEST(Variables, ClockIsInjectable) {
     EXPECT_EQ(o.type, 2);
     // Sub-calculators read the same clock.
     EXPECT_EQ(calc_test::RunFormula(c, "eval(\"_DATE\")").result, "\"2017/07/15\"");
+    TCalcul fixed([] { return 42931.5; });
+    EXPECT_EQ(calc_test::RunFormula(fixed, "_NOW").result, "\"2017/07/15 12:00:00.000\"");
 }
 
 TEST(Variables, SystemClockIsLocalTime) {
