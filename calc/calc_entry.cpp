@@ -3,6 +3,17 @@
 #include "evaluator.h"
 
 std::string TCalcul::Calc(std::int32_t Index) {
+    // A run started from inside a run (a host callback calling back) would release the
+    // tree being walked; it fails the outer run instead.
+    if (FRunning) {
+        Error("Calculator is busy");
+        return {};
+    }
+    struct RunningFlag {
+        bool& flag;
+        explicit RunningFlag(bool& f) : flag(f) { flag = true; }
+        ~RunningFlag() { flag = false; }
+    } running(FRunning);
     FIndex = Index;
     FFParams.clear();
     FResultType = FFormula.find(FQuote) != std::string::npos ? 2 : 1;

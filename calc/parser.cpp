@@ -152,6 +152,8 @@ std::int32_t TCalcul::Test(const std::string& S) {
     FPos = 1;
     BC = 0;
     FLevel = 0;
+    // Outside Calc, each parse counts its own work.
+    if (!FRunning && FLimits == FOwnLimits.get()) FLimits->Work = 0;
     Tree = GetTree(S);
     if (S == "{") return 0;
     if (Tree) Tree->Typ = FResultType;

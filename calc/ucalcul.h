@@ -158,5 +158,6 @@ private:
     // Guards against unbounded nesting, shared with sub-calculators.
     std::unique_ptr<vantilo::calc_detail::Limits> FOwnLimits;
     vantilo::calc_detail::Limits* FLimits = nullptr;
-    int FLevel = 0;  // parse levels and evaluation hops of this calculator
+    int FLevel = 0;         // parse levels and evaluation hops of this calculator
+    bool FRunning = false;  // inside Calc: a host callback may not start another run
 };

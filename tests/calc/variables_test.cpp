@@ -118,6 +118,19 @@ TEST(Variables, HostExceptionEndsTheFormula) {
     EXPECT_EQ(o.error, "invalid formule");
 }
 
+TEST(Variables, HostCannotRestartTheRunningCalculator) {
+    TCalcul c;
+    c.SetOnGetVariable([&](TCalcul& sender, const std::string&, TVariableValue& value,
+                           bool& handled, std::int32_t) {
+        sender.SetFormula("1");
+        value = sender.Calc(0);
+        handled = true;
+    });
+    auto o = calc_test::RunFormula(c, "z+1");
+    EXPECT_EQ(o.error, "Calculator is busy");
+    EXPECT_EQ(calc_test::RunFormula(c, "2+2").result, "4");
+}
+
 TEST(Variables, FormulaVariables) {
     TCalcul c;
     c.SetVariables(calc_test::kSamples);
