@@ -1,13 +1,12 @@
 #include "TText.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include "codepage.h"
 
 namespace {
 
+// ";" and "=" would make the directory ambiguous.
 bool StorableName(const std::string& Name) {
     return Name.find_first_of(";=") == std::string::npos;
 }
@@ -21,54 +20,56 @@ TText::~TText() {
 void TText::Clear() {
     FCount = 0;
     FMaxCount = 0;
+    FEntries.clear();
+    FIndex.clear();
+    FDead = 0;
     FNames.clear();
+    FNamesStale = false;
     FTexts.clear();
     FTexts.shrink_to_fit();
 }
 
-std::int32_t TText::SlotAt(std::size_t From) const {
-    std::size_t end = FNames.find(';', From);
-    if (end == std::string::npos) end = FNames.size();
-    std::int32_t slot = 0;
-    const char* first = FNames.data() + From;
-    const char* last = FNames.data() + end;
-    auto [ptr, ec] = std::from_chars(first, last, slot);
-    if (ec != std::errc() || ptr != last || slot < 1 || slot >= FMaxCount) return 0;
-    return slot;
+const std::string& TText::Names() const {
+    if (FNamesStale) {
+        FNames.clear();
+        for (const Entry& e : FEntries) {
+            if (e.slot == 0) continue;
+            FNames += ';';
+            FNames += e.name;
+            FNames += '=';
+            FNames += std::to_string(e.slot);
+        }
+        FNamesStale = false;
+    }
+    return FNames;
 }
 
-bool TText::Find(const std::string& Name, std::size_t& Pos, std::int32_t& Slot) const {
-    if (!StorableName(Name)) return false;
-    const std::string key = ";" + vantilo::UpperCase(Name) + "=";
-    Pos = FNames.find(key);
-    if (Pos == std::string::npos) return false;
-    Slot = SlotAt(Pos + key.size());
-    return Slot != 0;
+std::int32_t TText::Find(const std::string& Name) const {
+    if (!StorableName(Name)) return 0;
+    const auto it = FIndex.find(vantilo::UpperCase(Name));
+    return it == FIndex.end() ? 0 : FEntries[it->second].slot;
 }
 
 bool TText::Exists(const std::string& Name) const {
-    std::size_t pos = 0;
-    std::int32_t slot = 0;
-    return Find(Name, pos, slot);
+    return Find(Name) != 0;
 }
 
 std::string TText::GetValue(const std::string& Name) const {
-    std::size_t pos = 0;
-    std::int32_t slot = 0;
-    if (!Find(Name, pos, slot)) return {};
-    return FTexts[static_cast<std::size_t>(slot)];
+    const std::int32_t slot = Find(Name);
+    return slot == 0 ? std::string() : FTexts[static_cast<std::size_t>(slot)];
 }
 
 void TText::SetValue(const std::string& Name, const std::string& Txt) {
-    std::size_t pos = 0;
-    std::int32_t slot = 0;
-    if (Find(Name, pos, slot)) {
+    if (const std::int32_t slot = Find(Name); slot != 0) {
         FTexts[static_cast<std::size_t>(slot)] = Txt;
         return;
     }
     if (!StorableName(Name)) return;
     ++FCount;
-    FNames += ";" + vantilo::UpperCase(Name) + "=" + std::to_string(FCount);
+    std::string upper = vantilo::UpperCase(Name);
+    if (!FNamesStale) FNames += ";" + upper + "=" + std::to_string(FCount);
+    FIndex.emplace(upper, FEntries.size());
+    FEntries.push_back({std::move(upper), FCount});
     if (FCount >= FMaxCount) {
         FMaxCount += 10;
         FTexts.resize(static_cast<std::size_t>(FMaxCount));
@@ -77,34 +78,46 @@ void TText::SetValue(const std::string& Name, const std::string& Txt) {
 }
 
 void TText::Delete(const std::string& Name) {
-    std::size_t pos = 0;
-    std::int32_t slot = 0;
-    if (!Find(Name, pos, slot)) return;
-    std::string().swap(FTexts[static_cast<std::size_t>(slot)]);
-    const std::size_t end = FNames.find(';', pos + 1);
-    FNames.erase(pos, end == std::string::npos ? std::string::npos : end - pos);
+    if (!StorableName(Name)) return;
+    const auto it = FIndex.find(vantilo::UpperCase(Name));
+    if (it == FIndex.end()) return;
+    Entry& e = FEntries[it->second];
+    std::string().swap(FTexts[static_cast<std::size_t>(e.slot)]);
+    e.slot = 0;
+    ++FDead;
+    FIndex.erase(it);
+    FNamesStale = true;
+    while (!FEntries.empty() && FEntries.back().slot == 0) {
+        FEntries.pop_back();
+        --FDead;
+    }
     // The next new name follows the entry that now stands last; with an empty
     // directory it follows the last slot handed out.
-    if (!FNames.empty()) {
-        const std::size_t eq = FNames.rfind('=');
-        if (const std::int32_t last = SlotAt(eq + 1); last != 0) FCount = last;
+    if (!FEntries.empty()) FCount = FEntries.back().slot;
+    if (FDead > FIndex.size() + 16) Compact();
+}
+
+// Drops the deleted entries from the list once they outnumber the live ones.
+void TText::Compact() {
+    std::vector<Entry> live;
+    live.reserve(FIndex.size());
+    for (Entry& e : FEntries) {
+        if (e.slot == 0) continue;
+        FIndex[e.name] = live.size();
+        live.push_back(std::move(e));
     }
+    FEntries = std::move(live);
+    FDead = 0;
 }
 
 std::string TText::Text() const {
     std::string result;
-    std::size_t pos = 1;  // past the leading ";"
-    while (pos < FNames.size()) {
-        const std::size_t eq = FNames.find('=', pos);
-        if (eq == std::string::npos) break;
-        std::size_t end = FNames.find(';', eq + 1);
-        if (end == std::string::npos) end = FNames.size();
-        result.append(FNames, pos, eq - pos);
+    for (const Entry& e : FEntries) {
+        if (e.slot == 0) continue;
+        result += e.name;
         result += '=';
-        if (const std::int32_t slot = SlotAt(eq + 1); slot != 0)
-            result += FTexts[static_cast<std::size_t>(slot)];
+        result += FTexts[static_cast<std::size_t>(e.slot)];
         result += "\r\n";
-        pos = end + 1;
     }
     return result;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Name=value text store: case-insensitive names in order of first storage,
-// values held in slots of a growable array. Sized for the handful of variables
-// of one formula: every lookup is a linear search through the name directory.
+// values held in slots of a growable array. Names are found through a hash index,
+// so a formula with many thousands of variables stays linear in its length; the
+// directory text ";NAME=slot;..." is built from the entries when it is read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using TText_array = std::vector<std::string>;
@@ -28,7 +30,7 @@ public:
     void AddLineText(const std::string& S);
 
     // The directory ";NAME=slot;..." and the slots, readable for tests and diagnostics.
-    const std::string& Names() const { return FNames; }
+    const std::string& Names() const;
     const TText_array& Texts() const { return FTexts; }
     std::int32_t FCnt() const { return FCount; }
     std::int32_t FMaxCnt() const { return FMaxCount; }
@@ -37,13 +39,19 @@ public:
     static constexpr std::size_t kMaxLineValue = 600000;
 
 private:
-    // Finds the directory entry of Name: the position of its ";" and its slot.
-    bool Find(const std::string& Name, std::size_t& Pos, std::int32_t& Slot) const;
-    // The slot number written in FNames from From up to the next ";" or the end;
-    // 0 when that is not a slot of this store.
-    std::int32_t SlotAt(std::size_t From) const;
+    struct Entry {
+        std::string name;       // upper case
+        std::int32_t slot = 0;  // 0 once deleted
+    };
+    // The slot of Name, 0 when it is not stored.
+    std::int32_t Find(const std::string& Name) const;
+    void Compact();
 
-    std::string FNames;
+    std::vector<Entry> FEntries;                          // in order of first storage
+    std::unordered_map<std::string, std::size_t> FIndex;  // live name -> entry
+    std::size_t FDead = 0;                                // deleted entries still listed
+    mutable std::string FNames;
+    mutable bool FNamesStale = false;
     TText_array FTexts;
     std::int32_t FCount = 0;
     std::int32_t FMaxCount = 0;

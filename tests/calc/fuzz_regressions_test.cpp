@@ -28,3 +28,16 @@ TEST(FuzzRegressions, ManyMalformedNumbersKeepTheFirstMessage) {
     EXPECT_EQ(o.error, "Wrong number in " + f);
     EXPECT_EQ(o.result, "");
 }
+
+// Every assignment stores a formula variable and replaces it by a plain one; with a
+// lookup that searched the whole directory, many distinct names took quadratic time.
+TEST(FuzzRegressions, ManyDistinctAssignments) {
+    const int n = 20000;
+    std::string f;
+    for (int i = 0; i < n; ++i) f += "a" + std::to_string(i) + ":=" + std::to_string(i) + ";";
+    f += "a0+a" + std::to_string(n - 1);
+    TCalcul c;
+    EXPECT_EQ(RunFormula(c, f).result, std::to_string(n - 1));
+    EXPECT_EQ(c.VarObj().GetValue("A12345"), "12345");
+    EXPECT_FALSE(c.VarObj().Exists("@@a12345"));
+}
