@@ -30,9 +30,9 @@ inline constexpr char Schriftart[] = "CsdsdfOMIC_ANDY.TTF";  // a font file name
 inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";     // a font face name
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
-// The seconds as a time of day (day-based date-time value): wSeconds / 86400. Callers pass a
-// 32-bit count; only its low 16 bits arrive.
-double SecondsToTime(std::uint16_t wSeconds);
+// The display text of a count of seconds: "hh:nn:ss" with the locale's time separator, the
+// hours going on past 23; a count below zero shows as 00:00:00.
+QString SecondsToTime(std::int64_t Seconds);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -159,6 +159,11 @@ private:
 
     std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
     std::int64_t tickSecond_ = 0;             // the second the running tick stands for
+    // Ring loops and beeper bursts that are running: a nested tick does not start another
+    // of the same kind, so the nesting stays bounded.
+    bool alarmRinging_ = false;
+    bool countdownRinging_ = false;
+    bool beeperBursting_ = false;
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;
