@@ -1,8 +1,58 @@
 // Interval beeper, alarm and countdown.
+//
+// The counters and ringing flags live as decimal text in hidden labels. The two ring loops
+// pump between their tones, so nested ticks keep the clock and the counters going and the
+// stop buttons are heard. A ring loop or a beeper burst that is already running is not
+// started again by a nested tick: the nested tick sets the flag, and the running loop, which
+// reads that flag, rings for it. That keeps the nesting bounded by the number of kinds.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTime>
 
 #include "display_text.h"
+#include "label_numbers.h"
+#include "ui_unit1.h"
 #include "unit1.h"
+
+namespace {
+
+constexpr std::int32_t RingPasses = 100000;
+// The alarm tone ignores the volume setting.
+constexpr std::int32_t AlarmFrequency = 800;
+constexpr std::int32_t AlarmDuration = 1000;
+constexpr TVolumeLevel AlarmVolume = 127;
+
+// Marks a loop or burst as running for its lifetime.
+class Running {
+public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Shows the stop button and, if the aid is switched on, rings while the flag reads 1.
+void RingLoop(TForm1& form, QPushButton* stopButton, const QCheckBox* armed, const QLabel* ringing,
+              bool& loopRunning) {
+    stopButton->show();
+    if (!armed->isChecked() || loopRunning) return;
+    const Running running(loopRunning);
+    for (std::int32_t pass = 0; pass < RingPasses; ++pass) {
+        form.Pump();
+        // Once stopped, the remaining passes would only pump: leave at once.
+        if (LabelValue(ringing) != 1) break;
+        form.Pump();
+        form.MakeSound(AlarmFrequency, AlarmDuration, AlarmVolume);
+        form.Pump();
+    }
+}
+
+}  // namespace
 
 QString SecondsToTime(std::int64_t Seconds) {
     if (Seconds < 0) Seconds = 0;
@@ -15,12 +65,67 @@ QString SecondsToTime(std::int64_t Seconds) {
         .arg(static_cast<qlonglong>(Seconds % 60), 2, 10, QChar('0'));
 }
 
-void TForm1::CheckBox3Click(QObject*) {}
-void TForm1::CheckBox5Click(QObject*) {}
-void TForm1::Button4Click(QObject*) {}
-void TForm1::Button5Click(QObject*) {}
-void TForm1::Alarm() {}
-void TForm1::Alarm2() {}
-void TForm1::TickAlarmStep(const QTime&) {}
-void TForm1::TickCountdownStep() {}
-void TForm1::TickBeeperStep() {}
+void TForm1::CheckBox3Click(QObject*) {
+    if (ui->CheckBox3->isChecked()) SetLabelValue(ui->Label2, ui->SpinEdit1->value());
+}
+
+void TForm1::CheckBox5Click(QObject*) {
+    if (!ui->CheckBox5->isChecked()) return;
+    const std::int32_t total =
+        ui->SpinEdit8->value() + 60 * ui->SpinEdit7->value() + 3600 * ui->SpinEdit6->value();
+    SetLabelValue(ui->Label4, total);
+}
+
+void TForm1::Button4Click(QObject*) {
+    SetLabelValue(ui->Label3, 0);
+    ui->Button4->hide();
+}
+
+void TForm1::Button5Click(QObject*) {
+    SetLabelValue(ui->Label6, 0);
+    ui->CheckBox5->setChecked(false);
+    ui->Button5->hide();
+}
+
+void TForm1::Alarm() {
+    RingLoop(*this, ui->Button4, ui->CheckBox4, ui->Label3, alarmRinging_);
+}
+
+void TForm1::Alarm2() {
+    RingLoop(*this, ui->Button5, ui->CheckBox5, ui->Label6, countdownRinging_);
+}
+
+void TForm1::TickAlarmStep(const QTime& tickTime) {
+    // The second this tick stands for, not the fields a nested tick of a chime may have moved.
+    if (!ui->CheckBox4->isChecked()) return;
+    if (ui->SpinEdit3->value() != tickTime.hour() || ui->SpinEdit4->value() != tickTime.minute() ||
+        ui->SpinEdit5->value() != tickTime.second())
+        return;
+    SetLabelValue(ui->Label3, 1);
+    Alarm();
+}
+
+void TForm1::TickCountdownStep() {
+    if (!ui->CheckBox5->isChecked()) return;
+    const std::int32_t left = LabelValue(ui->Label4) - 1;
+    SetLabelValue(ui->Label4, left);
+    ui->Label20->setText(SecondsToTime(left));
+    if (left > 0) return;
+    SetLabelValue(ui->Label6, 1);
+    CheckBox5Click(ui->CheckBox5);  // restarts the countdown while it rings
+    Alarm2();
+}
+
+void TForm1::TickBeeperStep() {
+    if (!ui->CheckBox3->isChecked()) return;
+    const std::int32_t left = LabelValue(ui->Label2) - 1;
+    if (left > 0) {
+        SetLabelValue(ui->Label2, left);
+        return;
+    }
+    SetLabelValue(ui->Label2, ui->SpinEdit1->value());
+    // A burst still sounding from an outer tick stands for this one.
+    if (beeperBursting_) return;
+    const Running running(beeperBursting_);
+    Ton_ausgeben(0, 0);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "wave_format.h"
 #include "wave_image.h"
@@ -37,7 +38,10 @@ void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image) {
         // Candidates are tried on a short prefix first; only a match is built in full.
         const std::vector<std::uint8_t> head(
             image.begin(), image.begin() + std::min<std::size_t>(image.size(), 46 + 110));
+        const auto known = identified_.find(tone.image);
+        if (known != identified_.end()) std::tie(tone.frequency, tone.volume) = known->second;
         for (int volume : {peak, peak + 1}) {
+            if (tone.frequency) break;
             for (int f = std::max(estimate - 3, 1); f <= estimate + 3 && !tone.frequency; ++f) {
                 auto prefix = BuildWaveImage(f, 10, static_cast<TVolumeLevel>(volume));
                 if (!std::equal(head.begin() + 46, head.end(), prefix.begin() + 46)) continue;
@@ -51,7 +55,11 @@ void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image) {
             }
             if (tone.frequency) break;
         }
-        if (!tone.frequency) tone.volume = peak;
+        if (tone.frequency) {
+            identified_.emplace(tone.image, std::pair(tone.frequency, tone.volume));
+        } else {
+            tone.volume = peak;
+        }
     }
     tones.push_back(tone);
     if (onPlay) onPlay(tones.back());

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "fake_clock.h"
@@ -30,4 +32,6 @@ public:
 
 private:
     FakeClock& clock_;
+    // Frequency and volume of images already identified; long runs repeat the same tones.
+    std::map<std::vector<std::uint8_t>, std::pair<int, int>> identified_;
 };

@@ -1,0 +1,131 @@
+// The daily alarm on the real main window: when it rings, what it plays, how it stops.
+#include "timing_test_support.h"
+
+namespace {
+
+class AlarmTest : public TimingFixture {
+protected:
+    void armAt(int h, int m, int s) {
+        ui().SpinEdit3->setValue(h);
+        ui().SpinEdit4->setValue(m);
+        ui().SpinEdit5->setValue(s);
+        ui().CheckBox4->setChecked(true);
+    }
+    // Stops the alarm by a click from the event queue once `tones` alarm tones have played.
+    void stopAfter(int tones, QStringList* shown = nullptr, bool* stopShown = nullptr) {
+        listen([this, tones, shown, stopShown, n = 0](const PlayedTone& tone) mutable {
+            if (tone.frequency != AlarmTone.frequency) return;
+            if (shown) *shown << shownTime();
+            if (stopShown) *stopShown = !ui().Button4->isHidden();
+            if (++n == tones) postClick(ui().Button4);
+        });
+    }
+};
+
+TEST_F(AlarmTest, RingsAtTheSetSecondUntilStoppedWhileTheClockRuns) {
+    armAt(10, 20, 30);
+    QStringList shown;
+    bool stopShown = false;
+    stopAfter(4, &shown, &stopShown);
+    tickAt(QTime(10, 20, 28));
+    nextTick();
+    EXPECT_TRUE(sound.tones.empty());
+    EXPECT_TRUE(ui().Button4->isHidden());
+
+    nextTick();  // 10:20:30
+    EXPECT_EQ(heard(), std::vector<HeardTone>(4, AlarmTone));
+    // Nested ticks moved the display on between the tones.
+    EXPECT_EQ(shown, (QStringList{"10:20:30", "10:20:31", "10:20:32", "10:20:33"}));
+    EXPECT_EQ(shownTime(), "10:20:34");
+    EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_EQ(form1->tickDepth(), 0);
+
+    // Armed again for the next day, silent for the rest of this one.
+    for (int i = 0; i < 5; ++i) nextTick();
+    EXPECT_EQ(countOf(AlarmTone), 4);
+    EXPECT_TRUE(ui().CheckBox4->isChecked());
+}
+
+TEST_F(AlarmTest, AlarmToneIgnoresTheVolumeSetting) {
+    ui().SpinEdit9->setValue(5);
+    armAt(10, 20, 30);
+    stopAfter(1);
+    tickAt(QTime(10, 20, 29));
+    nextTick();
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+}
+
+TEST_F(AlarmTest, UncheckedAlarmDoesNotRing) {
+    armAt(10, 20, 30);
+    ui().CheckBox4->setChecked(false);
+    tickAt(QTime(10, 20, 29));
+    nextTick();
+    EXPECT_TRUE(sound.tones.empty());
+    EXPECT_EQ(ui().Label3->text(), "0");
+}
+
+TEST_F(AlarmTest, RingsAfterTheChimeOfItsSecond) {
+    // The chime's tone lets a nested tick read 13:00:01; the alarm still checks 13:00:00.
+    armAt(13, 0, 0);
+    stopAfter(2);
+    tickAt(QTime(12, 59, 59));
+    nextTick();
+    EXPECT_EQ(heard(), (std::vector<HeardTone>{HourTone, AlarmTone, AlarmTone}));
+}
+
+TEST_F(AlarmTest, RingsAtMidnight) {
+    armAt(0, 0, 0);
+    stopAfter(1);
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)));
+    tick();
+    nextTick();
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+    EXPECT_EQ(shownTime(), "00:00:01");
+}
+
+struct NeverCase {
+    int h, m, s;
+};
+
+class AlarmNeverTest : public AlarmTest, public ::testing::WithParamInterface<NeverCase> {};
+
+TEST_P(AlarmNeverTest, MinuteOrSecondSixtyNeverRings) {
+    const auto& c = GetParam();
+    ui().CheckBox1->setChecked(false);
+    armAt(c.h, c.m, c.s);
+    stopAfter(1);
+    tickAt(QTime(c.h, 59, 57));
+    for (int i = 0; i < 65; ++i) nextTick();
+    EXPECT_EQ(countOf(AlarmTone), 0);
+    EXPECT_EQ(ui().Label3->text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AlarmNeverTest,
+                         ::testing::Values(NeverCase{10, 60, 0}, NeverCase{10, 59, 60},
+                                           NeverCase{10, 60, 60}));
+
+TEST_F(AlarmTest, LateTickThatSkipsTheSecondStillRingsOnce) {
+    armAt(10, 20, 30);
+    stopAfter(2);
+    tickAt(QTime(10, 20, 28));
+    clock.setTime(QTime(10, 20, 33));  // the thread was busy: 29 to 33 come in one tick
+    tick();
+    EXPECT_EQ(heard(), std::vector<HeardTone>(2, AlarmTone));
+    EXPECT_TRUE(ui().Button4->isHidden());
+    for (int i = 0; i < 5; ++i) nextTick();
+    EXPECT_EQ(countOf(AlarmTone), 2);
+}
+
+TEST_F(AlarmTest, UncheckingWhileRingingDoesNotStopIt) {
+    armAt(10, 20, 30);
+    listen([this, n = 0](const PlayedTone&) mutable {
+        if (++n == 1) ui().CheckBox4->setChecked(false);
+        if (n == 3) postClick(ui().Button4);
+    });
+    tickAt(QTime(10, 20, 30));
+    EXPECT_EQ(countOf(AlarmTone), 3);
+}
+
+}  // namespace

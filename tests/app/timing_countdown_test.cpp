@@ -1,0 +1,114 @@
+// The countdown on the real main window: display, expiry, ringing while it restarts, stop.
+#include "timing_test_support.h"
+
+namespace {
+
+class CountdownTest : public TimingFixture {
+protected:
+    void start(int h, int m, int s) {
+        ui().SpinEdit6->setValue(h);
+        ui().SpinEdit7->setValue(m);
+        ui().SpinEdit8->setValue(s);
+        ui().CheckBox5->setChecked(true);
+    }
+    QString display() { return ui().Label20->text(); }
+};
+
+TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
+    start(0, 1, 0);
+    EXPECT_EQ(ui().Label4->text(), "60");
+    int firstRing = 0;
+    listen([&](const PlayedTone&) {
+        postClick(ui().Button5);
+        if (!firstRing) firstRing = ui().Label4->text().toInt();
+    });
+    tickAt(QTime(10, 1, 0));
+    EXPECT_EQ(display(), "00:00:59");
+    for (int n = 2; n < 60; ++n) nextTick();
+    EXPECT_EQ(display(), "00:00:01");
+    EXPECT_TRUE(sound.tones.empty());
+
+    nextTick();
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+    EXPECT_EQ(firstRing, 60);  // reloaded before the ringing began
+    EXPECT_FALSE(ui().CheckBox5->isChecked());
+    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_EQ(ui().Label6->text(), "0");
+}
+
+TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
+    start(0, 1, 0);
+    QStringList shown;
+    int maxDepth = 0;
+    listen([&](const PlayedTone&) {
+        shown << display();
+        maxDepth = std::max(maxDepth, form1->tickDepth());
+        if (shown.size() == 62) postClick(ui().Button5);
+    });
+    tickAt(QTime(10, 1, 0));
+    for (int n = 2; n <= 60; ++n) nextTick();
+
+    // Tone k starts in the k-th second of the ringing: the countdown ran out again at the
+    // 61st tone and went on from the full minute, while the one ring loop kept ringing.
+    ASSERT_EQ(shown.size(), 62);
+    EXPECT_EQ(shown[0], "00:00:00");
+    EXPECT_EQ(shown[1], "00:00:59");
+    EXPECT_EQ(shown[59], "00:00:01");
+    EXPECT_EQ(shown[60], "00:00:00");
+    EXPECT_EQ(shown[61], "00:00:59");
+    EXPECT_EQ(countOf(AlarmTone), 62);
+    EXPECT_EQ(maxDepth, 1);  // no second ring loop inside the first
+
+    EXPECT_FALSE(ui().CheckBox5->isChecked());
+    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_EQ(ui().Label6->text(), "0");
+    // Switched off: the counter and display keep their last values.
+    const QString last = display();
+    for (int n = 0; n < 3; ++n) nextTick();
+    EXPECT_EQ(display(), last);
+    EXPECT_EQ(countOf(AlarmTone), 62);
+
+    // Checking again starts from the full time.
+    ui().CheckBox5->setChecked(true);
+    nextTick();
+    EXPECT_EQ(display(), "00:00:59");
+}
+
+TEST_F(CountdownTest, ZeroRingsOnTheFirstTick) {
+    start(0, 0, 0);
+    listen([&](const PlayedTone&) { postClick(ui().Button5); });
+    tickAt(QTime(10, 1, 0));
+    EXPECT_EQ(display(), "00:00:00");
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+}
+
+TEST_F(CountdownTest, LongCountdownShowsTheTrueHours) {
+    start(20, 0, 0);
+    tickAt(QTime(10, 1, 0));
+    EXPECT_EQ(display(), "19:59:59");
+    EXPECT_EQ(ui().Label4->text(), "71999");
+}
+
+TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem) {
+    start(0, 0, 5);
+    listen([&](const PlayedTone&) { postClick(ui().Button5); });
+    tickAt(QTime(10, 1, 0));  // 4 left
+    clock.setTime(QTime(10, 1, 3));
+    tick();
+    EXPECT_EQ(ui().Label4->text(), "1");
+    EXPECT_TRUE(sound.tones.empty());
+    clock.setTime(QTime(10, 1, 9));  // runs out at 10:01:04
+    tick();
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+}
+
+TEST(SecondsToTimeTest, ShowsTheTrueCountAsHoursMinutesSeconds) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "00:00:00"},     {65, "00:01:05"},     {3599, "00:59:59"},        {65535, "18:12:15"},
+        {65536, "18:12:16"}, {72000, "20:00:00"},  {359999, "99:59:59"},      {360000, "100:00:00"},
+        {-1, "00:00:00"},    {-65536, "00:00:00"}, {36719603, "10199:53:23"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(SecondsToTime(seconds), text) << seconds;
+}
+
+}  // namespace

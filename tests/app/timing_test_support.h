@@ -1,0 +1,65 @@
+#pragma once
+// Helpers for the tests of the timing aids: what the recording player heard and a guard that
+// ends a ring loop the code under test fails to stop.
+#include <QCheckBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "main_window_fixture.h"
+
+struct HeardTone {
+    int frequency;
+    int durationMs;
+    int volume;
+    bool operator==(const HeardTone&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const HeardTone& t) {
+    return os << t.frequency << "Hz/" << t.durationMs << "ms/vol" << t.volume;
+}
+
+inline const HeardTone AlarmTone{800, 1000, 127};
+inline const HeardTone BeepTone{2000, 500, 30};
+inline const HeardTone HourTone{500, 1000, 30};
+
+class TimingFixture : public MainWindowFixture {
+protected:
+    std::vector<HeardTone> heard() const {
+        std::vector<HeardTone> out;
+        for (const auto& t : sound.tones) out.push_back({t.frequency, t.durationMs, t.volume});
+        return out;
+    }
+    int countOf(const HeardTone& tone) const {
+        const auto all = heard();
+        return static_cast<int>(std::count(all.begin(), all.end(), tone));
+    }
+    QString shownTime() { return ui().Label1->text().section('\n', 0, 0); }
+
+    // Clicks the button from the event queue, as a user's click reaches a pumping loop.
+    static void postClick(QPushButton* button) {
+        QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+    }
+
+    // Calls onTone for every tone; a ring loop still going after `limit` alarm tones fails
+    // the test and is silenced through its flags, so a broken stop cannot hang the suite.
+    void listen(std::function<void(const PlayedTone&)> onTone, int limit = 200) {
+        sound.onPlay = [this, onTone = std::move(onTone), limit](const PlayedTone& tone) {
+            if (onTone) onTone(tone);
+            if (tone.frequency == AlarmTone.frequency && ++alarmTones_ > limit) {
+                ADD_FAILURE() << "ring loop not stopped after " << limit << " tones";
+                ui().Label3->setText("0");
+                ui().Label6->setText("0");
+            }
+        };
+    }
+
+private:
+    int alarmTones_ = 0;
+};
