@@ -1,0 +1,80 @@
+// The stopwatch on the real main window.
+#include "timing_test_support.h"
+
+namespace {
+
+class StopwatchTest : public TimingFixture {
+protected:
+    QString display() { return ui().Label19->text(); }
+    std::vector<int> flags() const {
+        return {form1->Stoppuhr_Start, form1->Stoppuhr_Pause, form1->Stoppuhr_Stopp};
+    }
+};
+
+TEST_F(StopwatchTest, StartPauseStartStop) {
+    ui().Button9->click();  // Stopp from idle shows zero at once
+    EXPECT_EQ(display(), "00:00:00");
+    tickAt(QTime(10, 1, 0));
+
+    ui().Button7->click();
+    EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0}));
+    nextTick();
+    EXPECT_EQ(display(), "00:00:01");
+    nextTick();
+    nextTick();
+    EXPECT_EQ(display(), "00:00:03");
+
+    ui().Button8->click();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 1, 0}));
+    nextTick();
+    nextTick();
+    EXPECT_EQ(display(), "00:00:03");
+
+    ui().Button7->click();
+    ui().Button7->click();  // Start while running changes nothing
+    nextTick();
+    EXPECT_EQ(display(), "00:00:04");
+
+    ui().Button9->click();
+    EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(display(), "00:00:00");
+    EXPECT_EQ(ui().Label18->text(), "0");
+    nextTick();
+    EXPECT_EQ(display(), "00:00:00");
+
+    ui().Button7->click();
+    nextTick();
+    EXPECT_EQ(display(), "00:00:01");
+}
+
+TEST_F(StopwatchTest, PastTwentyHoursTheDisplayGoesOn) {
+    ui().Label18->setText("71999");
+    ui().Button7->click();
+    tickAt(QTime(10, 1, 0));
+    EXPECT_EQ(display(), "20:00:00");
+    ui().Label18->setText("65535");
+    nextTick();
+    EXPECT_EQ(display(), "18:12:16");
+}
+
+TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
+    ui().Button7->click();
+    tickAt(QTime(10, 1, 0));
+    clock.setTime(QTime(10, 1, 7));
+    tick();
+    EXPECT_EQ(display(), "00:00:08");
+    // After a long gap (suspend, clock change) the tick starts afresh from the present.
+    clock.setTime(QTime(11, 40, 0));
+    tick();
+    EXPECT_EQ(display(), "00:00:09");
+}
+
+TEST_F(StopwatchTest, CountsDuringTheTonesOfAChime) {
+    ui().Button7->click();
+    tickAt(QTime(11, 59, 59));
+    nextTick();  // twelve hourly tones, nested ticks between them
+    EXPECT_EQ(shownTime(), "12:00:12");
+    EXPECT_EQ(display(), "00:00:14");
+}
+
+}  // namespace
