@@ -1,0 +1,146 @@
+// The calculator panel on the real main window, with the real engine.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class CalculatorPanelTest : public MainWindowFixture {
+protected:
+    QStringList history() {
+        QStringList lines;
+        for (int i = 0; i < ui().ListBox1->count(); ++i) lines << ui().ListBox1->item(i)->text();
+        return lines;
+    }
+    bool panelShown() { return !ui().Panel1->isHidden(); }
+    void evaluate(const QString& formula) {
+        ui().Edit1->setText(formula);
+        ui().Panel1->hide();  // taking the focus to OK hides the panel first
+        ui().Button6->click();
+    }
+    // A left click as the mouse gives it.
+    static void click(QWidget* widget) {
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+};
+
+TEST_F(CalculatorPanelTest, OkShowsTheLineAddsItOnTopAndEmptiesTheField) {
+    ASSERT_EQ(ui().Edit1->text(), "1+1");
+    ASSERT_FALSE(panelShown());
+    ui().Button6->click();
+    EXPECT_EQ(messages.messages, QStringList{"1+1=2"});
+    EXPECT_EQ(history(), QStringList{"1+1=2"});
+    EXPECT_EQ(ui().Edit1->text(), "");
+    EXPECT_TRUE(panelShown());  // emptying the field is a change of its text
+    EXPECT_EQ(form1->Calcul1, nullptr);
+
+    evaluate("2*3  ;");  // the line holds the formula as the engine evaluated it
+    EXPECT_EQ(history(), (QStringList{"2*3=6", "1+1=2"}));
+}
+
+TEST_F(CalculatorPanelTest, RejectedFormulaShowsItsErrorAndKeepsTheText) {
+    evaluate("1+1");
+    evaluate("1+");
+    ASSERT_EQ(messages.messages.size(), 2);
+    const QString error = messages.messages[1];
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains('='));
+    EXPECT_EQ(history(), QStringList{"1+1=2"});
+    // The user corrects the formula instead of typing it anew.
+    EXPECT_EQ(ui().Edit1->text(), "1+");
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(CalculatorPanelTest, SampleVariablesAreGivenToEveryEvaluation) {
+    evaluate("x+y");
+    evaluate("x:=1");
+    evaluate("x*2");  // a fresh calculator: x is 100 again
+    evaluate("Length(s)");
+    EXPECT_EQ(history(), (QStringList{"Length(s)=5", "x*2=200", "x:=1=1", "x+y=300"}));
+}
+
+TEST_F(CalculatorPanelTest, TextOutsideAsciiSurvivesTheEngine) {
+    evaluate("Upper(\"äöü€\")");
+    EXPECT_EQ(messages.messages, QStringList{"Upper(\"äöü€\")=\"ÄÖÜ€\""});
+    evaluate("Length(\"Größe\")");
+    EXPECT_EQ(history().front(), "Length(\"Größe\")=5");
+}
+
+TEST_F(CalculatorPanelTest, EmptyFieldIsEvaluatedAndThePanelStaysHidden) {
+    evaluate("");
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(CalculatorPanelTest, FunctionLinksWrapTheWholeField) {
+    ui().Edit1->setText("x");
+    ui().Panel1->hide();
+    click(ui().Label10);
+    EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
+    EXPECT_TRUE(panelShown());
+    click(ui().Label10);
+    EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
+
+    const std::pair<QLabel*, const char*> links[] = {
+        {ui().Label14, "SumVal(1)"}, {ui().Label15, "AvgVal(1)"}, {ui().Label13, "MaxVal(1)"},
+        {ui().Label12, "MinVal(1)"}, {ui().Label7, "Frac(1)"},    {ui().Label9, "Exp(1)"},
+        {ui().Label8, "Sqrt(1)"},    {ui().Label10, "Cos(1)"},    {ui().Label11, "Ctg(1)"},
+    };
+    for (const auto& [label, text] : links) {
+        ui().Edit1->setText("1");
+        click(label);
+        EXPECT_EQ(ui().Edit1->text(), text) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(CalculatorPanelTest, LinksShowTheirCaptionsAndHints) {
+    struct Link {
+        QLabel* label;
+        const char* caption;
+        const char* hint;
+    };
+    const Link links[] = {
+        {ui().Label14, "Summe", "SumVal(x,y,...)"},
+        {ui().Label15, "Durchschnitt", "AvgVal(x,y,...)"},
+        {ui().Label13, "Größter Wert", "MaxVal(x,y,...)"},
+        {ui().Label12, "Kleinster Wert", "MinVal(X,y,...)"},
+        {ui().Label7, "Bruch", "Frac(x/x)"},
+        {ui().Label9, "Expontential", "Exp(x)"},
+        {ui().Label8, "Wurzel", "Sqrt(x)"},
+        {ui().Label10, "Kosinus", "Cos(x)"},
+        {ui().Label11, "Kotangens", "CTg(x)"},
+    };
+    for (const auto& l : links) {
+        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.caption));
+        EXPECT_EQ(l.label->toolTip(), l.hint);
+        EXPECT_TRUE(l.label->font().underline());
+    }
+    EXPECT_EQ(ui().Label16->text(), "X");
+}
+
+TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
+    click(ui().Edit1);
+    EXPECT_TRUE(panelShown());
+    click(ui().Label16);
+    EXPECT_FALSE(panelShown());
+
+    ui().Edit1->setText("7");
+    EXPECT_TRUE(panelShown());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(ui().Edit1, &out);
+    EXPECT_FALSE(panelShown());
+}
+
+}  // namespace
