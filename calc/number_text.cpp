@@ -1,0 +1,215 @@
+// Canonical number text and decimal reading without the C library in the common case.
+//
+// Writing: an 80-bit value is m * 2^E with a 64-bit integer m. Its 12-decimal fixed text
+// is N = round(m * 10^12 * 2^E) split into N / 10^12 and N % 10^12; for E between -104 and
+// 63 every step fits a 128-bit integer, so the text is exact, ties going to the even
+// neighbour as the C library's conversion rounds them. Other exponents (values above 2^127
+// or below 2^-41, which round to 0 anyway) use the library.
+//
+// Reading: a decimal with at most 19 significant digits is an exact 64-bit integer M, and
+// 10^k up to k = 27 is exact in 80 bits; one correctly rounded multiplication or division
+// then gives the same value as a correctly rounded conversion of the text.
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "builtins.h"
+
+namespace vantilo::calc_detail {
+namespace {
+
+using U128 = unsigned __int128;
+
+constexpr std::uint64_t kTen12 = 1000000000000ULL;
+constexpr std::uint64_t kTen19 = 10000000000000000000ULL;
+
+// 80-bit extended: 64-bit mantissa with an explicit integer bit, 15-bit exponent.
+constexpr bool kExtended80 =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::radix == 2;
+
+// Writes v backwards ending at end; returns the first character.
+char* WriteBackwards(char* end, std::uint64_t v) {
+    do {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return end;
+}
+
+char* WriteBackwards(char* end, U128 v) {
+    while (v > std::numeric_limits<std::uint64_t>::max()) {
+        auto low = static_cast<std::uint64_t>(v % kTen19);
+        v /= kTen19;
+        for (int i = 0; i < 19; ++i) {
+            *--end = static_cast<char>('0' + low % 10);
+            low /= 10;
+        }
+    }
+    return WriteBackwards(end, static_cast<std::uint64_t>(v));
+}
+
+// The canonical text of sign, whole part and 12-digit fraction.
+std::string Compose(bool negative, U128 whole, std::uint64_t fraction) {
+    if (whole == 0 && fraction == 0) return "0";
+    std::array<char, 64> buf;
+    char* const end = buf.data() + buf.size();
+    char* p = end;
+    if (fraction != 0) {
+        int digits = 12;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        for (int i = 0; i < digits; ++i) {
+            *--p = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = '.';
+    }
+    p = WriteBackwards(p, whole);
+    if (negative) *--p = '-';
+    return std::string(p, end);
+}
+
+// The exact m * 10^12 * 2^E split into whole and fraction; false when out of reach.
+bool SplitFixed12(long double x, bool& negative, U128& whole, std::uint64_t& fraction) {
+    if constexpr (!kExtended80) {
+        return false;
+    } else {
+        std::uint64_t m = 0;
+        std::uint16_t signExp = 0;
+        std::memcpy(&m, &x, sizeof m);
+        std::memcpy(&signExp, reinterpret_cast<const char*>(&x) + sizeof m, sizeof signExp);
+        negative = (signExp & 0x8000U) != 0;
+        const int biased = signExp & 0x7fff;
+        if (biased == 0x7fff) return false;               // infinity, NaN
+        if (biased != 0 && (m >> 63) == 0) return false;  // unnormal encodings
+        const int e = (biased == 0 ? 1 : biased) - 16383 - 63;
+        whole = 0;
+        fraction = 0;
+        if (m == 0) return true;
+        if (e >= 0) {
+            if (e > 63) return false;
+            whole = static_cast<U128>(m) << e;
+            return true;
+        }
+        const int s = -e;
+        if (s >= 105) return true;  // below 2^-41: m * 10^12 * 2^E < 1/2
+        const U128 product = static_cast<U128>(m) * kTen12;
+        U128 n = product >> s;
+        const U128 rest = product & ((static_cast<U128>(1) << s) - 1);
+        const U128 half = static_cast<U128>(1) << (s - 1);
+        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+        whole = n / kTen12;
+        fraction = static_cast<std::uint64_t>(n % kTen12);
+        return true;
+    }
+}
+
+constexpr int kMaxPow10 = 27;
+constexpr std::array<long double, kMaxPow10 + 1> kPow10 = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string ExactCanonicalNumberText(long double X) {
+    if (!std::isfinite(X)) throw CalcFault();
+    // Fixed notation with 12 decimals; the largest extended magnitude has 4933 digits.
+    std::array<char, 5000> buf;
+    auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), X, std::chars_format::fixed, 12);
+    if (ec != std::errc()) throw CalcFault();
+    std::string s(buf.data(), end);
+    const std::size_t point = s.find('.');
+    if (point != std::string::npos) {
+        std::size_t cut = s.size();
+        while (cut > point + 2 && s[cut - 1] == '0') --cut;
+        s.resize(cut);
+        if (s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+    }
+    if (s == "-0") s = "0";  // a negative value that rounds to zero
+    return s;
+}
+
+std::string CanonicalNumberText(long double X) {
+    bool negative = false;
+    U128 whole = 0;
+    std::uint64_t fraction = 0;
+    if (SplitFixed12(X, negative, whole, fraction)) return Compose(negative, whole, fraction);
+    return ExactCanonicalNumberText(X);
+}
+
+bool ReadDecimalFast(std::string_view T, long double& X) {
+    if constexpr (!kExtended80) return false;
+    std::size_t i = 0;
+    const std::size_t n = T.size();
+    bool negative = false;
+    if (i < n && (T[i] == '+' || T[i] == '-')) {
+        negative = T[i] == '-';
+        ++i;
+    }
+    std::uint64_t m = 0;
+    int significant = 0;
+    int scale = 0;  // the value is m * 10^(scale + exponent)
+    int digits = 0;
+    auto take = [&](char c) {
+        const auto d = static_cast<std::uint64_t>(c - '0');
+        if (m == 0 && d == 0) return true;  // leading zeros carry no digit
+        if (significant == 19) return false;
+        m = m * 10 + d;
+        ++significant;
+        return true;
+    };
+    for (; i < n && IsDigit(T[i]); ++i, ++digits) {
+        if (!take(T[i])) return false;
+    }
+    if (i < n && (T[i] == '.' || T[i] == ',')) {
+        for (++i; i < n && IsDigit(T[i]); ++i, ++digits) {
+            if (!take(T[i])) return false;
+            --scale;
+        }
+    }
+    if (digits == 0) return false;
+    if (i < n && (T[i] == 'e' || T[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (T[i] == '+' || T[i] == '-')) {
+            negativeExponent = T[i] == '-';
+            ++i;
+        }
+        int exponent = 0;
+        int exponentDigits = 0;
+        for (; i < n && IsDigit(T[i]); ++i, ++exponentDigits) {
+            if (exponent < 100000) exponent = exponent * 10 + (T[i] - '0');
+        }
+        if (exponentDigits == 0) return false;
+        scale += negativeExponent ? -exponent : exponent;
+    }
+    if (i != n) return false;
+    long double v = 0;
+    if (m != 0) {
+        if (scale >= 0 && scale <= kMaxPow10) {
+            v = static_cast<long double>(m) * kPow10[static_cast<std::size_t>(scale)];
+        } else if (scale < 0 && scale >= -kMaxPow10) {
+            v = static_cast<long double>(m) / kPow10[static_cast<std::size_t>(-scale)];
+        } else {
+            return false;
+        }
+    }
+    X = negative ? -v : v;
+    return true;
+}
+
+}  // namespace vantilo::calc_detail
