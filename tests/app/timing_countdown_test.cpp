@@ -102,6 +102,29 @@ TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem)
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
 }
 
+TEST_F(CountdownTest, EachStopSilencesOnlyItsOwnKind) {
+    // The alarm starts ringing inside the countdown's ring loop.
+    start(0, 0, 2);
+    ui().SpinEdit3->setValue(10);
+    ui().SpinEdit4->setValue(20);
+    ui().SpinEdit5->setValue(32);
+    ui().CheckBox4->setChecked(true);
+    bool alarmRangOn = false;
+    listen([&, n = 0](const PlayedTone&) mutable {
+        ++n;
+        if (n == 3) postClick(ui().Button5);
+        if (n == 5) alarmRangOn = ui().Label6->text() == "0" && !ui().Button4->isHidden();
+        if (n == 6) postClick(ui().Button4);
+    });
+    tickAt(QTime(10, 20, 30));
+    nextTick();  // the countdown runs out at 10:20:31
+    EXPECT_TRUE(alarmRangOn);
+    EXPECT_EQ(heard(), std::vector<HeardTone>(6, AlarmTone));
+    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_EQ(form1->tickDepth(), 0);
+}
+
 TEST(SecondsToTimeTest, ShowsTheTrueCountAsHoursMinutesSeconds) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "00:00:00"},     {65, "00:01:05"},     {3599, "00:59:59"},        {65535, "18:12:15"},
