@@ -22,7 +22,10 @@ inline constexpr int kMaxParseLevels = 2049;
 inline constexpr int kMaxEvalLevels = 4096;  // recursive hops of the evaluator
 inline constexpr int kMaxSubDepth = 40;
 inline constexpr std::int64_t kMaxSubRuns = 200000;
-inline constexpr std::int64_t kMaxWork = 100000000;
+// Nodes made and entered, plus one for every kTextBytesPerWork characters of text
+// copied; the budget keeps one Calc to about a second.
+inline constexpr std::int64_t kMaxWork = 2500000;
+inline constexpr std::size_t kTextBytesPerWork = 16;
 inline constexpr std::uintptr_t kMaxStackUse = 4u << 20;
 inline constexpr std::size_t kMaxTextLength = 16u << 20;
 

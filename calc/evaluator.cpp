@@ -66,13 +66,28 @@ std::string Evaluator::Walk(TCalc_Tree* T) {
         path.push_back(std::move(f));
         n = n->L.get();
     }
+    if (!ChargeText(value.size())) return {};
     while (!path.empty()) {
         if (C.FErr) return {};
         Frame f = std::move(path.back());
         path.pop_back();
+        const std::size_t before = value.size();
         value = Post(f, std::move(value));
+        if (value.size() > before && !ChargeText(value.size() - before)) return {};
     }
     return value;
+}
+
+// Copying texts costs time as nodes do: the text a leaf brings in and what an
+// operation adds to its left value count towards the work budget.
+bool Evaluator::ChargeText(std::size_t bytes) {
+    C.FLimits->Work += static_cast<std::int64_t>(bytes / kTextBytesPerWork);
+    if (C.FLimits->Work > kMaxWork && !C.FErr) {
+        C.FLimits->Hit = true;
+        C.FLimits->HitText = kWorkError;
+        C.Error(kWorkError);
+    }
+    return !C.FErr;
 }
 
 Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {

@@ -34,6 +34,7 @@ private:
     const BuiltinTable& Table() const;
     std::string Walk(TCalc_Tree* T);
     bool Enter(TCalc_Tree* n);
+    bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
     std::string Post(Frame& f, std::string left);
 

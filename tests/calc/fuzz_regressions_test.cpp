@@ -18,6 +18,13 @@ std::string Repeat(const std::string& s, int n) {
     return r;
 }
 
+// t+t+...+t with n terms.
+std::string Sum(const std::string& t, int n) {
+    std::string r = t;
+    for (int i = 1; i < n; ++i) r += "+" + t;
+    return r;
+}
+
 }  // namespace
 
 // Each malformed number built an error text holding the whole formula, although only
@@ -40,4 +47,32 @@ TEST(FuzzRegressions, ManyDistinctAssignments) {
     EXPECT_EQ(RunFormula(c, f).result, std::to_string(n - 1));
     EXPECT_EQ(c.VarObj().GetValue("A12345"), "12345");
     EXPECT_FALSE(c.VarObj().Exists("@@a12345"));
+}
+
+// Sub-formulas that call each other 20 times per level multiply a small input into
+// millions of nodes: the run ends on the work budget instead of taking a minute.
+TEST(FuzzRegressions, FanOutThroughEvalEndsOnTheWorkBudget) {
+    const std::string vars = "e=\"" + Sum("1", 3000) + "\"\r\nd=\"" + Sum("eval(e)", 20) +
+                             "\"\r\nc=\"" + Sum("eval(d)", 20) + "\"\r\nb=\"" + Sum("eval(c)", 20) +
+                             "\"\r\n";
+    const auto o = RunFormula("eval(b)", vars.c_str());
+    EXPECT_EQ(o.error, "Formula too complex");
+    EXPECT_EQ(o.result, "");
+}
+
+// The same with long texts: few nodes, but each copies 65000 characters. Texts are
+// charged to the work budget, so a formula of 600 characters cannot run for minutes.
+TEST(FuzzRegressions, FanOutCopyingLongTextsEndsOnTheWorkBudget) {
+    std::string f = "a0:=\"" + std::string(64, 'x') + "\"";
+    for (int i = 1; i <= 10; ++i) {
+        const std::string prev = "a" + std::to_string(i - 1);
+        f += "; a" + std::to_string(i) + ":=" + prev + "|" + prev;
+    }
+    f += "; e:=\"length(a10" + Repeat("|a10", 15) + ")\"";
+    f += "; d:=\"" + Sum("eval(e)", 20) + "\"; c:=\"" + Sum("eval(d)", 20) + "\"; eval(c)";
+    const auto o = RunFormula(f);
+    EXPECT_EQ(o.error, "Formula too complex");
+    EXPECT_EQ(o.result, "");
+    // One level of it is an ordinary formula.
+    EXPECT_EQ(RunFormula(f.substr(0, f.find("; d:=")) + "; eval(e)").result, "\"1039984\"");
 }
