@@ -3,6 +3,8 @@
 // length); their speed is shown by the bounds benchmark, these cases keep the outcome.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "calc_test_support.h"
@@ -75,4 +77,36 @@ TEST(FuzzRegressions, FanOutCopyingLongTextsEndsOnTheWorkBudget) {
     EXPECT_EQ(o.result, "");
     // One level of it is an ordinary formula.
     EXPECT_EQ(RunFormula(f.substr(0, f.find("; d:=")) + "; eval(e)").result, "\"1039984\"");
+}
+
+// Number text at the ends of the extended range: the largest magnitudes are written
+// in full, the tiniest round to "0" without a sign, and overflow ends the formula.
+TEST(FuzzRegressions, MagnitudesAtTheEdgesOfExtended) {
+    using L = std::numeric_limits<long double>;
+    TCalcul c;
+    const std::string max = c.M2(L::max());
+    EXPECT_EQ(max.size(), 4933u);
+    EXPECT_EQ(max.substr(0, 6), "118973");
+    EXPECT_EQ(c.M2(L::lowest()), "-" + max);
+    for (long double tiny : {L::denorm_min(), -L::denorm_min(), L::min(), -1e-13L})
+        EXPECT_EQ(c.M2(tiny), "0") << static_cast<double>(tiny);
+    EXPECT_EQ(RunFormula("2^16383").result.size(), 4932u);
+    EXPECT_EQ(RunFormula("(-2)^16383").result.size(), 4933u);
+    EXPECT_EQ(RunFormula("1e-4950*1").result, "0");
+    EXPECT_EQ(RunFormula("0.5^20000").result, "0");
+    for (const char* f : {"2^16384", "1e4932*10", "exp(11357)", "trunc(1e4000)"})
+        EXPECT_EQ(RunFormula(f).error, "invalid formule") << f;
+}
+
+// Doubling a text through thirty assignments, or through a variable that evaluates
+// itself, stays bounded: a stored value contributes at most 65000 characters and the
+// self-reference ends on the nesting limit.
+TEST(FuzzRegressions, TextGrowthThroughVariablesIsBounded) {
+    std::string f = "a0:=\"xx\"";
+    for (int i = 1; i <= 30; ++i) {
+        f += "; a" + std::to_string(i) + ":=replace(a" + std::to_string(i - 1) + ",\"x\",\"xx\")";
+    }
+    EXPECT_EQ(RunFormula(f + "; length(a30)").result, "\"64999\"");
+    EXPECT_EQ(RunFormula("length(eval(s))", "s=\"eval(s)|eval(s)\"\r\n").error,
+              "Formula nested too deeply");
 }
