@@ -46,6 +46,7 @@ TForm1::TForm1(Services& services_, QWidget* parent)
 
     connectHandlers();
     FormCreate(this);
+    startCounting();
     armTimer();
 }
 
@@ -63,6 +64,8 @@ void TForm1::setAutoTick(bool on) {
     if (on) {
         armTimer();
     } else {
+        // Driven by hand: the first tick stands for whatever time the test sets.
+        lastSecond_.reset();
         Timer1->stop();
     }
 }

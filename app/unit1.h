@@ -154,6 +154,7 @@ private:
     void readMarkerFile();
     std::optional<std::int64_t> takeDueSecond();
     bool tickDue() const;
+    void startCounting();
     void runTick(std::int64_t second);
     void armTimer();
 

@@ -64,6 +64,11 @@ std::optional<std::int64_t> TForm1::takeDueSecond() {
     return ++*lastSecond_;
 }
 
+void TForm1::startCounting() {
+    // Seconds count from the window's creation, so a slow start does not skip a chime.
+    lastSecond_ = secondOf(services.clock.now()) - 1;
+}
+
 void TForm1::armTimer() {
     if (!autoTick_) return;
     // Just after the next second boundary; a few ms late so the reading is safely past it.
