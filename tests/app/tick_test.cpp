@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "main_window_fixture.h"
 
@@ -235,4 +236,15 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     EXPECT_EQ(sound.tones.size(), 1u);  // the other eleven tones of the chime are dropped
     EXPECT_EQ(ui().Label3->text(), "0");
     EXPECT_EQ(ui().Label6->text(), "0");
+}
+
+TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {
+    clock.setTime(QTime(12, 59, 59, 500));
+    TForm1 form(services);  // counts seconds from its creation
+    form.setWindows(form2.get(), form3.get());
+    form.Timer1->stop();
+    clock.setTime(QTime(13, 0, 2));  // the first tick comes late
+    form.Timer1Timer(&form);
+    form.Timer1->stop();
+    EXPECT_EQ(played(), repeat(1, hourTone));
 }
