@@ -46,6 +46,7 @@ TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
       services(services_),
       Form1(form1) {
     ui->setupUi(this);
+    move(853, 222);  // the designer keeps only the size of a window
     QFont font = ui->Label1->font();
     font.setPixelSize(27);
     ui->Label1->setFont(font);
@@ -120,8 +121,9 @@ void TForm2::applyTransparency() {
     render(&image, QPoint(), QRegion(),
            QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     rendering_ = false;
-    const QImage kept = image.createMaskFromColor(Transparency.rgb(), Qt::MaskOutColor);
-    QRegion region(QBitmap::fromImage(kept));
+    // As a bitmap, the key colour's pixels are the cleared bits: the region keeps the rest.
+    const QImage keyPixels = image.createMaskFromColor(Transparency.rgb(), Qt::MaskInColor);
+    QRegion region(QBitmap::fromImage(keyPixels));
     // An empty region would mean no cut-out at all: keep a point outside the window instead.
     if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
     if (region != mask()) setMask(region);

@@ -30,6 +30,7 @@ QString EnglishInfoText() {
 TForm3::TForm3(Services& services_, TForm1& form1, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), services(services_), Form1(form1) {
     ui->setupUi(this);
+    move(938, 137);  // the designer keeps only the size of a window
     setFixedSize(size());
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });

@@ -1,0 +1,161 @@
+// The main window's links to the desktop: tray, font size, the other windows, the test tone
+// button, and the marker file with the autostart entry.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "dialog_fixture.h"
+#include "main_window_fixture.h"
+#include "ui_unit3.h"
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+using DesktopHandlersTest = MainWindowFixture;
+
+TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
+    tray.available = true;
+    form1->show();
+    ASSERT_FALSE(form1->TrayIcon1->isVisible());
+    form1->Button3Click(ui().Button3);
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_TRUE(form1->TrayIcon1->isVisible());
+
+    // Meanwhile the language was picked by hand and the displays were written.
+    ui().ComboBox1->setCurrentIndex(1);
+    ui().Label19->setText("00:00:07");
+    ui().Label20->setText("00:00:09");
+    form1->TrayIcon1DblClick(form1->TrayIcon1);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_FALSE(form1->isMinimized());
+    EXPECT_FALSE(form1->TrayIcon1->isVisible());
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);  // the system's language again
+    EXPECT_EQ(ui().Label19->text(), "");
+    EXPECT_EQ(ui().Label20->text(), "");
+}
+
+TEST_F(DesktopHandlersTest, WithoutATrayInTrayMinimisesInstead) {
+    tray.available = false;
+    form1->show();
+    form1->Button3Click(ui().Button3);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_TRUE(form1->isMinimized());
+    EXPECT_FALSE(form1->TrayIcon1->isVisible());
+}
+
+TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
+    for (const int size : {50, 5, 20}) {
+        ui().TrackBar1->setValue(size);
+        const QFont main = ui().Label1->font();
+        const QFont floatingFont = floating().Label1->font();
+        EXPECT_EQ(main.pointSize(), size);
+        EXPECT_TRUE(main.bold());
+        EXPECT_EQ(floatingFont.pointSize(), size);
+        EXPECT_TRUE(floatingFont.bold());
+        EXPECT_EQ(floatingFont.family(), QString(Schriftart2));
+    }
+    EXPECT_EQ(ui().TrackBar1->minimum(), 5);
+    EXPECT_EQ(ui().TrackBar1->maximum(), 50);
+}
+
+TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
+    form1->show();
+    form1->Button10Click(ui().Button10);
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_FALSE(form2->isModal());
+    const QPoint where = form2->pos();
+    form1->Button10Click(ui().Button10);  // again: nothing changes
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->pos(), where);
+    form2->hide();
+}
+
+TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) {
+    tickAt(QTime(10, 5, 30));  // the ticks that run between the tones chime nothing
+    form1->Button1Click(ui().Button1);
+    ASSERT_EQ(sound.tones.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(sound.tones[i].frequency, i < 3 ? 500 : 1000) << i;
+        EXPECT_EQ(sound.tones[i].durationMs, 1000) << i;
+    }
+}
+
+TEST_F(DesktopHandlersTest, CheckingWritesTheMarkerAndTheAutostartEntry) {
+    ui().CheckBox6->setChecked(true);
+    EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
+    ASSERT_EQ(autostart.calls.size(), 1);
+    EXPECT_EQ(autostart.calls[0].appName, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(autostart.calls[0].appTitle, "Vantilo");
+    EXPECT_TRUE(autostart.calls[0].bRegister);
+
+    ui().CheckBox6->setChecked(false);
+    EXPECT_EQ(readFile(MarkerFileName), QByteArray("0\r\n"));
+    ASSERT_EQ(autostart.calls.size(), 2);
+    EXPECT_FALSE(autostart.calls[1].bRegister);
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
+    // "-1": the next start checks the box, which writes the marker and registers again.
+    ui().CheckBox6->setChecked(true);
+    autostart.calls.clear();
+    auto next = std::make_unique<TForm1>(services);
+    next->setAutoTick(false);
+    next->setWindows(form2.get(), form3.get());
+    next->show();
+    EXPECT_TRUE(next->ui->CheckBox6->isChecked());
+    EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
+    ASSERT_EQ(autostart.calls.size(), 1);
+    EXPECT_TRUE(autostart.calls[0].bRegister);
+    next.reset();
+
+    // "0": the box stays unchecked and nothing is written or removed.
+    ui().CheckBox6->setChecked(false);
+    autostart.calls.clear();
+    next = std::make_unique<TForm1>(services);
+    next->setAutoTick(false);
+    next->setWindows(form2.get(), form3.get());
+    next->show();
+    EXPECT_FALSE(next->ui->CheckBox6->isChecked());
+    EXPECT_TRUE(autostart.calls.isEmpty());
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(DesktopHandlersTest, AMarkerFileThatCannotBeWrittenIsReportedAndNothingElseIsLost) {
+    // A folder where the file should be: it cannot be written.
+    ASSERT_TRUE(QDir().mkdir(MarkerFileName));
+    ui().CheckBox6->setChecked(true);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].contains(MarkerFileName))
+        << messages.messages[0].toStdString();
+    EXPECT_TRUE(autostart.calls.isEmpty());
+    EXPECT_TRUE(ui().CheckBox6->isChecked());
+    EXPECT_TRUE(QFileInfo(MarkerFileName).isDir());
+}
+
+using DesktopDialogTest = DialogFixture;
+
+TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
+    form1->show();
+    bool wasModal = false;
+    QTimer::singleShot(0, form3.get(), [&] {
+        wasModal = form3->isVisible() && QApplication::activeModalWidget() == form3.get();
+        form3->Button1Click(form3->ui->Button1);
+    });
+    form1->Button2Click(form1->ui->Button2);
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(form3->isVisible());
+}

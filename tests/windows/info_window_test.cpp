@@ -1,0 +1,59 @@
+// The info window: its text follows the main window's language; the web page button.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "main_window_fixture.h"
+#include "product_settings.h"
+#include "ui_unit3.h"
+
+using InfoWindowTest = MainWindowFixture;
+
+TEST_F(InfoWindowTest, TheTwoTextsNameProductAuthorContactAndAddress) {
+    const QString tail =
+        QString::fromUtf8(AuthorName) + ", " + QString::fromUtf8(AuthorContact) + ", ";
+    EXPECT_EQ(GermanInfoText(), "Vantilo V2, 07/2017, " + tail +
+                                    "Hilfe in der beiligenden PDF oder auf " +
+                                    QString::fromUtf8(ProductWebAddress));
+    EXPECT_EQ(EnglishInfoText(),
+              "Vantilo V2, 07/2017, " + tail + "Help in PDF or " + ProductWebAddress);
+    EXPECT_TRUE(QString(ProductWebAddress).endsWith("/index.php?category/Vantilo"));
+}
+
+TEST_F(InfoWindowTest, TheTextFollowsTheLanguageAtEveryShowing) {
+    auto& info = *form3->ui;
+    EXPECT_EQ(info.Label1->text(), "...............");
+    const std::pair<int, QString> cases[] = {{0, GermanInfoText()},
+                                             {1, EnglishInfoText()},
+                                             {-1, EnglishInfoText()},
+                                             {0, GermanInfoText()}};
+    for (const auto& [index, text] : cases) {
+        ui().ComboBox1->setCurrentIndex(index);
+        form3->show();
+        EXPECT_EQ(info.Label1->text(), text) << index;
+        form3->hide();
+    }
+}
+
+TEST_F(InfoWindowTest, VisitWebsiteOpensTheAddressAndKeepsTheWindowOpen) {
+    for (const bool works : {true, false}) {
+        browser.works = works;
+        browser.opened.clear();
+        form3->show();
+        form3->Button2Click(form3->ui->Button2);
+        ASSERT_EQ(browser.opened.size(), 1);
+        EXPECT_EQ(browser.opened[0], QUrl(QString::fromUtf8(ProductWebAddress)));
+        EXPECT_TRUE(form3->isVisible());
+        EXPECT_TRUE(messages.messages.isEmpty());
+        form3->Button1Click(form3->ui->Button1);
+        EXPECT_FALSE(form3->isVisible());
+    }
+}
+
+TEST_F(InfoWindowTest, DesignedWindow) {
+    EXPECT_EQ(form3->windowTitle(), "Info");
+    EXPECT_EQ(form3->size(), QSize(477, 121));
+    EXPECT_EQ(form3->ui->Button1->text(), "Schließen");
+    EXPECT_EQ(form3->ui->Button2->text(), "Webseite besuchen");
+    EXPECT_TRUE(form3->ui->Label1->wordWrap());
+}

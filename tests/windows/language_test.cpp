@@ -1,0 +1,143 @@
+// Switching the interface between "de" and "en" with the Qt Linguist catalogues.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "main_window_fixture.h"
+#include "ui_unit3.h"
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class LanguageTest : public MainWindowFixture {
+protected:
+    void select(int index) {
+        ui().ComboBox1->setCurrentIndex(index);
+        form1->ComboBox1Select(ui().ComboBox1);
+        settle();
+    }
+    struct Captions {
+        QString main, hourly, floatingClock, beeper, stopwatch, title2, show, hint, title3, close,
+            visit;
+    };
+    Captions captions() {
+        return {form1->windowTitle(),       ui().CheckBox1->text(),        ui().Button10->text(),
+                ui().CheckBox3->text(),     ui().Label17->text(),          form2->windowTitle(),
+                floating().Button1->text(), floating().Button1->toolTip(), form3->windowTitle(),
+                form3->ui->Button1->text(), form3->ui->Button2->text()};
+    }
+};
+
+TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestoresThem) {
+    select(1);
+    Captions en = captions();
+    EXPECT_EQ(en.hourly, "Hourly signal");
+    EXPECT_EQ(en.floatingClock, "Time always on top");
+    EXPECT_EQ(en.beeper, "Beep every x seconds");
+    EXPECT_EQ(en.stopwatch, "Stopwatch");
+    EXPECT_EQ(en.title2, "Time");
+    EXPECT_EQ(en.show, "Show");
+    EXPECT_EQ(en.hint, "Show the window frame for moving.");
+    EXPECT_EQ(en.title3, "Info");
+    EXPECT_EQ(en.close, "Close");
+    EXPECT_EQ(en.visit, "Visit website");
+    EXPECT_EQ(form1->Language->current(), "en");
+
+    select(0);
+    Captions de = captions();
+    EXPECT_EQ(de.main, "Vantilo V2.0");
+    EXPECT_EQ(de.hourly, "Stundensignal");
+    EXPECT_EQ(de.floatingClock, "Uhrzeit immer im Vordergrund");
+    EXPECT_EQ(de.beeper, "Piep jede x Sekunden");
+    EXPECT_EQ(de.stopwatch, "Stoppuhr");
+    EXPECT_EQ(de.title2, "Uhrzeit");
+    EXPECT_EQ(de.show, "Anzeigen");
+    EXPECT_EQ(de.hint, "Fensterrahmen für das Verschieben anzeigen.");
+    EXPECT_EQ(de.close, "Schließen");
+    EXPECT_EQ(de.visit, "Webseite besuchen");
+}
+
+TEST_F(LanguageTest, ASwitchKeepsTheCountersDisplaysAndClockTexts) {
+    auto& u = ui();
+    u.Label2->setText("7");
+    u.Label3->setText("1");
+    u.Label4->setText("42");
+    u.Label6->setText("1");
+    u.Label18->setText("99");
+    u.Label19->setText("00:01:39");
+    u.Label20->setText("00:00:42");
+    u.Label1->setText("10:00:00\n14.12.2026");
+    u.Edit1->setText("2*3");
+    floating().Label1->setText("10:00:00\n14.12.2026");
+    floating().Label2->setText("4");
+    for (const int index : {1, 0}) {
+        select(index);
+        EXPECT_EQ(u.Label2->text(), "7");
+        EXPECT_EQ(u.Label3->text(), "1");
+        EXPECT_EQ(u.Label4->text(), "42");
+        EXPECT_EQ(u.Label6->text(), "1");
+        EXPECT_EQ(u.Label18->text(), "99");
+        EXPECT_EQ(u.Label19->text(), "00:01:39");
+        EXPECT_EQ(u.Label20->text(), "00:00:42");
+        EXPECT_EQ(u.Label1->text(), "10:00:00\n14.12.2026");
+        EXPECT_EQ(u.Edit1->text(), "2*3");
+        EXPECT_EQ(u.ComboBox1->currentIndex(), index);
+        EXPECT_EQ(u.ComboBox1->count(), 2);
+        EXPECT_EQ(floating().Label1->text(), "10:00:00\n14.12.2026");
+        EXPECT_EQ(floating().Label2->text(), "4");
+    }
+}
+
+TEST_F(LanguageTest, MessageBoxTextsFollowTheLanguage) {
+    select(1);
+    messages.answers = {true};
+    form2->SpinEdit1Click(floating().SpinEdit1);
+    ASSERT_TRUE(QDir().mkdir(MarkerFileName));
+    ui().CheckBox6->setChecked(true);
+    select(0);
+    messages.answers = {true};
+    form2->SpinEdit1Click(floating().SpinEdit1);
+    ui().CheckBox6->setChecked(false);
+
+    EXPECT_EQ(messages.questions,
+              (QStringList{"Should the font colour adapt automatically?",
+                           "Soll die Schriftfarbe sich automatisch anpassen?"}));
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_TRUE(messages.messages[0].startsWith("The file save_checkbox6.txt cannot be written"));
+    EXPECT_TRUE(messages.messages[1].startsWith("Die Datei save_checkbox6.txt kann nicht"));
+}
+
+TEST_F(LanguageTest, TheShowingTakesTheSystemLanguage) {
+    locale.languageName = "English";
+    form1->show();
+    settle();
+    EXPECT_EQ(ui().CheckBox1->text(), "Hourly signal");
+    form1->hide();
+    locale.languageName = "German";
+    form1->show();
+    settle();
+    EXPECT_EQ(ui().CheckBox1->text(), "Stundensignal");
+}
+
+TEST(InterfaceLanguage, WithoutACatalogueTheTextsStay) {
+    EnsureTestApplication();
+    InterfaceLanguage none(QStringList{QDir::tempPath() + "/no-such-folder"});
+    EXPECT_FALSE(none.switchTo("en"));
+    EXPECT_EQ(none.current(), "");
+    InterfaceLanguage real(DefaultCatalogueFolders());
+    EXPECT_TRUE(real.switchTo("en"));
+    for (const char* code : {"fr", "", "../en", "en/../en", "EN"}) {
+        EXPECT_FALSE(real.switchTo(code)) << code;
+        EXPECT_EQ(real.current(), "en");
+    }
+    EXPECT_EQ(QCoreApplication::translate("TForm3", "Schließen"), "Close");
+}
