@@ -1,0 +1,106 @@
+// The desktop clock's own costs: the WAV image of one tone and one idle tick of the main
+// window (offscreen, on a fake clock, chimes off so no tone plays).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTime>
+
+#include <cstdio>
+#include <memory>
+
+#include "fake_clock.h"
+#include "fake_desktop.h"
+#include "fake_locale.h"
+#include "recording_message_boxes.h"
+#include "recording_sound_player.h"
+#include "services.h"
+#include "ui_unit1.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+#include "wave_image.h"
+
+namespace {
+
+void BM_ToneImage1000ms(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::uint8_t> image = BuildWaveImage(500, 1000, MaxVolumeLevel);
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 11071);
+}
+
+// The three windows on fake services, as the program builds them.
+struct Desktop {
+    FakeClock clock;
+    RecordingSoundPlayer sound{clock};
+    FakeLocale locale;
+    RecordingMessageBoxes messages;
+    FakeScreen screen;
+    RecordingAutostart autostart;
+    RecordingBrowser browser;
+    FakeTray tray;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+
+    Desktop() {
+        form1 = std::make_unique<TForm1>(services);
+        form1->setAutoTick(false);
+        form2 = std::make_unique<TForm2>(services, *form1);
+        form3 = std::make_unique<TForm3>(services, *form1);
+        form1->setWindows(form2.get(), form3.get());
+        // An idle clock: no chime may play while the benchmark walks through the hours.
+        form1->ui->CheckBox1->setChecked(false);
+        form1->ui->CheckBox2->setChecked(false);
+        clock.setTime(QTime(10, 0, 1));
+        form1->show();
+        QApplication::processEvents();
+    }
+    ~Desktop() {
+        form3.reset();
+        form2.reset();
+        form1.reset();
+    }
+    void tick() {
+        clock.advanceMs(1000);
+        form1->Timer1Timer(form1.get());
+    }
+};
+
+// The tick handler alone.
+void BM_IdleTick(benchmark::State& state) {
+    Desktop d;
+    for (auto _ : state) d.tick();
+    if (!d.sound.tones.empty()) state.SkipWithError("a tone played during the idle ticks");
+}
+
+// The tick and the repaint it causes, as the event loop would run them.
+void BM_IdleTickAndPaint(benchmark::State& state) {
+    Desktop d;
+    for (auto _ : state) {
+        d.tick();
+        QApplication::processEvents();
+    }
+    if (!d.sound.tones.empty()) state.SkipWithError("a tone played during the idle ticks");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ToneImage1000ms);
+BENCHMARK(BM_IdleTick);
+BENCHMARK(BM_IdleTickAndPaint);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantilo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
