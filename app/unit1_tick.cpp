@@ -15,6 +15,7 @@
 
 #include "display_text.h"
 #include "label_numbers.h"
+#include "tick_log.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
 #include "unit1.h"
@@ -98,6 +99,7 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::runTick(std::int64_t second) {
+    LogTick(second, services.clock.now());
     tickSecond_ = second;
     const QTime tickTime = QDateTime::fromSecsSinceEpoch(second).time();
 

@@ -1,0 +1,24 @@
+#include "tick_log.h"
+
+#include <cstdio>
+
+namespace {
+
+// Opened at the first tick and kept for the life of the program.
+std::FILE* TickLogFile() {
+    static std::FILE* const file = [] {
+        const QByteArray path = qgetenv("VANTILO_TICK_LOG");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
+    }();
+    return file;
+}
+
+}  // namespace
+
+void LogTick(std::int64_t second, const QDateTime& now) {
+    if (std::FILE* file = TickLogFile()) {
+        std::fprintf(file, "%lld %lld\n", static_cast<long long>(now.toMSecsSinceEpoch()),
+                     static_cast<long long>(second));
+        std::fflush(file);
+    }
+}

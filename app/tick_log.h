@@ -1,0 +1,10 @@
+#pragma once
+// Measurement hook: with VANTILO_TICK_LOG=PATH set, every tick appends one line
+// "NOW_MS SECOND" to PATH: the wall-clock time it ran (ms since the epoch) and the second it
+// stands for. bench/measure-desktop reads it to see how late ticks land after their second
+// boundary. Without the variable nothing is written.
+#include <QDateTime>
+
+#include <cstdint>
+
+void LogTick(std::int64_t second, const QDateTime& now);
