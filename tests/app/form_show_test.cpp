@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
+
+#include <gtest/gtest-spi.h>
 
 #include "main_window_fixture.h"
 
@@ -201,4 +204,13 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_EQ(form1->Stunde, 0);
     EXPECT_EQ(form1->Schriftfarbe, 0);
     EXPECT_EQ(form1->Calcul1, nullptr);
+}
+
+TEST_F(FormShowTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHanging) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QMessageBox box(QMessageBox::Information, "Vantilo", "stray");
+            box.exec();
+        },
+        "unexpected modal dialog");
 }
