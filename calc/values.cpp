@@ -1,12 +1,11 @@
 // The value routines: number text in and out, independent of the locale.
 #include <locale.h>
-#include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine_internal.h"
+#include "number_text.h"
 #include "ucalcul.h"
 
 using vantilo::calc_detail::Trim;
@@ -52,7 +51,12 @@ bool IsDecimalText(const std::string& t) {
 namespace vantilo::calc_detail {
 
 bool ReadNumber(const std::string& S, long double& X) {
-    std::string t = Trim(S);
+    // Most numbers are read exactly by integer arithmetic; the rest by the C library.
+    std::string_view view = S;
+    while (!view.empty() && IsTrimChar(view.front())) view.remove_prefix(1);
+    while (!view.empty() && IsTrimChar(view.back())) view.remove_suffix(1);
+    if (ReadDecimalFast(view, X)) return true;
+    std::string t(view);
     for (char& c : t) {
         if (c == ',') c = '.';
     }
@@ -87,21 +91,7 @@ std::int32_t TCalcul::M0(const std::string& S) {
 
 std::string TCalcul::M2(long double X) const {
     if (!std::isfinite(X)) throw vantilo::CalcFault();
-    // Fixed notation with 12 decimals; the largest extended magnitude has 4933 digits.
-    std::array<char, 5000> buf{};
-    auto [end, ec] =
-        std::to_chars(buf.data(), buf.data() + buf.size(), X, std::chars_format::fixed, 12);
-    if (ec != std::errc()) throw vantilo::CalcFault();
-    std::string s(buf.data(), end);
-    const std::size_t point = s.find('.');
-    if (point != std::string::npos) {
-        std::size_t cut = s.size();
-        while (cut > point + 2 && s[cut - 1] == '0') --cut;
-        s.resize(cut);
-        if (s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-    }
-    if (s == "-0") s = "0";  // a negative value that rounds to zero
-    return s;
+    return vantilo::calc_detail::CanonicalNumberText(X);
 }
 
 bool TCalcul::IsString(const std::string& S) const {
