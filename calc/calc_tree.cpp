@@ -3,18 +3,30 @@
 
 #include "ucalcul.h"
 
-TCalc_Tree::~TCalc_Tree() {
-    // Detach the children onto an explicit stack, so that a long spine is freed in a
-    // loop rather than by one destructor call per level.
-    std::vector<std::unique_ptr<TCalc_Tree>> pending;
-    if (L) pending.push_back(std::move(L));
-    if (R) pending.push_back(std::move(R));
-    while (!pending.empty()) {
-        std::unique_ptr<TCalc_Tree> node = std::move(pending.back());
-        pending.pop_back();
-        if (node->L) pending.push_back(std::move(node->L));
-        if (node->R) pending.push_back(std::move(node->R));
+namespace {
+
+// Frees a tree of any shape in a loop and without a stack: a node with a left child is
+// rotated to the right until the top node has none, then freed (its right child taking its
+// place). Every rotation moves one node onto the right spine for good, so the work is linear.
+void Release(std::unique_ptr<TCalc_Tree> top) {
+    while (top) {
+        if (top->L) {
+            std::unique_ptr<TCalc_Tree> left = std::move(top->L);
+            top->L = std::move(left->R);
+            left->R = std::move(top);
+            top = std::move(left);
+        } else {
+            std::unique_ptr<TCalc_Tree> next = std::move(top->R);
+            top = std::move(next);  // the old top has no children left
+        }
     }
+}
+
+}  // namespace
+
+TCalc_Tree::~TCalc_Tree() {
+    Release(std::move(L));
+    Release(std::move(R));
 }
 
 void TCalcul::AddVek(TCalc_Tree& T) {
