@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Viertel-Signal</source>
-        <translation>Quarter signal</translation>
+        <translation>Quarter-hour</translation>
     </message>
     <message>
         <source>Ton Geben</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Piep jede x Sekunden</source>
-        <translation>Beep every x seconds</translation>
+        <translation>Beep every x sec</translation>
     </message>
     <message>
         <source>Alarm (hh/mm/ss)</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>(Sekunden/Anzahl Beep)</source>
-        <translation>(Seconds/Number of beeps)</translation>
+        <translation>(Seconds/Beeps)</translation>
     </message>
     <message>
         <source>OK</source>

@@ -42,7 +42,7 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
     Captions en = captions();
     EXPECT_EQ(en.hourly, "Hourly signal");
     EXPECT_EQ(en.floatingClock, "Time always on top");
-    EXPECT_EQ(en.beeper, "Beep every x seconds");
+    EXPECT_EQ(en.beeper, "Beep every x sec");
     EXPECT_EQ(en.stopwatch, "Stopwatch");
     EXPECT_EQ(en.title2, "Time");
     EXPECT_EQ(en.show, "Show");
