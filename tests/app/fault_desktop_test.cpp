@@ -1,0 +1,200 @@
+// Faults of the desktop around the main window: no notification area, a current directory
+// that takes no file, a marker file holding garbage or nothing, a missing language
+// catalogue, a screen that will not be read, an autostart folder that is a file. Each ends
+// with the program running and everything the user entered still in place.
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+
+#include "fault_test_support.h"
+#include "interface_language.h"
+#include "main_window_fixture.h"
+#include "qt_screen_reader.h"
+#include "xdg_autostart_entry.h"
+
+using fault_test::EnterTypicalEntries;
+using fault_test::ExpectStillRunning;
+using fault_test::UserEntries;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class DesktopFaultTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        tickAt(QTime(11, 0, 0));
+        EnterTypicalEntries(ui());
+        entries = UserEntries(ui());
+        sound.tones.clear();
+    }
+
+    std::map<QString, QString> entries;
+};
+
+TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
+    tray.available = false;
+    form1->show();
+    ui().Button3->click();
+    EXPECT_TRUE(form1->isVisible());  // a hidden window would be lost without a tray
+    EXPECT_FALSE(form1->TrayIcon1->isVisible());
+    form1->TrayIcon1DblClick(form1->TrayIcon1);
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(UserEntries(ui()), entries);
+    ExpectStillRunning(*form1, clock);
+}
+
+TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryKeepsTheChoiceAndSaysSo) {
+    // Even root cannot create files in /proc.
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));
+    ui().CheckBox6->setChecked(true);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].contains(QLatin1String(MarkerFileName)))
+        << messages.messages[0].toStdString();
+    EXPECT_TRUE(autostart.calls.isEmpty());  // no entry the marker could not record
+    EXPECT_TRUE(ui().CheckBox6->isChecked());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QLatin1String(MarkerFileName)));
+    entries[QStringLiteral("CheckBox6")] = QStringLiteral("on");
+    EXPECT_EQ(UserEntries(ui()), entries);
+    ExpectStillRunning(*form1, clock);
+}
+
+TEST_F(DesktopFaultTest, MarkerFileThatIsAFolderIsReportedOnWriting) {
+    ASSERT_TRUE(QDir().mkdir(QLatin1String(MarkerFileName)));
+    ui().CheckBox6->setChecked(true);
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(autostart.calls.isEmpty());
+    EXPECT_TRUE(QFileInfo(QLatin1String(MarkerFileName)).isDir());
+    ExpectStillRunning(*form1, clock);
+}
+
+namespace {
+
+struct GarbageMarker {
+    const char* name;
+    QByteArray content;
+};
+
+}  // namespace
+
+class MarkerGarbageTest : public DesktopFaultTest,
+                          public ::testing::WithParamInterface<GarbageMarker> {};
+
+TEST_P(MarkerGarbageTest, IsReportedOnceAndReplacedByTheNextChoice) {
+    ASSERT_TRUE(WriteAll(QLatin1String(MarkerFileName), GetParam().content));
+    form1->FormShow(form1.get());
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_FALSE(ui().CheckBox6->isChecked());
+    EXPECT_TRUE(autostart.calls.isEmpty());
+    // FormShow blanks the stopwatch and countdown displays, nothing the user typed.
+    EXPECT_EQ(UserEntries(ui()), entries);
+    // The next choice writes a good marker over the garbage.
+    ui().CheckBox6->setChecked(true);
+    EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
+    ASSERT_EQ(autostart.calls.size(), 1);
+    EXPECT_TRUE(autostart.calls[0].bRegister);
+    ExpectStillRunning(*form1, clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, MarkerGarbageTest,
+    ::testing::Values(GarbageMarker{"empty", QByteArray()},
+                      GarbageMarker{"word", QByteArray("garbage\r\n")},
+                      GarbageMarker{"binary", QByteArray("\x00\xff\xfe-1\x01", 6)},
+                      GarbageMarker{"blank_line", QByteArray("\r\n-1\r\n")},
+                      GarbageMarker{"long_line", QByteArray(1 << 20, 'x')},
+                      GarbageMarker{"bad_utf8", QByteArray("\xc3\x28\xa0\xa1")}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DesktopFaultTest, MissingCatalogueLeavesTheTextsAsTheyAre) {
+    // The language object on its own: a folder without catalogues switches nothing.
+    QTemporaryDir empty;
+    InterfaceLanguage language({empty.path()});
+    EXPECT_FALSE(language.switchTo(QStringLiteral("en")));
+    EXPECT_TRUE(language.current().isEmpty());
+
+    // The window: the build tree holds both catalogues, so the choice "en" is pointed at a
+    // code that has none, which takes the same road as a missing "en".
+    const QString before = ui().Button1->text();
+    ui().ComboBox1->setItemText(1, QStringLiteral("zz"));
+    locale.languageName = QStringLiteral("English");
+    form1->FormShow(form1.get());
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(ui().Button1->text(), before);
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(UserEntries(ui()), entries);
+    ExpectStillRunning(*form1, clock);
+}
+
+TEST_F(DesktopFaultTest, ScreenThatGivesNoColourAndNoAreaLeavesTheFloatingClockReadable) {
+    screen.color = QColor();  // invalid: nothing could be read
+    screen.area = QRect();
+    screen.reads.clear();
+    form2->show();
+    for (int i = 0; i < 30; ++i) nextTick();
+    EXPECT_FALSE(screen.reads.isEmpty());
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // the complement of black
+    EXPECT_EQ(floating().Label1->text(), ui().Label1->text());
+    EXPECT_EQ(UserEntries(ui()), entries);
+    ExpectStillRunning(*form1, clock);
+}
+
+TEST_F(DesktopFaultTest, RealScreenReaderUnderOffscreenGivesSomeColour) {
+    // The offscreen platform has no desktop to grab: whatever the reader answers, also for a
+    // point outside every screen, is a colour, and the floating clock takes its complement.
+    QtScreenReader real;
+    EXPECT_TRUE(real.colorAt(10, 10).isValid());
+    EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
+    Services withRealScreen{clock, sound, locale, messages, real, autostart, browser, tray};
+    TForm1 main(withRealScreen);
+    main.setAutoTick(false);
+    TForm2 floatingClock(withRealScreen, main);
+    TForm3 info(withRealScreen, main);
+    main.setWindows(&floatingClock, &info);
+    floatingClock.show();
+    for (int i = 0; i < 12; ++i) {
+        clock.advanceMs(1000);
+        main.Timer1Timer(&main);
+    }
+    EXPECT_TRUE(floatingClock.fontColor().isValid());
+    EXPECT_EQ(floatingClock.ui->Label1->text(), main.ui->Label1->text());
+    ExpectStillRunning(main, clock);
+}
+
+TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
+    QTemporaryDir config;
+    const QString folder = config.filePath(QStringLiteral("autostart"));
+    ASSERT_TRUE(WriteAll(folder, "not a folder\n"));
+    const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", config.path().toLocal8Bit());
+
+    XdgAutostartEntry entry;
+    Services withRealEntry{clock, sound, locale, messages, screen, entry, browser, tray};
+    TForm1 main(withRealEntry);
+    main.setAutoTick(false);
+    EnterTypicalEntries(*main.ui);
+    main.ui->CheckBox6->setChecked(true);
+    EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
+    main.ui->CheckBox6->setChecked(false);
+    EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("0\r\n"));
+    EXPECT_EQ(ReadAll(folder), QByteArray("not a folder\n"));
+    EXPECT_TRUE(messages.messages.isEmpty());  // a missing entry is not reported
+    ExpectStillRunning(main, clock);
+
+    if (previous.isNull())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", previous);
+}

@@ -1,0 +1,56 @@
+// The main window with the real ALSA player on a device that does not exist: every tone still
+// takes its time, the missing device is reported once, and the window goes on.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+#include <chrono>
+
+#include "alsa_sound_player.h"
+#include "fault_test_support.h"
+#include "main_window_fixture.h"
+
+using fault_test::EnterTypicalEntries;
+using fault_test::ExpectStillRunning;
+using fault_test::UserEntries;
+
+namespace {
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+class SoundFaultTest : public MainWindowFixture {};
+
+TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
+    AlsaSoundPlayer missing("vantilo_no_such_device");
+    Services withoutSound{clock, missing, locale, messages, screen, autostart, browser, tray};
+    TForm1 main(withoutSound);
+    main.setAutoTick(false);
+    Ui::TForm1& u = *main.ui;
+    EnterTypicalEntries(u);
+    u.SpinEdit2->setValue(2);  // two beeps of 500 ms per burst
+    u.CheckBox3->setChecked(true);
+    // A first tick between chime moments, so no chime joins the measured tones.
+    clock.setTime(QTime(10, 0, 30));
+    main.Timer1Timer(&main);
+    const auto entries = UserEntries(u);
+
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    main.Ton_ausgeben(0, 0);
+    main.Ton_ausgeben(0, 0);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_GE(elapsed, std::chrono::milliseconds(4 * 500));
+    EXPECT_EQ(Count(errors, "vantilo: no sound:"), 1) << errors;
+    EXPECT_TRUE(messages.messages.isEmpty());  // no box per tone either
+    EXPECT_EQ(UserEntries(u), entries);
+    ExpectStillRunning(main, clock);
+}
