@@ -1,0 +1,114 @@
+# Helpers for the end-to-end tests: a private X server, a window manager, a tray
+# host, the program under test, and reading what is on the screen.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/vantilo-e2e.XXXXXX)
+E2E_PIDS=()
+E2E_APP_PID=""
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$E2E_TMP/fail.png" 2>/dev/null && echo "screen at failure: $E2E_TMP/fail.png" >&2
+        cp "$E2E_TMP/fail.png" "/tmp/vantilo-e2e-fail-$(basename "$0" .sh).png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_x() {
+    exec 5> "$E2E_TMP/displayfd"
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local n=0
+    until [ -s "$E2E_TMP/displayfd" ]; do
+        sleep 0.1; n=$((n + 1)); [ $n -lt 100 ] || fail "Xvfb did not start"
+    done
+    export DISPLAY=":$(head -n1 "$E2E_TMP/displayfd")"
+}
+
+start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 1
+    xsetroot -solid "#3a6ea5"
+}
+
+start_tray() {
+    trayer --edge top --align right --widthtype pixel --width 120 --height 32 \
+        --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 1
+}
+
+# start_app [VAR=value...] COMMAND...: starts the program in a scratch directory.
+start_app() {
+    mkdir -p "$E2E_TMP/cwd"
+    (cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=xcb "$@") >"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=($E2E_APP_PID)
+}
+
+# wait_window NAME [SECONDS]: prints the id of the first visible window titled NAME.
+wait_window() {
+    local name=$1 limit=${2:-30} i id
+    for ((i = 0; i < limit * 5; i++)); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
+# wait_gone NAME [SECONDS]: succeeds once no visible window is titled NAME.
+wait_gone() {
+    local name=$1 limit=${2:-10} i
+    for ((i = 0; i < limit * 5; i++)); do
+        xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# ocr WINDOW [GEOMETRY]: the text tesseract reads in the window (optionally a crop WxH+X+Y),
+# scaled up for a steadier reading.
+ocr() {
+    local win=$1 crop=${2:-}
+    import -window "$win" "$E2E_TMP/shot.png"
+    local args=("$E2E_TMP/shot.png")
+    [ -n "$crop" ] && args+=(-crop "$crop" +repage)
+    convert "${args[@]}" -resize 300% -colorspace Gray "$E2E_TMP/ocr.png"
+    tesseract "$E2E_TMP/ocr.png" - --psm 6 2>/dev/null
+}
+
+# click WINDOW X Y: a left click at client coordinates of WINDOW.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" sleep 0.2 click 1
+    sleep 0.3
+}
+
+# close_window NAME: asks the window manager to close the window politely.
+close_window() {
+    wmctrl -c "$1"
+}
+
+# wait_exit SECONDS: waits for the program to end and checks its exit status.
+wait_exit() {
+    local limit=$1 i
+    for ((i = 0; i < limit * 5; i++)); do
+        if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            wait "$E2E_APP_PID" && return 0
+            fail "the program exited with status $?"
+        fi
+        sleep 0.2
+    done
+    fail "the program did not exit"
+}
