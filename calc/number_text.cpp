@@ -139,7 +139,7 @@ std::string ExactCanonicalNumberText(long double X) {
         s.resize(cut);
         if (s.size() >= 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
     }
-    if (s == "-0") s = "0";  // a negative value that rounds to zero
+    if (s == "-0") return std::string(1, '0');  // a negative value that rounds to zero
     return s;
 }
 
