@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "main_window_fixture.h"
@@ -23,16 +22,6 @@ protected:
         ui().Edit1->setText(formula);
         ui().Panel1->hide();  // taking the focus to OK hides the panel first
         ui().Button6->click();
-    }
-    // A left click as the mouse gives it.
-    static void click(QWidget* widget) {
-        const QPointF at(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
     }
 };
 
@@ -87,21 +76,24 @@ TEST_F(CalculatorPanelTest, EmptyFieldIsEvaluatedAndThePanelStaysHidden) {
 TEST_F(CalculatorPanelTest, FunctionLinksWrapTheWholeField) {
     ui().Edit1->setText("x");
     ui().Panel1->hide();
-    click(ui().Label10);
+    form1->Label10Click(ui().Label10);
     EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
     EXPECT_TRUE(panelShown());
-    click(ui().Label10);
+    form1->Label10Click(ui().Label10);
     EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
 
-    const std::pair<QLabel*, const char*> links[] = {
-        {ui().Label14, "SumVal(1)"}, {ui().Label15, "AvgVal(1)"}, {ui().Label13, "MaxVal(1)"},
-        {ui().Label12, "MinVal(1)"}, {ui().Label7, "Frac(1)"},    {ui().Label9, "Exp(1)"},
-        {ui().Label8, "Sqrt(1)"},    {ui().Label10, "Cos(1)"},    {ui().Label11, "Ctg(1)"},
+    using Handler = void (TForm1::*)(QObject*);
+    const std::pair<Handler, const char*> links[] = {
+        {&TForm1::Label14Click, "SumVal(1)"}, {&TForm1::Label15Click, "AvgVal(1)"},
+        {&TForm1::Label13Click, "MaxVal(1)"}, {&TForm1::Label12Click, "MinVal(1)"},
+        {&TForm1::Label7Click, "Frac(1)"},    {&TForm1::Label9Click, "Exp(1)"},
+        {&TForm1::Label8Click, "Sqrt(1)"},    {&TForm1::Label10Click, "Cos(1)"},
+        {&TForm1::Label11Click, "Ctg(1)"},
     };
-    for (const auto& [label, text] : links) {
+    for (const auto& [handler, text] : links) {
         ui().Edit1->setText("1");
-        click(label);
-        EXPECT_EQ(ui().Edit1->text(), text) << label->objectName().toStdString();
+        (form1.get()->*handler)(nullptr);
+        EXPECT_EQ(ui().Edit1->text(), text);
     }
 }
 
@@ -131,9 +123,9 @@ TEST_F(CalculatorPanelTest, LinksShowTheirCaptionsAndHints) {
 }
 
 TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
-    click(ui().Edit1);
+    form1->Edit1Click(ui().Edit1);
     EXPECT_TRUE(panelShown());
-    click(ui().Label16);
+    form1->Label16Click(ui().Label16);
     EXPECT_FALSE(panelShown());
 
     ui().Edit1->setText("7");

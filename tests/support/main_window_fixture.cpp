@@ -3,14 +3,33 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// Ends the application when the test run ends. Qt's own registries (input devices among them)
+// are gone by the time static objects die at exit, and an application destroyed then crashes.
+class ApplicationEnvironment final : public ::testing::Environment {
+public:
+    explicit ApplicationEnvironment(QApplication* app) : app_(app) {}
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    QApplication* app_;
+};
+
+}  // namespace
+
 void EnsureTestApplication() {
     if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "vantilo-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    auto* app = new QApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
     QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment(app));
 }
 
 ModalDialogGuard::ModalDialogGuard() : timer_(std::make_unique<QTimer>()) {
