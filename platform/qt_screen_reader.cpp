@@ -11,10 +11,14 @@ QRect QtScreenReader::workArea() const {
 }
 
 QColor QtScreenReader::colorAt(int x, int y) const {
+    // Platforms without a desktop to read hand back unset pixels: treat them as refusing.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return Qt::black;
+    }
     const QPoint point(x, y);
     QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return Qt::black;
+    if (!screen) return Qt::black;  // no screen shows this point
     // Window 0 is the whole desktop; its coordinates are relative to the screen.
     const QPoint local = point - screen->geometry().topLeft();
     const QPixmap pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1);
