@@ -1,0 +1,163 @@
+// Forty-eight simulated hours of the main window with every timing aid at once, on the fake
+// clock: hourly and quarter chimes, the beeper every second with two beeps, a countdown of
+// one second left ringing and stopped now and then, the daily alarm, the stopwatch running.
+// The tones move the fake clock by their length, so the ticks nest inside the tones as they
+// do on a real desktop. Checked: the nesting never passes the window's bound, every second is
+// counted once, every chime moment sounds once, and the heap does not grow.
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "display_text.h"
+#include "heap_usage.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+constexpr int kHourTone = 500;
+constexpr int kQuarterTone = 1000;
+constexpr int kBeep = 2000;
+constexpr int kRing = 800;
+
+// What the chimes and the alarm owe the seconds after `from` up to and including `to`.
+struct ChimeDue {
+    int hourTones = 0;
+    int quarterTones = 0;
+    int alarms = 0;  // moments of the alarm at 07:30:00
+};
+
+ChimeDue ChimesBetween(const QDateTime& from, const QDateTime& to) {
+    ChimeDue due;
+    for (QDateTime t = from.addSecs(1); t <= to; t = t.addSecs(1)) {
+        const QTime time = t.time();
+        if (time.second() != 0) continue;
+        if (time == QTime(7, 30)) ++due.alarms;
+        if (time.minute() == 0) due.hourTones += time.hour() > 12 ? time.hour() - 12 : time.hour();
+        if (time.minute() % 15 == 0 && time.minute() != 0) due.quarterTones += time.minute() / 15;
+    }
+    return due;
+}
+
+int LabelInt(const QLabel* label) {
+    return label->text().toInt();
+}
+
+}  // namespace
+
+class SoakTest : public MainWindowFixture {};
+
+TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
+    // VANTILO_SOAK_HOURS shortens the run for a quick look.
+    const qint64 kHours = qEnvironmentVariableIsSet("VANTILO_SOAK_HOURS")
+                              ? qEnvironmentVariableIntValue("VANTILO_SOAK_HOURS")
+                              : 48;
+    auto& u = ui();
+    u.CheckBox1->setChecked(true);  // hourly chime
+    u.CheckBox2->setChecked(true);  // quarter chime
+    u.SpinEdit1->setValue(1);       // beeper every second ...
+    u.SpinEdit2->setValue(2);       // ... with two beeps
+    u.CheckBox3->setChecked(true);
+    u.SpinEdit3->setValue(7);  // alarm at 07:30:00 every day
+    u.SpinEdit4->setValue(30);
+    u.SpinEdit5->setValue(0);
+    u.CheckBox4->setChecked(true);
+    u.SpinEdit6->setValue(0);  // countdown of one second
+    u.SpinEdit7->setValue(0);
+    u.SpinEdit8->setValue(1);
+    u.CheckBox5->setChecked(true);
+
+    // Stops pressed while the rings sound: the alarm after ten tones, the countdown after 25.
+    int maxDepth = 0;
+    std::map<int, long> tones;
+    QStringList hourChimes;  // when each hour tone started, to show a wrong count
+    int alarmTones = 0;
+    int countdownTones = 0;
+    long alarmStops = 0;
+    long countdownStops = 0;
+    sound.onPlay = [&](const PlayedTone& tone) {
+        maxDepth = std::max(maxDepth, form1->tickDepth());
+        ++tones[tone.frequency];
+        if (tone.frequency == kHourTone)
+            hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
+        if (tone.frequency != kRing) return;
+        if (LabelInt(u.Label3) == 1 && ++alarmTones % 10 == 0) {
+            form1->Button4Click(u.Button4);
+            ++alarmStops;
+        }
+        if (LabelInt(u.Label6) == 1 && ++countdownTones % 25 == 0) {
+            form1->Button5Click(u.Button5);
+            ++countdownStops;
+        }
+    };
+
+    // Timer1 fires 5 ms after the next second boundary once the tick has returned.
+    auto runTimer = [&] {
+        const qint64 ms = clock.now().toMSecsSinceEpoch();
+        clock.set(QDateTime::fromMSecsSinceEpoch((ms / 1000 + 1) * 1000 + 5));
+        tick();
+        sound.tones.clear();
+        EXPECT_EQ(form1->tickDepth(), 0);
+    };
+
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59, 5)));
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
+    form1->Button7Click(u.Button7);  // the stopwatch counts every second from the first on
+    tick();
+    sound.tones.clear();
+    const QDateTime warm = start.addSecs(3600);
+    const QDateTime end = start.addSecs(kHours * 3600);
+
+    std::size_t heapAfterWarmUp = 0;
+    qint64 countdownOffSince = -1;
+    long countdownRestarts = 0;
+    while (clock.now() < end) {
+        runTimer();
+        if (heapAfterWarmUp == 0 && clock.now() >= warm) heapAfterWarmUp = LiveHeapBytes();
+        // The user sets the countdown going again a minute and a half after stopping it.
+        const qint64 now = clock.now().toSecsSinceEpoch();
+        if (!u.CheckBox5->isChecked()) {
+            if (countdownOffSince < 0) countdownOffSince = now;
+            if (now - countdownOffSince >= 90) {
+                u.CheckBox5->setChecked(true);
+                countdownOffSince = -1;
+                ++countdownRestarts;
+            }
+        }
+    }
+    // Let the last catch-up settle: a tick with nothing due changes nothing.
+    const QDateTime last = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
+    const std::size_t heapAtEnd = LiveHeapBytes();
+
+    // The seconds from the first tick's to the last one's, both included.
+    const qint64 seconds = start.secsTo(last) + 1;
+    const long counted = LabelInt(u.Label18);
+    const ChimeDue due = ChimesBetween(start.addSecs(-1), last);
+    std::printf(
+        "soak: %lld simulated seconds, stopwatch %ld; max tick depth %d (bound %d); tones: "
+        "%ld hour, %ld quarter, %ld beeps, %ld rings; alarm stops %ld, countdown stops %ld, "
+        "restarts %ld; live heap after the first hour %zu bytes, at the end %zu bytes\n",
+        static_cast<long long>(seconds), counted, maxDepth, TForm1::MaxTickDepth, tones[kHourTone],
+        tones[kQuarterTone], tones[kBeep], tones[kRing], alarmStops, countdownStops,
+        countdownRestarts, heapAfterWarmUp, heapAtEnd);
+
+    EXPECT_GE(seconds, kHours * 3600);
+    // Every second counted once, none lost in the nesting and none counted twice.
+    EXPECT_EQ(counted, seconds);
+    EXPECT_LE(maxDepth, TForm1::MaxTickDepth);
+    EXPECT_GE(maxDepth, 2);  // the ticks did nest inside the tones
+    // Every chime moment sounded once.
+    EXPECT_EQ(tones[kHourTone], due.hourTones) << hourChimes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(tones[kQuarterTone], due.quarterTones);
+    // The alarm rang on both days, the countdown was stopped and restarted again and again.
+    EXPECT_EQ(alarmStops, due.alarms);
+    EXPECT_GT(countdownStops, kHours * 10);
+    EXPECT_GT(tones[kBeep], seconds / 2);
+    // The clock shows the last second.
+    EXPECT_EQ(u.Label1->text(), ClockText(last));
+    // No growth beyond noise: a leak of one small object per second would be megabytes.
+    EXPECT_LT(heapAtEnd, heapAfterWarmUp + 256 * 1024);
+}
