@@ -1,6 +1,9 @@
 #pragma once
 // Runs formulas the way a host does: a fresh calculator with the sample variables.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "ucalcul.h"
 
@@ -36,5 +39,15 @@ struct Case {
     int type;
     const char* error;
 };
+
+// Runs every row and reports each mismatch with its formula.
+inline void Check(const std::vector<Case>& cases) {
+    for (const Case& k : cases) {
+        const auto o = RunFormula(k.formula);
+        EXPECT_EQ(o.result, k.result) << k.formula;
+        EXPECT_EQ(o.type, k.type) << k.formula;
+        EXPECT_EQ(o.error, k.error) << k.formula;
+    }
+}
 
 }  // namespace calc_test

@@ -5,20 +5,8 @@
 #include "evaluator.h"
 
 using calc_test::Case;
+using calc_test::Check;
 using calc_test::RunFormula;
-
-namespace {
-
-void Check(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-        const auto o = RunFormula(k.formula);
-        EXPECT_EQ(o.result, k.result) << k.formula;
-        EXPECT_EQ(o.type, k.type) << k.formula;
-        EXPECT_EQ(o.error, k.error) << k.formula;
-    }
-}
-
-}  // namespace
 
 TEST(Evaluator, CalcEntryAndResultText) {
     Check({

@@ -4,20 +4,8 @@
 #include "calc_test_support.h"
 
 using calc_test::Case;
+using calc_test::Check;
 using calc_test::RunFormula;
-
-namespace {
-
-void Check(const std::vector<Case>& cases) {
-    for (const Case& k : cases) {
-        const auto o = RunFormula(k.formula);
-        EXPECT_EQ(o.result, k.result) << k.formula;
-        EXPECT_EQ(o.type, k.type) << k.formula;
-        EXPECT_EQ(o.error, k.error) << k.formula;
-    }
-}
-
-}  // namespace
 
 TEST(Variables, StoreAndConstants) {
     Check({
