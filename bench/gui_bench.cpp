@@ -9,12 +9,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "fake_clock.h"
-#include "fake_desktop.h"
-#include "fake_locale.h"
-#include "recording_message_boxes.h"
-#include "recording_sound_player.h"
-#include "services.h"
+#include "fake_services.h"
 #include "ui_unit1.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -32,16 +27,7 @@ void BM_ToneImage1000ms(benchmark::State& state) {
 }
 
 // The three windows on fake services, as the program builds them.
-struct Desktop {
-    FakeClock clock;
-    RecordingSoundPlayer sound{clock};
-    FakeLocale locale;
-    RecordingMessageBoxes messages;
-    FakeScreen screen;
-    RecordingAutostart autostart;
-    RecordingBrowser browser;
-    FakeTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+struct Desktop : FakeServices {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;

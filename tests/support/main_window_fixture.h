@@ -9,12 +9,7 @@
 
 #include <memory>
 
-#include "fake_clock.h"
-#include "fake_desktop.h"
-#include "fake_locale.h"
-#include "recording_message_boxes.h"
-#include "recording_sound_player.h"
-#include "services.h"
+#include "fake_services.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
 #include "unit1.h"
@@ -38,7 +33,7 @@ private:
     std::unique_ptr<QTimer> timer_;
 };
 
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test, public FakeServices {
 protected:
     MainWindowFixture();
     ~MainWindowFixture() override;
@@ -51,16 +46,6 @@ protected:
 
     Ui::TForm1& ui() { return *form1->ui; }
     Ui::TForm2& floating() { return *form2->ui; }
-
-    FakeClock clock;
-    RecordingSoundPlayer sound{clock};
-    FakeLocale locale;
-    RecordingMessageBoxes messages;
-    FakeScreen screen;
-    RecordingAutostart autostart;
-    RecordingBrowser browser;
-    FakeTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
 
     // The current directory during the test: an empty folder of its own.
     QTemporaryDir workDir;

@@ -8,18 +8,13 @@
 
 #include <memory>
 
-#include "fake_clock.h"
-#include "fake_desktop.h"
-#include "fake_locale.h"
+#include "fake_services.h"
 #include "main_window_fixture.h"
-#include "recording_message_boxes.h"
-#include "recording_sound_player.h"
-#include "services.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ::testing::Test, public FakeServices {
 protected:
     DialogFixture() {
         EnsureTestApplication();
@@ -38,15 +33,6 @@ protected:
         QDir::setCurrent(previousDir_);
     }
 
-    FakeClock clock;
-    RecordingSoundPlayer sound{clock};
-    FakeLocale locale;
-    RecordingMessageBoxes messages;
-    FakeScreen screen;
-    RecordingAutostart autostart;
-    RecordingBrowser browser;
-    FakeTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
     QTemporaryDir workDir;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
