@@ -37,13 +37,7 @@ xdotool mousemove --window "$main" 100 419 click --repeat 3 1
 xdotool key --clearmodifiers ctrl+a BackSpace
 xdotool type --delay 80 "1+1"
 click "$main" 325 420
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v -x "$main" | head -n1 || true)
-    [ -n "$box" ] && break
-    sleep 0.2
-done
-[ -n "$box" ] || fail "no message box after OK"
+box=$(wait_other_window "$main" 10) || fail "no message box after OK"
 boxtext=$(ocr "$box")
 echo "message box reads: $boxtext"
 grep -q "1+1=2" <<<"$boxtext" || fail "message box does not say 1+1=2"
@@ -52,13 +46,7 @@ sleep 0.5
 
 # "Uhrzeit immer im Vordergrund" shows the floating clock, kept above other windows.
 click "$main" 256 171
-float=""
-for _ in $(seq 50); do
-    float=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v -x "$main" | head -n1 || true)
-    [ -n "$float" ] && break
-    sleep 0.2
-done
-[ -n "$float" ] || fail "the floating clock did not appear"
+float=$(wait_other_window "$main" 10) || fail "the floating clock did not appear"
 xprop -id "$float" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the floating clock is not on top"
 if [ -n "$shots" ]; then
     sleep 2

@@ -68,6 +68,18 @@ wait_window() {
     return 1
 }
 
+# wait_other_window MAIN [SECONDS]: prints the id of the first visible window of the program
+# other than MAIN (a message box, the floating clock), whatever its title's language.
+wait_other_window() {
+    local main=$1 limit=${2:-10} i id
+    for ((i = 0; i < limit * 5; i++)); do
+        id=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | grep -v -x "$main" | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
 # wait_gone NAME [SECONDS]: succeeds once no visible window is titled NAME.
 wait_gone() {
     local name=$1 limit=${2:-10} i
