@@ -1,14 +1,24 @@
 #include "TText.h"
 
-#include <string_view>
-
 #include "codepage.h"
 
 namespace {
 
 // ";" and "=" would make the directory ambiguous.
-bool StorableName(const std::string& Name) {
-    return Name.find_first_of(";=") == std::string::npos;
+bool StorableName(std::string_view Name) {
+    for (const char c : Name) {
+        if (c == ';' || c == '=') return false;
+    }
+    return true;
+}
+
+// Name compared with a stored upper-case name, without building its upper case.
+bool SameName(std::string_view Name, const std::string& Upper) {
+    if (Name.size() != Upper.size()) return false;
+    for (std::size_t i = 0; i < Name.size(); ++i) {
+        if (vantilo::UpperChar(Name[i]) != Upper[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -22,6 +32,8 @@ void TText::Clear() {
     FMaxCount = 0;
     FEntries.clear();
     FIndex.clear();
+    FIndexed = false;
+    FLive = 0;
     FDead = 0;
     FNames.clear();
     FNamesStale = false;
@@ -44,10 +56,22 @@ const std::string& TText::Names() const {
     return FNames;
 }
 
-std::int32_t TText::Find(const std::string& Name) const {
-    if (!StorableName(Name)) return 0;
-    const auto it = FIndex.find(vantilo::UpperCase(Name));
-    return it == FIndex.end() ? 0 : FEntries[it->second].slot;
+std::size_t TText::FindEntry(std::string_view Name) const {
+    if (!StorableName(Name)) return kNone;
+    if (FIndexed) {
+        const auto it = FIndex.find(vantilo::UpperCase(Name));
+        return it == FIndex.end() ? kNone : it->second;
+    }
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+        const Entry& e = FEntries[i];
+        if (e.slot != 0 && SameName(Name, e.name)) return i;
+    }
+    return kNone;
+}
+
+std::int32_t TText::Find(std::string_view Name) const {
+    const std::size_t i = FindEntry(Name);
+    return i == kNone ? 0 : FEntries[i].slot;
 }
 
 bool TText::Exists(const std::string& Name) const {
@@ -55,37 +79,56 @@ bool TText::Exists(const std::string& Name) const {
 }
 
 std::string TText::GetValue(const std::string& Name) const {
+    const std::string* v = Value(Name);
+    return v == nullptr ? std::string() : *v;
+}
+
+const std::string* TText::Value(const std::string& Name) const {
     const std::int32_t slot = Find(Name);
-    return slot == 0 ? std::string() : FTexts[static_cast<std::size_t>(slot)];
+    return slot == 0 ? nullptr : &FTexts[static_cast<std::size_t>(slot)];
 }
 
 void TText::SetValue(const std::string& Name, const std::string& Txt) {
+    Set(Name, Txt);
+}
+
+void TText::Set(std::string_view Name, std::string_view Txt) {
     if (const std::int32_t slot = Find(Name); slot != 0) {
-        FTexts[static_cast<std::size_t>(slot)] = Txt;
+        FTexts[static_cast<std::size_t>(slot)].assign(Txt);
         return;
     }
     if (!StorableName(Name)) return;
     ++FCount;
     std::string upper = vantilo::UpperCase(Name);
-    if (!FNamesStale) FNames += ";" + upper + "=" + std::to_string(FCount);
-    FIndex.emplace(upper, FEntries.size());
+    FNamesStale = true;
+    if (FIndexed) FIndex.emplace(upper, FEntries.size());
     FEntries.push_back({std::move(upper), FCount});
+    ++FLive;
+    if (!FIndexed && FLive > kIndexFrom) BuildIndex();
     if (FCount >= FMaxCount) {
         FMaxCount += 10;
         FTexts.resize(static_cast<std::size_t>(FMaxCount));
     }
-    FTexts[static_cast<std::size_t>(FCount)] = Txt;
+    FTexts[static_cast<std::size_t>(FCount)].assign(Txt);
+}
+
+void TText::BuildIndex() {
+    FIndex.reserve(FLive * 2);
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+        if (FEntries[i].slot != 0) FIndex.emplace(FEntries[i].name, i);
+    }
+    FIndexed = true;
 }
 
 void TText::Delete(const std::string& Name) {
-    if (!StorableName(Name)) return;
-    const auto it = FIndex.find(vantilo::UpperCase(Name));
-    if (it == FIndex.end()) return;
-    Entry& e = FEntries[it->second];
+    const std::size_t i = FindEntry(Name);
+    if (i == kNone) return;
+    Entry& e = FEntries[i];
     std::string().swap(FTexts[static_cast<std::size_t>(e.slot)]);
+    if (FIndexed) FIndex.erase(e.name);
     e.slot = 0;
     ++FDead;
-    FIndex.erase(it);
+    --FLive;
     FNamesStale = true;
     while (!FEntries.empty() && FEntries.back().slot == 0) {
         FEntries.pop_back();
@@ -94,16 +137,16 @@ void TText::Delete(const std::string& Name) {
     // The next new name follows the entry that now stands last; with an empty
     // directory it follows the last slot handed out.
     if (!FEntries.empty()) FCount = FEntries.back().slot;
-    if (FDead > FIndex.size() + 16) Compact();
+    if (FDead > FLive + 16) Compact();
 }
 
 // Drops the deleted entries from the list once they outnumber the live ones.
 void TText::Compact() {
     std::vector<Entry> live;
-    live.reserve(FIndex.size());
+    live.reserve(FLive);
     for (Entry& e : FEntries) {
         if (e.slot == 0) continue;
-        FIndex[e.name] = live.size();
+        if (FIndexed) FIndex[e.name] = live.size();
         live.push_back(std::move(e));
     }
     FEntries = std::move(live);
@@ -126,13 +169,11 @@ void TText::AddLineText(const std::string& S) {
     std::size_t start = 0;
     const std::size_t n = S.size();
     while (start < n) {
-        std::size_t end = S.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = n;
+        std::size_t end = start;
+        while (end < n && S[end] != '\r' && S[end] != '\n') ++end;
         const std::string_view line(S.data() + start, end - start);
-        if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
-            const std::string_view value = line.substr(eq + 1, kMaxLineValue);
-            SetValue(std::string(line.substr(0, eq)), std::string(value));
-        }
+        if (const std::size_t eq = line.find('='); eq != std::string_view::npos)
+            Set(line.substr(0, eq), line.substr(eq + 1, kMaxLineValue));
         if (end < n && S[end] == '\r' && end + 1 < n && S[end + 1] == '\n') ++end;
         start = end + 1;
     }

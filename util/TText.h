@@ -1,11 +1,13 @@
 #pragma once
 // Name=value text store: case-insensitive names in order of first storage,
-// values held in slots of a growable array. Names are found through a hash index,
-// so a formula with many thousands of variables stays linear in its length; the
-// directory text ";NAME=slot;..." is built from the entries when it is read.
+// values held in slots of a growable array. A few names are found by a plain scan;
+// past kIndexFrom names a hash index takes over, so a formula with many thousands
+// of variables stays linear in its length. The directory text ";NAME=slot;..." is
+// built from the entries when it is read.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
     void Clear();
     bool Exists(const std::string& Name) const;
     std::string GetValue(const std::string& Name) const;
+    // The stored value of Name, or nullptr; valid until the store next changes.
+    const std::string* Value(const std::string& Name) const;
     // A name holding ";" or "=" cannot be told apart in the directory: such a name
     // is never stored, and lookups of it find nothing.
     void SetValue(const std::string& Name, const std::string& Txt);
@@ -37,19 +41,27 @@ public:
 
     // Longest value AddLineText takes from one line; the rest of the line is dropped.
     static constexpr std::size_t kMaxLineValue = 600000;
+    // Live names from which lookups go through the hash index.
+    static constexpr std::size_t kIndexFrom = 16;
 
 private:
     struct Entry {
         std::string name;       // upper case
         std::int32_t slot = 0;  // 0 once deleted
     };
-    // The slot of Name, 0 when it is not stored.
-    std::int32_t Find(const std::string& Name) const;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // The entry of the live name Name, kNone when it is not stored.
+    std::size_t FindEntry(std::string_view Name) const;
+    std::int32_t Find(std::string_view Name) const;
+    void Set(std::string_view Name, std::string_view Txt);
+    void BuildIndex();
     void Compact();
 
     std::vector<Entry> FEntries;                          // in order of first storage
-    std::unordered_map<std::string, std::size_t> FIndex;  // live name -> entry
-    std::size_t FDead = 0;                                // deleted entries still listed
+    std::unordered_map<std::string, std::size_t> FIndex;  // live name -> entry, once indexed
+    bool FIndexed = false;
+    std::size_t FLive = 0;  // live entries
+    std::size_t FDead = 0;  // deleted entries still listed
     mutable std::string FNames;
     mutable bool FNamesStale = false;
     TText_array FTexts;

@@ -2,9 +2,14 @@
 // stay consistent, and the slot rules hold after the deleted entries are dropped.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TText.h"
+#include "codepage.h"
 
 TEST(TextStoreIndex, ManyNamesDeletedInEveryOtherPlace) {
     TText t;
@@ -37,4 +42,58 @@ TEST(TextStoreIndex, DeletingFromTheEndReusesSlots) {
     t.Delete("v1");
     t.SetValue("V1", "z");
     EXPECT_EQ(t.Names(), ";V2=2;V3=3;W=4;V1=5");
+}
+
+// Random stores, deletes and lookups of names in mixed case (accented letters too) while
+// the store grows past the size where its hash index takes over and shrinks below it:
+// every answer matches a plain list of names in order of storage.
+TEST(TextStoreIndex, ScanAndIndexAgreeAcrossTheThreshold) {
+    static const char* const kNames[] = {"a", "b", "x1", "_y", "n.m", "\xE4\xF6", "\xFF"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto randomName = [&](bool lower) {
+        std::string s =
+            kNames[next(std::size(kNames))] + std::to_string(next(3 * TText::kIndexFrom));
+        for (char& c : s) c = lower ? vantilo::LowerChar(c) : vantilo::UpperChar(c);
+        return s;
+    };
+    TText t;
+    std::vector<std::pair<std::string, std::string>> model;  // upper name, value
+    auto inModel = [&](const std::string& name) {
+        const std::string upper = vantilo::UpperCase(name);
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            if (model[i].first == upper) return i;
+        }
+        return model.size();
+    };
+    for (int step = 0; step < 20000; ++step) {
+        const std::string name = randomName(next(2) == 0);
+        const std::size_t i = inModel(name);
+        const bool present = i < model.size();
+        // Grow most of the time early on, shrink later, so the size crosses the threshold.
+        const bool grow = next(100) < (step / 2000 % 2 == 0 ? 70u : 30u);
+        if (grow) {
+            const std::string value = std::to_string(step);
+            t.SetValue(name, value);
+            if (present)
+                model[i].second = value;
+            else
+                model.emplace_back(vantilo::UpperCase(name), value);
+        } else {
+            t.Delete(name);
+            if (present) model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        const std::string probe = randomName(next(2) == 0);
+        const std::size_t j = inModel(probe);
+        ASSERT_EQ(t.Exists(probe), j < model.size()) << probe << " at step " << step;
+        ASSERT_EQ(t.GetValue(probe), j < model.size() ? model[j].second : "") << probe;
+        if (step % 97 == 0) {
+            std::string text;
+            for (const auto& [n, v] : model) text += n + "=" + v + "\r\n";
+            ASSERT_EQ(t.Text(), text) << "at step " << step;
+        }
+    }
 }
