@@ -23,7 +23,7 @@ std::string TCalcul::Calc(std::int32_t Index) {
         FFormula.pop_back();
 
     // A top-level run starts fresh limits; a sub-calculator shares its parent's.
-    const bool topLevel = FLimits == FOwnLimits.get();
+    const bool topLevel = FLimits == &FOwnLimits;
     if (topLevel) {
         *FLimits = vantilo::calc_detail::Limits{};
         FLimits->StackBase = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
@@ -44,13 +44,11 @@ std::string TCalcul::Calc(std::int32_t Index) {
                 if (FResultType == 2 && !IsString(result)) result = FQuote + result + FQuote;
             }
         }
-        DelTree(Tree);
-        ResetGeneration();
+        DropTree();
     } catch (...) {
         Error("");
         try {
-            DelTree(Tree);
-            ResetGeneration();
+            DropTree();
         } catch (...) {
         }
     }

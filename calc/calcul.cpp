@@ -2,22 +2,16 @@
 #include "engine_internal.h"
 #include "ucalcul.h"
 
-using vantilo::calc_detail::Limits;
-
-TCalcul::TCalcul() : FOwnVaria(std::make_unique<TText>()), FOwnLimits(std::make_unique<Limits>()) {
-    FVaria = FOwnVaria.get();
-    FLimits = FOwnLimits.get();
-}
+TCalcul::TCalcul() : FVaria(&FOwnVaria), FLimits(&FOwnLimits) {}
 
 TCalcul::~TCalcul() {
-    // A sub-calculator only forgets the shared store; the owner's unique_ptr frees its own.
+    // A sub-calculator only forgets the shared store; the owner's store goes with it.
     FVaria = nullptr;
-    DelTree(Tree);
-    Tree.reset();
+    DropTree();
 }
 
 void TCalcul::Sub(TCalcul& Master) {
-    FOwnVaria.reset();
+    FOwnVaria.Clear();
     FVaria = Master.FVaria;
     FSub = true;
 }

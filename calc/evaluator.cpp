@@ -1,6 +1,7 @@
 // The evaluator's walk, its dispatch by op code and the parameter stack of calls.
 #include "evaluator.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -50,10 +51,15 @@ bool Evaluator::Enter(TCalc_Tree* n) {
 }
 
 std::string Evaluator::Walk(TCalc_Tree* T) {
-    std::vector<Frame> path;
+    // Short chains keep their frames here; long ones on the heap.
+    constexpr std::size_t kNear = 8;
+    std::array<Frame, kNear> near;
+    std::vector<Frame> far;
     std::size_t chain = 0;
     for (const TCalc_Tree* k = T; k != nullptr && k->L; k = k->L.get()) ++chain;
-    path.reserve(chain);
+    if (chain >= kNear) far.reserve(chain + 1);
+    Frame* const path = chain >= kNear ? nullptr : near.data();  // holds chain + 1 frames
+    std::size_t depth = 0;
     std::string value;
     TCalc_Tree* n = T;
     while (true) {
@@ -63,14 +69,18 @@ std::string Evaluator::Walk(TCalc_Tree* T) {
         const Step step = Pre(f, value);
         if (step == Step::Abort) return {};
         if (step == Step::Done) break;
-        path.push_back(std::move(f));
+        if (path != nullptr)
+            path[depth] = std::move(f);
+        else
+            far.push_back(std::move(f));
+        ++depth;
         n = n->L.get();
     }
     if (!ChargeText(value.size())) return {};
-    while (!path.empty()) {
+    while (depth > 0) {
         if (C.FErr) return {};
-        Frame f = std::move(path.back());
-        path.pop_back();
+        --depth;
+        Frame& f = path != nullptr ? path[depth] : far[depth];
         const std::size_t before = value.size();
         value = Post(f, std::move(value));
         if (value.size() > before && !ChargeText(value.size() - before)) return {};

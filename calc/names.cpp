@@ -108,7 +108,8 @@ std::string Evaluator::Name(TCalc_Tree* n) {
         C.Error("Unknown variable:" + name);
         return {};
     }
-    if (!C.FVaria->Exists(name)) {
+    const std::string* storedValue = C.FVaria->Value(name);
+    if (storedValue == nullptr) {
         if (C.FOnGetVariable) {
             TVariableValue value;
             bool handled = false;
@@ -128,13 +129,12 @@ std::string Evaluator::Name(TCalc_Tree* n) {
         C.Error("Unknown variable:" + name);
         return {};
     }
-    std::string stored = C.FVaria->GetValue(name);
-    if (stored.size() > kStoredValueLimit) stored.resize(kStoredValueLimit);
+    const std::string_view stored = std::string_view(*storedValue).substr(0, kStoredValueLimit);
     if (StartsWith(name, "@@")) {
         // A formula variable: evaluate it once and leave a plain variable behind.
         const std::string plain = name.substr(2);
         std::uint8_t typ = n->Typ;
-        std::string result = RunSub(Unbracket(stored), typ);
+        std::string result = RunSub(Unbracket(std::string(stored)), typ);
         n->Typ = typ;
         if (C.FVaria->Exists("@@" + plain)) C.FVaria->Delete("@@" + plain);
         C.FVaria->SetValue(plain, result);

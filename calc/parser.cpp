@@ -143,8 +143,7 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetSingleOp(const std::string& S, Lookahead
 }
 
 std::int32_t TCalcul::Test(const std::string& S) {
-    DelTree(Tree);
-    ResetGeneration();
+    DropTree();
     FErr = false;
     FErrText.clear();
     PrevLex = 0;
@@ -153,13 +152,12 @@ std::int32_t TCalcul::Test(const std::string& S) {
     BC = 0;
     FLevel = 0;
     // Outside Calc, each parse counts its own work.
-    if (!FRunning && FLimits == FOwnLimits.get()) FLimits->Work = 0;
+    if (!FRunning && FLimits == &FOwnLimits) FLimits->Work = 0;
     Tree = GetTree(S);
     if (S == "{") return 0;
     if (Tree) Tree->Typ = FResultType;
     if (BC != 0 || FErr) {
-        DelTree(Tree);
-        ResetGeneration();
+        DropTree();
         return -1;
     }
     return 1;

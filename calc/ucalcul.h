@@ -12,6 +12,7 @@
 
 #include "TText.h"
 #include "builtins.h"
+#include "engine_internal.h"
 #include "number_bases.h"
 #include "variable_value.h"
 
@@ -47,7 +48,6 @@ using TClockSource = std::function<double()>;
 double SystemLocalStamp();
 
 namespace vantilo::calc_detail {
-struct Limits;
 class Evaluator;
 }  // namespace vantilo::calc_detail
 
@@ -129,6 +129,7 @@ private:
     std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
     void ResetGeneration();
+    void DropTree();  // frees Tree and ends its generation
     void ReadString(const std::string& S, std::string& Con);
     void ReadSet(const std::string& S, std::int32_t& Num, std::string& Con);
     void ReadName(const std::string& S, std::string& Con);
@@ -143,7 +144,7 @@ private:
     TCalc_vek FVekData;
     std::int32_t FCVek = 0;
     std::int32_t FMaxVek = 0;
-    std::unique_ptr<TText> FOwnVaria;
+    TText FOwnVaria;  // the store of a calculator that is no sub-calculator
     TText* FVaria = nullptr;
     std::vector<std::string> FFParams;
     std::uint8_t FResultType = 0;
@@ -156,7 +157,7 @@ private:
     const vantilo::BuiltinTable* FBuiltins = nullptr;
 
     // Guards against unbounded nesting, shared with sub-calculators.
-    std::unique_ptr<vantilo::calc_detail::Limits> FOwnLimits;
+    vantilo::calc_detail::Limits FOwnLimits;
     vantilo::calc_detail::Limits* FLimits = nullptr;
     int FLevel = 0;         // parse levels and evaluation hops of this calculator
     bool FRunning = false;  // inside Calc: a host callback may not start another run

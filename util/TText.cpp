@@ -101,6 +101,7 @@ void TText::Set(std::string_view Name, std::string_view Txt) {
     ++FCount;
     std::string upper = vantilo::UpperCase(Name);
     FNamesStale = true;
+    if (FEntries.empty()) FEntries.reserve(8);
     if (FIndexed) FIndex.emplace(upper, FEntries.size());
     FEntries.push_back({std::move(upper), FCount});
     ++FLive;
