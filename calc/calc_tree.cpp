@@ -1,5 +1,6 @@
 // Parse-tree nodes: serial numbers of a generation and iterative release.
 #include <array>
+#include <new>
 #include <vector>
 
 #include "ucalcul.h"
@@ -23,7 +24,59 @@ void Release(std::unique_ptr<TCalc_Tree> top) {
     }
 }
 
+// Freed nodes of this thread, kept for the next trees; the cache is bounded. Under the
+// address sanitizer every node goes back to the heap, so a stale use is still caught.
+class NodeCache {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr std::size_t kMax = 0;
+#else
+    static constexpr std::size_t kMax = 1024;
+#endif
+    NodeCache() = default;
+    NodeCache(const NodeCache&) = delete;
+    NodeCache& operator=(const NodeCache&) = delete;
+    ~NodeCache() {
+        while (head_ != nullptr) ::operator delete(Take());
+    }
+    void* Take() {
+        if (head_ == nullptr) return nullptr;
+        Free* p = head_;
+        head_ = p->next;
+        --size_;
+        return p;
+    }
+    bool Put(void* p) {
+        if (size_ >= kMax) return false;
+        head_ = ::new (p) Free{head_};
+        ++size_;
+        return true;
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    Free* head_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+thread_local NodeCache nodeCache;
+
 }  // namespace
+
+void* TCalc_Tree::operator new(std::size_t size) {
+    if (size == sizeof(TCalc_Tree)) {
+        if (void* p = nodeCache.Take()) return p;
+    }
+    return ::operator new(size);
+}
+
+void TCalc_Tree::operator delete(void* p, std::size_t size) noexcept {
+    if (p == nullptr) return;
+    if (size == sizeof(TCalc_Tree) && nodeCache.Put(p)) return;
+    ::operator delete(p);
+}
 
 TCalc_Tree::~TCalc_Tree() {
     Release(std::move(L));

@@ -30,6 +30,10 @@ struct TCalc_Tree {
     TCalc_Tree(const TCalc_Tree&) = delete;
     TCalc_Tree& operator=(const TCalc_Tree&) = delete;
     ~TCalc_Tree();
+
+    // Nodes come from a small per-thread cache of freed nodes before the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 };
 using PCalc_Tree = TCalc_Tree*;
 using TCalc_vek = std::vector<std::uint8_t>;
