@@ -105,6 +105,13 @@ bool SplitFixed12(long double x, bool& negative, U128& whole, std::uint64_t& fra
         const U128 rest = product & ((static_cast<U128>(1) << s) - 1);
         const U128 half = static_cast<U128>(1) << (s - 1);
         if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+        if ((n >> 64) == 0) {
+            // The usual case: 64-bit division instead of the 128-bit library routine.
+            const auto n64 = static_cast<std::uint64_t>(n);
+            whole = n64 / kTen12;
+            fraction = n64 % kTen12;
+            return true;
+        }
         whole = n / kTen12;
         fraction = static_cast<std::uint64_t>(n % kTen12);
         return true;
