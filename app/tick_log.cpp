@@ -1,5 +1,7 @@
 #include "tick_log.h"
 
+#include <QByteArray>
+
 #include <cstdio>
 
 namespace {
@@ -15,9 +17,9 @@ std::FILE* TickLogFile() {
 
 }  // namespace
 
-void LogTick(std::int64_t second, const QDateTime& now) {
+void LogTick(std::int64_t second, const std::function<std::int64_t()>& nowMs) {
     if (std::FILE* file = TickLogFile()) {
-        std::fprintf(file, "%lld %lld\n", static_cast<long long>(now.toMSecsSinceEpoch()),
+        std::fprintf(file, "%lld %lld\n", static_cast<long long>(nowMs()),
                      static_cast<long long>(second));
         std::fflush(file);
     }

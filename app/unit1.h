@@ -4,6 +4,7 @@
 // unit1.cpp (creation, showing), unit1_tick.cpp (the tick and the chimes), make_sound.cpp,
 // unit1_timing.cpp (beeper, alarm, countdown), unit1_stopwatch.cpp, unit1_calculator.cpp,
 // unit1_desktop.cpp.
+#include <QDateTime>
 #include <QWidget>
 
 #include <cstdint>
@@ -159,7 +160,7 @@ private:
     void armTimer();
 
     std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
-    std::int64_t tickSecond_ = 0;             // the second the running tick stands for
+    QDateTime tickReading_;                   // the second the running tick stands for, local
     // Ring loops and beeper bursts that are running: a nested tick does not start another
     // of the same kind, so the nesting stays bounded.
     bool alarmRinging_ = false;

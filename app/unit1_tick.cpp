@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "changed_text_update.h"
 #include "display_text.h"
 #include "label_numbers.h"
 #include "tick_log.h"
@@ -31,8 +32,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-std::int64_t secondOf(const QDateTime& time) {
-    return floorDiv(time.toMSecsSinceEpoch(), 1000);
+std::int64_t secondOf(std::int64_t msecsSinceEpoch) {
+    return floorDiv(msecsSinceEpoch, 1000);
 }
 
 class DepthGuard {
@@ -50,11 +51,11 @@ private:
 
 bool TForm1::tickDue() const {
     if (!lastSecond_) return true;
-    return secondOf(services.clock.now()) != *lastSecond_;
+    return secondOf(services.clock.msecsSinceEpoch()) != *lastSecond_;
 }
 
 std::optional<std::int64_t> TForm1::takeDueSecond() {
-    const std::int64_t now = secondOf(services.clock.now());
+    const std::int64_t now = secondOf(services.clock.msecsSinceEpoch());
     if (!lastSecond_ || now - *lastSecond_ > MaxCatchUpSeconds ||
         *lastSecond_ - now > MaxCatchUpSeconds) {
         lastSecond_ = now;
@@ -67,15 +68,16 @@ std::optional<std::int64_t> TForm1::takeDueSecond() {
 
 void TForm1::startCounting() {
     // Seconds count from the window's creation, so a slow start does not skip a chime.
-    lastSecond_ = secondOf(services.clock.now()) - 1;
+    lastSecond_ = secondOf(services.clock.msecsSinceEpoch()) - 1;
 }
 
 void TForm1::armTimer() {
     if (!autoTick_) return;
     // Just after the next second boundary; a few ms late so the reading is safely past it.
     constexpr int margin = 5;
-    const int msec = static_cast<int>(services.clock.now().toMSecsSinceEpoch() % 1000);
-    Timer1->start(1000 - (msec < 0 ? msec + 1000 : msec) + margin);
+    const std::int64_t now = services.clock.msecsSinceEpoch();
+    const auto msec = static_cast<int>(now - secondOf(now) * 1000);
+    Timer1->start(1000 - msec + margin);
 }
 
 void TForm1::Pump() {
@@ -99,9 +101,10 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::runTick(std::int64_t second) {
-    LogTick(second, services.clock.now());
-    tickSecond_ = second;
-    const QTime tickTime = QDateTime::fromSecsSinceEpoch(second).time();
+    LogTick(second, [this] { return services.clock.msecsSinceEpoch(); });
+    // The one conversion to local time of this tick.
+    tickReading_ = QDateTime::fromSecsSinceEpoch(second);
+    const QTime tickTime = tickReading_.time();
 
     // 1. Display and chimes.
     Uhrzeit_anzeigen();
@@ -137,8 +140,8 @@ void TForm1::runTick(std::int64_t second) {
 }
 
 void TForm1::Uhrzeit_anzeigen() {
-    const QDateTime reading = QDateTime::fromSecsSinceEpoch(tickSecond_);
-    ui->Label1->setText(ClockText(reading));
+    const QDateTime reading = tickReading_;
+    SetTextRepaintingChange(*ui->Label1, ClockText(reading));
     const QTime time = reading.time();
     Stunde = time.hour();
     Minute = time.minute();

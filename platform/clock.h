@@ -7,4 +7,7 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // The same moment as milliseconds since the epoch. The tick counts seconds in this form:
+    // it needs no time zone, so no conversion to local time (which rereads the zone file).
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };
