@@ -112,7 +112,8 @@ void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color, std::uint8_t)
 }
 
 void TForm2::applyTransparency() {
-    if (!keyed_ || size().isEmpty()) return;
+    // A hidden window needs no mask yet: showing it computes one before it is mapped.
+    if (!keyed_ || size().isEmpty() || !isVisible()) return;
     // Draw the window as it looks and keep every pixel that is not the key colour. Drawing
     // repaints the children; those repaints must not start another round.
     QImage image(size(), QImage::Format_RGB32);
@@ -189,7 +190,8 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
-    scheduleTransparency();
+    // Now, so the window is never mapped without its cut-out.
+    applyTransparency();
 }
 
 void TForm2::leaveEvent(QEvent* event) {
