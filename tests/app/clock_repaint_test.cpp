@@ -1,0 +1,93 @@
+// The clock's large label repaints only the characters that changed, and what it shows is
+// still exactly what a full repaint would show.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+
+#include "changed_text_update.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+QLabel& ClockLikeLabel() {
+    static QLabel* label = [] {
+        EnsureTestApplication();
+        auto* l = new QLabel;
+        QFont font = l->font();
+        font.setBold(true);
+        font.setPixelSize(27);
+        l->setFont(font);
+        l->setAlignment(Qt::AlignCenter);
+        l->resize(360, 88);
+        return l;
+    }();
+    return *label;
+}
+
+// Records the region of every paint event its label gets.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted |= static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+QImage ScreenOf(QWidget& w) {
+    QCoreApplication::processEvents();
+    return w.screen()->grabWindow(w.winId()).toImage();
+}
+
+}  // namespace
+
+TEST(ChangedTextRect, CoversOnlyTheChangedCharactersOfTheChangedLine) {
+    const QLabel& label = ClockLikeLabel();
+    const QRect whole = label.rect();
+
+    const QRect seconds = ChangedTextRect(label, "10:00:00\n14.12.2026", "10:00:01\n14.12.2026");
+    EXPECT_FALSE(seconds.isEmpty());
+    EXPECT_LT(seconds.width(), whole.width() / 3);
+    EXPECT_GT(seconds.center().x(), whole.center().x());  // the last digits, right of centre
+    EXPECT_LT(seconds.center().y(), whole.center().y());  // the upper line
+
+    const QRect date = ChangedTextRect(label, "23:59:59\n14.12.2026", "23:59:59\n15.12.2026");
+    EXPECT_GT(date.center().y(), whole.center().y());
+
+    EXPECT_TRUE(ChangedTextRect(label, "a\nb", "a\nb").isEmpty());
+    // Cannot tell: another number of lines, rich text, a mnemonic.
+    EXPECT_EQ(ChangedTextRect(label, "10:00:00", "10:00:00\n14.12.2026"), whole);
+    EXPECT_EQ(ChangedTextRect(label, "<b>1</b>", "<b>2</b>"), whole);
+    EXPECT_EQ(ChangedTextRect(label, "&1", "&2"), whole);
+}
+
+class ClockRepaintTest : public MainWindowFixture {};
+
+TEST_F(ClockRepaintTest, ShownClockMatchesAFullRepaintAcrossRollovers) {
+    form1->show();
+    QLabel* label = ui().Label1;
+    PaintSpy spy(label);
+    const std::pair<QTime, int> runs[] = {
+        {QTime(10, 0, 0), 3}, {QTime(9, 59, 58), 3}, {QTime(23, 59, 57), 4}, {QTime(0, 59, 59), 2}};
+    for (const auto& [start, ticks] : runs) {
+        tickAt(start);
+        for (int i = 0; i < ticks; ++i) {
+            nextTick();
+            const QImage partial = ScreenOf(*form1);
+            label->repaint();
+            ASSERT_EQ(partial, ScreenOf(*form1)) << label->text().toStdString();
+        }
+    }
+
+    // An ordinary second repaints a small part of the label.
+    tickAt(QTime(11, 22, 30));
+    QCoreApplication::processEvents();
+    spy.painted = QRegion();
+    nextTick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spy.painted.isEmpty());
+    EXPECT_LT(spy.painted.boundingRect().width() * 3, label->width());
+}
