@@ -79,8 +79,8 @@ void TCalc_Tree::operator delete(void* p, std::size_t size) noexcept {
 }
 
 TCalc_Tree::~TCalc_Tree() {
-    Release(std::move(L));
-    Release(std::move(R));
+    if (L) Release(std::move(L));
+    if (R) Release(std::move(R));
 }
 
 void TCalcul::AddVek(TCalc_Tree& T) {

@@ -1,8 +1,8 @@
 // The evaluator's walk, its dispatch by op code and the parameter stack of calls.
 #include "evaluator.h"
 
-#include <array>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "engine_internal.h"
@@ -50,39 +50,74 @@ bool Evaluator::Enter(TCalc_Tree* n) {
     return !C.FErr;
 }
 
+namespace {
+
+// The frames of one walk, built in place: on the frame of the walk for short chains,
+// on the heap for long ones. Holds up to the capacity given at construction.
+template <typename F, std::size_t N>
+class FrameStack {
+public:
+    explicit FrameStack(std::size_t capacity) {
+        if (capacity > N) {
+            far_.reserve(capacity);
+        } else {
+            near_ = reinterpret_cast<F*>(bytes_);
+        }
+    }
+    FrameStack(const FrameStack&) = delete;
+    FrameStack& operator=(const FrameStack&) = delete;
+    ~FrameStack() {
+        while (size_ > 0) Pop();
+    }
+    std::size_t Size() const { return size_; }
+    F& Push() {
+        ++size_;
+        if (near_ != nullptr) return *::new (near_ + size_ - 1) F();
+        return far_.emplace_back();
+    }
+    F& Top() { return near_ != nullptr ? near_[size_ - 1] : far_.back(); }
+    void Pop() {
+        --size_;
+        if (near_ != nullptr)
+            near_[size_].~F();
+        else
+            far_.pop_back();
+    }
+
+private:
+    alignas(F) unsigned char bytes_[N * sizeof(F)];
+    F* near_ = nullptr;
+    std::vector<F> far_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
 std::string Evaluator::Walk(TCalc_Tree* T) {
-    // Short chains keep their frames here; long ones on the heap.
-    constexpr std::size_t kNear = 8;
-    std::array<Frame, kNear> near;
-    std::vector<Frame> far;
     std::size_t chain = 0;
     for (const TCalc_Tree* k = T; k != nullptr && k->L; k = k->L.get()) ++chain;
-    if (chain >= kNear) far.reserve(chain + 1);
-    Frame* const path = chain >= kNear ? nullptr : near.data();  // holds chain + 1 frames
-    std::size_t depth = 0;
+    // Every node of the left chain may leave a frame, and one more below it.
+    FrameStack<Frame, 8> path(chain + 1);
     std::string value;
     TCalc_Tree* n = T;
     while (true) {
         if (!Enter(n)) return {};
-        Frame f;
+        Frame& f = path.Push();
         f.node = n;
         const Step step = Pre(f, value);
         if (step == Step::Abort) return {};
-        if (step == Step::Done) break;
-        if (path != nullptr)
-            path[depth] = std::move(f);
-        else
-            far.push_back(std::move(f));
-        ++depth;
+        if (step == Step::Done) {
+            path.Pop();
+            break;
+        }
         n = n->L.get();
     }
     if (!ChargeText(value.size())) return {};
-    while (depth > 0) {
+    while (path.Size() > 0) {
         if (C.FErr) return {};
-        --depth;
-        Frame& f = path != nullptr ? path[depth] : far[depth];
         const std::size_t before = value.size();
-        value = Post(f, std::move(value));
+        value = Post(path.Top(), std::move(value));
+        path.Pop();
         if (value.size() > before && !ChargeText(value.size() - before)) return {};
     }
     return value;
