@@ -31,8 +31,11 @@ std::string TCalcul::Calc(std::int32_t Index) {
 
     std::string result;
     try {
-        const std::string w = Separ(FFormula);
-        const std::int32_t parsed = Test(w);
+        // Without a comma the wrapped text is the formula itself.
+        std::string wrapped;
+        const bool hasComma = FFormula.find(',') != std::string::npos;
+        if (hasComma) wrapped = Separ(FFormula);
+        const std::int32_t parsed = Test(hasComma ? wrapped : FFormula);
         if (parsed != 1 && !FErr) {
             Error("Invalid formula (..)");
         } else if (!FErr) {
