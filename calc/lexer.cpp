@@ -109,47 +109,44 @@ bool IsNameChar(int c) {
 }  // namespace
 
 std::string TCalcul::GetNumber(const std::string& S) {
-    std::string r;
+    // Every character the reading passes belongs to the number: cut it out once at the end.
+    const std::int32_t from = FPos;
+    auto number = [&] {
+        if (FPos <= from) return std::string();
+        return S.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(FPos - from));
+    };
     auto digits = [&] {
-        while (IsDigit(At(S, FPos))) {
-            r.push_back(static_cast<char>(At(S, FPos)));
-            ++FPos;
-        }
+        while (IsDigit(At(S, FPos))) ++FPos;
     };
     // The message holds the whole text; only the first error is kept, so build it once.
     auto wrong = [&] {
         if (!FErr) Error("Wrong number in " + S);
     };
     digits();
-    if (At(S, FPos) < 0) return r;
+    if (At(S, FPos) < 0) return number();
     if (At(S, FPos) == '.') {
-        r.push_back('.');
         ++FPos;
         if (!IsDigit(At(S, FPos))) {
             wrong();
-            return r;
+            return number();
         }
         digits();
     }
-    if (At(S, FPos) < 0) return r;
+    if (At(S, FPos) < 0) return number();
     if (At(S, FPos) == 'e' || At(S, FPos) == 'E') {
-        r.push_back(static_cast<char>(At(S, FPos)));
         ++FPos;
         if (At(S, FPos) < 0) {
             wrong();
-            return r;
+            return number();
         }
-        if (At(S, FPos) == '+' || At(S, FPos) == '-') {
-            r.push_back(static_cast<char>(At(S, FPos)));
-            ++FPos;
-        }
+        if (At(S, FPos) == '+' || At(S, FPos) == '-') ++FPos;
         if (!IsDigit(At(S, FPos))) {
             wrong();
-            return r;
+            return number();
         }
         digits();
     }
-    return r;
+    return number();
 }
 
 void TCalcul::ReadString(const std::string& S, std::string& Con) {

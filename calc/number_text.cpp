@@ -61,6 +61,10 @@ std::string Compose(bool negative, U128 whole, std::uint64_t fraction) {
     char* p = end;
     if (fraction != 0) {
         int digits = 12;
+        if (fraction % 1000000 == 0) {
+            fraction /= 1000000;
+            digits -= 6;
+        }
         while (fraction % 10 == 0) {
             fraction /= 10;
             --digits;
