@@ -228,7 +228,7 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
     return Step::Abort;
 }
 
-std::string Evaluator::Post(Frame& f, std::string left) {
+std::string Evaluator::Post(Frame& f, std::string&& left) {
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
     switch (code) {

@@ -36,7 +36,7 @@ private:
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
-    std::string Post(Frame& f, std::string left);
+    std::string Post(Frame& f, std::string&& left);
 
     // Operators (operators.cpp).
     std::string Arithmetic(Frame& f, const std::string& left);
