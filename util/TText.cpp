@@ -23,15 +23,13 @@ bool SameName(std::string_view Name, const std::string& Upper) {
 
 }  // namespace
 
-TText::~TText() {
-    Clear();
-}
+TText::~TText() = default;
 
 void TText::Clear() {
     FCount = 0;
     FMaxCount = 0;
     FEntries.clear();
-    FIndex.clear();
+    if (FIndexed) FIndex.clear();  // filled only once indexed
     FIndexed = false;
     FLive = 0;
     FDead = 0;
