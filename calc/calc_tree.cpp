@@ -30,6 +30,12 @@ class NodeCache {
 public:
 #if defined(__SANITIZE_ADDRESS__)
     static constexpr std::size_t kMax = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)  // clang's spelling
+    static constexpr std::size_t kMax = 0;
+#else
+    static constexpr std::size_t kMax = 1024;
+#endif
 #else
     static constexpr std::size_t kMax = 1024;
 #endif
