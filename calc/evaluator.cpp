@@ -18,11 +18,28 @@ bool IsListFunctionCode(std::int32_t c) {
     return (c >= 60 && c <= 72) || c == 226;
 }
 
+namespace {
+
+// The operators Compute takes: "+", "-", "*", "/", "^" and negation.
+bool IsComputed(std::int32_t c) {
+    return (c >= 3 && c <= 6) || c == 10 || c == 31;
+}
+
+}  // namespace
+
 const BuiltinTable& Evaluator::Table() const {
     return C.FBuiltins ? *C.FBuiltins : Builtins();
 }
 
 std::string Evaluator::Evaluate(TCalc_Tree* T) {
+    Number num;
+    std::string value = EvaluateValue(T, num);
+    if (num.held) value = WriteCanonical(num.digits);
+    return value;
+}
+
+std::string Evaluator::EvaluateValue(TCalc_Tree* T, Number& num) {
+    num.held = false;
     if (C.FErr) return {};
     // Literals, the usual right operands, need no walk of their own.
     if (T != nullptr && (T->Num == 7 || T->Num == 8)) return Enter(T) ? T->Con : std::string();
@@ -30,7 +47,7 @@ std::string Evaluator::Evaluate(TCalc_Tree* T) {
         C.LeaveLevel();
         return {};
     }
-    std::string value = Walk(T);
+    std::string value = Walk(T, num);
     C.LeaveLevel();
     return value;
 }
@@ -93,7 +110,8 @@ private:
 
 }  // namespace
 
-std::string Evaluator::Walk(TCalc_Tree* T) {
+std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
+    num.held = false;
     std::size_t chain = 0;
     for (const TCalc_Tree* k = T; k != nullptr && k->L; k = k->L.get()) ++chain;
     // Every node of the left chain may leave a frame, and one more below it.
@@ -114,11 +132,28 @@ std::string Evaluator::Walk(TCalc_Tree* T) {
     }
     if (!ChargeText(value.size())) return {};
     while (path.Size() > 0) {
-        if (C.FErr) return {};
-        const std::size_t before = value.size();
-        value = Post(path.Top(), std::move(value));
+        if (C.FErr) {
+            num.held = false;
+            return {};
+        }
+        Frame& f = path.Top();
+        // Lengths are those of the texts, held numbers' included.
+        const std::size_t before = num.held ? num.digits.length : value.size();
+        if (IsComputed(f.node->Num)) {
+            Compute(f, value, num);
+        } else {
+            if (num.held) {
+                value = WriteCanonical(num.digits);
+                num.held = false;
+            }
+            value = Post(f, std::move(value));
+        }
         path.Pop();
-        if (value.size() > before && !ChargeText(value.size() - before)) return {};
+        const std::size_t after = num.held ? num.digits.length : value.size();
+        if (after > before && !ChargeText(after - before)) {
+            num.held = false;
+            return {};
+        }
     }
     return value;
 }
@@ -170,8 +205,9 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
             return Step::Descend;
         case 6: {
             // Right first; a divisor near zero gives 0 without looking at the left side.
-            const std::string r = Evaluate(n->R.get());
-            f.y = C.M1(r);
+            Number rn;
+            const std::string r = EvaluateValue(n->R.get(), rn);
+            f.y = rn.held ? ReadCanonical(rn.digits) : C.M1(r);
             if (C.FErr) return Step::Abort;
             if (std::fabs(f.y) < 1e-8L) {
                 value = "0";

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "number_text.h"
 #include "ucalcul.h"
 
 namespace vantilo::calc_detail {
@@ -30,15 +31,27 @@ private:
         std::int64_t j = 0;  // divisor of "div"
     };
     enum class Step { Descend, Done, Abort };
+    // A result of "+", "-", "*", "/", "^" or negation on its way to another of them, held
+    // as the digits of its text (calc_detail::SplitCanonical) instead of the text.
+    struct Number {
+        bool held = false;
+        CanonicalDigits digits;  // meaningful only while held
+    };
 
     const BuiltinTable& Table() const;
-    std::string Walk(TCalc_Tree* T);
+    // As Evaluate, except that an arithmetic result may come back held in num (and the
+    // text empty).
+    std::string EvaluateValue(TCalc_Tree* T, Number& num);
+    std::string Walk(TCalc_Tree* T, Number& num);
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
     std::string Post(Frame& f, std::string&& left);
 
     // Operators (operators.cpp).
+    // "+", "-", "*", "/", "^" and negation: the left value in value or num, the result
+    // left the same way.
+    void Compute(Frame& f, std::string& value, Number& num);
     std::string Arithmetic(Frame& f, const std::string& left);
     std::string Ordering(TCalc_Tree* n, const std::string& left);
     std::string In(const std::string& left, const std::string& right);

@@ -129,6 +129,12 @@ constexpr std::array<long double, kMaxPow10 + 1> kPow10 = {
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
 
+constexpr std::array<std::uint64_t, 13> kPow10Int = {
+    1ULL,           10ULL,           100ULL,           1000ULL,      10000ULL,
+    100000ULL,      1000000ULL,      10000000ULL,      100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL,
+};
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -160,6 +166,68 @@ std::string CanonicalNumberText(long double X) {
     std::uint64_t fraction = 0;
     if (SplitFixed12(X, negative, whole, fraction)) return Compose(negative, whole, fraction);
     return ExactCanonicalNumberText(X);
+}
+
+bool SplitCanonical(long double X, CanonicalDigits& D) {
+    bool negative = false;
+    U128 whole = 0;
+    std::uint64_t fraction = 0;
+    if (!SplitFixed12(X, negative, whole, fraction)) return false;
+    if (whole == 0 && fraction == 0) {  // the text "0"
+        D = CanonicalDigits{0, 0, false, 1};
+        return true;
+    }
+    if (whole >= kTen19) return false;
+    // The text is [-]whole[.fraction] with the fraction's trailing zeros removed, as
+    // Compose writes it; ReadDecimalFast reads its digits as one integer.
+    int fractionDigits = 0;
+    if (fraction != 0) {
+        fractionDigits = 12;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --fractionDigits;
+        }
+    }
+    const U128 m =
+        whole * static_cast<U128>(kPow10Int[static_cast<std::size_t>(fractionDigits)]) + fraction;
+    if (m >= kTen19) return false;  // more than 19 significant digits
+    std::size_t wholeDigits = 1;
+    for (auto w = static_cast<std::uint64_t>(whole); w >= 10; w /= 10) ++wholeDigits;
+    D.m = static_cast<std::uint64_t>(m);
+    D.fractionDigits = fractionDigits;
+    D.negative = negative;
+    D.length = (negative ? 1 : 0) + wholeDigits +
+               (fractionDigits > 0 ? 1 + static_cast<std::size_t>(fractionDigits) : 0);
+    return true;
+}
+
+long double ReadCanonical(const CanonicalDigits& D) {
+    // ReadDecimalFast's own steps for this text.
+    long double v = 0;
+    if (D.m != 0) {
+        v = D.fractionDigits == 0 ? static_cast<long double>(D.m) * kPow10[0]
+                                  : static_cast<long double>(D.m) /
+                                        kPow10[static_cast<std::size_t>(D.fractionDigits)];
+    }
+    return D.negative ? -v : v;
+}
+
+std::string WriteCanonical(const CanonicalDigits& D) {
+    if (D.m == 0) return std::string(1, '0');
+    std::array<char, 32> buf;
+    char* const end = buf.data() + buf.size();
+    char* p = end;
+    std::uint64_t v = D.m;
+    if (D.fractionDigits > 0) {
+        for (int i = 0; i < D.fractionDigits; ++i) {
+            *--p = static_cast<char>('0' + v % 10);
+            v /= 10;
+        }
+        *--p = '.';
+    }
+    p = WriteBackwards(p, v);
+    if (D.negative) *--p = '-';
+    return std::string(p, end);
 }
 
 bool ReadDecimalFast(std::string_view T, long double& X) {

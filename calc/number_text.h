@@ -4,6 +4,8 @@
 // Every value the engine passes between nodes is text, so each arithmetic node reads
 // its operands and writes its result. Both directions have an integer fast path that
 // is exact by construction and a fallback to the C library for what it cannot prove.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,22 @@ std::string CanonicalNumberText(long double X);
 // The same text through the C library's correctly rounded conversion; the reference the
 // fast path must agree with.
 std::string ExactCanonicalNumberText(long double X);
+
+// The canonical text of a value as its digits, for numbers passed on without their text.
+struct CanonicalDigits {
+    std::uint64_t m = 0;     // every digit of the text as one integer (0 for "0")
+    int fractionDigits = 0;  // how many of them follow the point
+    bool negative = false;
+    std::size_t length = 0;  // of the text
+};
+// Splits CanonicalNumberText(X) into D without writing it: true when the text has at most
+// 19 significant digits, so that ReadDecimalFast reads it. False otherwise (the caller
+// then writes and reads the text).
+bool SplitCanonical(long double X, CanonicalDigits& D);
+// Exactly the value ReadNumber gives for the text of D.
+long double ReadCanonical(const CanonicalDigits& D);
+// The text of D: CanonicalNumberText of the value D was split from.
+std::string WriteCanonical(const CanonicalDigits& D);
 
 // Reads [sign]digits[.digits][e[sign]digits] (at least one digit beside the point, ","
 // accepted for ".") when the value follows exactly from 64-bit integer arithmetic: at most

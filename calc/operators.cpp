@@ -34,6 +34,57 @@ long double Power(long double b, long double e) {
 
 }  // namespace
 
+void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
+    // The same steps as Arithmetic below, with a held number standing for its text: the
+    // left value is read first, then the right side evaluated and read.
+    TCalc_Tree* n = f.node;
+    const std::int32_t code = n->Num;
+    const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
+    long double r = 0;
+    if (code == 10) {
+        r = -x;
+    } else if (code == 6) {
+        r = x / f.y;
+    } else {
+        if (C.FErr) {
+            value.clear();
+            num.held = false;
+            return;
+        }
+        Number right;
+        const std::string text = EvaluateValue(n->R.get(), right);
+        const long double y = right.held ? ReadCanonical(right.digits) : C.M1(text);
+        if (C.FErr) {
+            value.clear();
+            num.held = false;
+            return;
+        }
+        switch (code) {
+            case 3:
+                r = x + y;
+                break;
+            case 4:
+                r = x - y;
+                break;
+            case 5:
+                r = x * y;
+                break;
+            default:
+                r = Power(x, y);
+                break;
+        }
+    }
+    // As M2: a non-finite result is the arithmetic fault.
+    if (!std::isfinite(r)) throw CalcFault();
+    if (SplitCanonical(r, num.digits)) {
+        num.held = true;
+        value.clear();
+    } else {
+        num.held = false;
+        value = CanonicalNumberText(r);
+    }
+}
+
 std::string Evaluator::Arithmetic(Frame& f, const std::string& left) {
     TCalc_Tree* n = f.node;
     switch (n->Num) {

@@ -1,5 +1,6 @@
 // The fast number text routines against the C library's exact conversions, over random
-// and boundary values: every text written and every value read must be identical.
+// and boundary values: every text written and every value read must be identical. The
+// value a text reads back as, when known without the text, must be the value read.
 #include <gtest/gtest.h>
 
 #include <locale.h>
@@ -11,13 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "engine_internal.h"
 #include "number_text.h"
 
 namespace {
 
+using vantilo::calc_detail::CanonicalDigits;
 using vantilo::calc_detail::CanonicalNumberText;
 using vantilo::calc_detail::ExactCanonicalNumberText;
+using vantilo::calc_detail::ReadCanonical;
 using vantilo::calc_detail::ReadDecimalFast;
+using vantilo::calc_detail::SplitCanonical;
+using vantilo::calc_detail::WriteCanonical;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kRandomCount = 200000;  // the sanitizers make each conversion far slower
@@ -46,6 +52,19 @@ public:
         const std::string exact = ExactCanonicalNumberText(x);
         if (fast != exact && ++failures <= 10)
             ADD_FAILURE() << Hex(x) << ": fast \"" << fast << "\", exact \"" << exact << "\"";
+        CanonicalDigits d;
+        if (!SplitCanonical(x, d)) return;
+        ++valued;
+        const long double value = ReadCanonical(d);
+        const std::string written = WriteCanonical(d);
+        long double read = 0;
+        const bool readable = vantilo::calc_detail::ReadNumber(exact, read);
+        if ((!readable || read != value || std::signbit(read) != std::signbit(value) ||
+             d.length != exact.size() || written != exact) &&
+            ++failures <= 10)
+            ADD_FAILURE() << Hex(x) << ": text \"" << exact << "\" reads " << Hex(read)
+                          << "; from the digits " << Hex(value) << ", \"" << written
+                          << "\", length " << d.length;
     }
     // x and its neighbours one and two steps away on either side.
     void CheckAround(long double x) {
@@ -60,6 +79,7 @@ public:
         }
     }
     int checked = 0;
+    int valued = 0;  // values SplitCanonical took apart without the text
     int failures = 0;
 };
 
@@ -90,6 +110,8 @@ TEST(NumberTextDifferential, RandomArithmeticResultsWriteAsTheExactConversion) {
         w.Check(std::sin(a));
     }
     EXPECT_EQ(w.failures, 0) << "of " << w.checked;
+    // Most results of such formulas have a short enough text to be known without it.
+    EXPECT_GT(w.valued, w.checked / 2);
 }
 
 TEST(NumberTextDifferential, BoundaryValuesWriteAsTheExactConversion) {
@@ -137,6 +159,13 @@ TEST(NumberTextDifferential, BoundaryValuesWriteAsTheExactConversion) {
         const long double k = static_cast<long double>(rng() % 100000000000000ULL);
         w.CheckAround((k + 0.5L) / 1e12L);
         w.CheckAround(-(k + 0.5L) / 1e12L);
+    }
+    // Texts with 18 to 20 significant digits, where reading leaves the fast path.
+    for (const long double x : {123456.123456789012L, 1234567.123456789012L, 12345678.123456789012L,
+                                9999999.999999999999L, 9999999999999999999.0L,
+                                10000000000000000000.0L, 999999999999999999.5L, 1e18L, 1e19L}) {
+        w.CheckAround(x);
+        w.CheckAround(-x);
     }
     // Denormals.
     for (int i = 1; i < 64; ++i) w.Check(Compose(rng() >> i, -16445, (i & 1) != 0));
