@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "changed_text_update.h"
+#include "clock_face.h"
 #include "display_text.h"
 #include "label_numbers.h"
 #include "tick_log.h"
@@ -141,7 +141,7 @@ void TForm1::runTick(std::int64_t second) {
 
 void TForm1::Uhrzeit_anzeigen() {
     const QDateTime reading = tickReading_;
-    SetTextRepaintingChange(*ui->Label1, ClockText(reading));
+    ui->Label1->showText(ClockText(reading));
     const QTime time = reading.time();
     Stunde = time.hour();
     Minute = time.minute();

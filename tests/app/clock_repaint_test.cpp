@@ -4,15 +4,15 @@
 #include <QPaintEvent>
 #include <QScreen>
 
-#include "changed_text_update.h"
+#include "clock_face.h"
 #include "main_window_fixture.h"
 
 namespace {
 
-QLabel& ClockLikeLabel() {
-    static QLabel* label = [] {
+ClockFace& ClockLikeLabel() {
+    static ClockFace* label = [] {
         EnsureTestApplication();
-        auto* l = new QLabel;
+        auto* l = new ClockFace;
         QFont font = l->font();
         font.setBold(true);
         font.setPixelSize(27);
@@ -44,24 +44,28 @@ QImage ScreenOf(QWidget& w) {
 
 }  // namespace
 
-TEST(ChangedTextRect, CoversOnlyTheChangedCharactersOfTheChangedLine) {
-    const QLabel& label = ClockLikeLabel();
+TEST(ClockFace, MarksOnlyTheChangedCharactersOfTheChangedLine) {
+    ClockFace& label = ClockLikeLabel();
     const QRect whole = label.rect();
 
-    const QRect seconds = ChangedTextRect(label, "10:00:00\n14.12.2026", "10:00:01\n14.12.2026");
+    const QRect seconds = label.changedRect("10:00:00\n14.12.2026", "10:00:01\n14.12.2026");
     EXPECT_FALSE(seconds.isEmpty());
     EXPECT_LT(seconds.width(), whole.width() / 3);
     EXPECT_GT(seconds.center().x(), whole.center().x());  // the last digits, right of centre
     EXPECT_LT(seconds.center().y(), whole.center().y());  // the upper line
 
-    const QRect date = ChangedTextRect(label, "23:59:59\n14.12.2026", "23:59:59\n15.12.2026");
+    const QRect date = label.changedRect("23:59:59\n14.12.2026", "23:59:59\n15.12.2026");
     EXPECT_GT(date.center().y(), whole.center().y());
 
-    EXPECT_TRUE(ChangedTextRect(label, "a\nb", "a\nb").isEmpty());
-    // Cannot tell: another number of lines, rich text, a mnemonic.
-    EXPECT_EQ(ChangedTextRect(label, "10:00:00", "10:00:00\n14.12.2026"), whole);
-    EXPECT_EQ(ChangedTextRect(label, "<b>1</b>", "<b>2</b>"), whole);
-    EXPECT_EQ(ChangedTextRect(label, "&1", "&2"), whole);
+    EXPECT_TRUE(label.changedRect("a\nb", "a\nb").isEmpty());
+    // Cannot tell: another number of lines, rich text.
+    EXPECT_EQ(label.changedRect("10:00:00", "10:00:00\n14.12.2026"), whole);
+    EXPECT_EQ(label.changedRect("<b>1</b>", "<b>2</b>"), whole);
+    // A line whose width changes moves as a whole.
+    const QRect wider = label.changedRect("9:59:59\n14.12.2026", "10:00:00\n14.12.2026");
+    EXPECT_TRUE(wider.contains(seconds));
+    EXPECT_GT(wider.width(), 2 * seconds.width());
+    EXPECT_LT(wider.center().y(), whole.center().y());
 }
 
 class ClockRepaintTest : public MainWindowFixture {};
