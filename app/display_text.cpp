@@ -11,22 +11,51 @@ QChar TimeSeparator() {
     return ':';
 }
 
-QString TimeOfDayText(int hour, int minute, int second) {
+namespace {
+
+// At least two digits (years four), zero-padded: QString::arg costs more than the tick.
+void AppendNumber(QString& out, int value, int width) {
+    char digits[12];
+    int n = 0;
+    auto rest = static_cast<unsigned>(value < 0 ? -static_cast<long long>(value) : value);
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) out.append(QChar('-'));
+    for (int i = n; i < width; ++i) out.append(QChar('0'));
+    while (n > 0) out.append(QChar(digits[--n]));
+}
+
+void AppendTimeOfDay(QString& out, int hour, int minute, int second) {
     const QChar sep = TimeSeparator();
-    return QStringLiteral("%1%2%3%4%5")
-        .arg(hour, 2, 10, QChar('0'))
-        .arg(sep)
-        .arg(minute, 2, 10, QChar('0'))
-        .arg(sep)
-        .arg(second, 2, 10, QChar('0'));
+    AppendNumber(out, hour, 2);
+    out.append(sep);
+    AppendNumber(out, minute, 2);
+    out.append(sep);
+    AppendNumber(out, second, 2);
+}
+
+}  // namespace
+
+QString TimeOfDayText(int hour, int minute, int second) {
+    QString text;
+    text.reserve(8);
+    AppendTimeOfDay(text, hour, minute, second);
+    return text;
 }
 
 QString ClockText(const QDateTime& reading) {
     const QTime t = reading.time();
     const QDate d = reading.date();
-    return TimeOfDayText(t.hour(), t.minute(), t.second()) + QChar('\n') +
-           QStringLiteral("%1.%2.%3")
-               .arg(d.day(), 2, 10, QChar('0'))
-               .arg(d.month(), 2, 10, QChar('0'))
-               .arg(d.year(), 4, 10, QChar('0'));
+    QString text;
+    text.reserve(19);
+    AppendTimeOfDay(text, t.hour(), t.minute(), t.second());
+    text.append(QChar('\n'));
+    AppendNumber(text, d.day(), 2);
+    text.append(QChar('.'));
+    AppendNumber(text, d.month(), 2);
+    text.append(QChar('.'));
+    AppendNumber(text, d.year(), 4);
+    return text;
 }
