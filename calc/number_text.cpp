@@ -53,6 +53,24 @@ char* WriteBackwards(char* end, U128 v) {
     return WriteBackwards(end, static_cast<std::uint64_t>(v));
 }
 
+// Removes the trailing zeros of a nonzero fraction; returns how many there were.
+int StripZeros(std::uint64_t& fraction) {
+    int zeros = 0;
+    if (fraction % 1000000 == 0) {
+        fraction /= 1000000;
+        zeros += 6;
+    }
+    while (fraction % 1000 == 0) {
+        fraction /= 1000;
+        zeros += 3;
+    }
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        ++zeros;
+    }
+    return zeros;
+}
+
 // The canonical text of sign, whole part and 12-digit fraction.
 std::string Compose(bool negative, U128 whole, std::uint64_t fraction) {
     if (whole == 0 && fraction == 0) return "0";
@@ -60,15 +78,7 @@ std::string Compose(bool negative, U128 whole, std::uint64_t fraction) {
     char* const end = buf.data() + buf.size();
     char* p = end;
     if (fraction != 0) {
-        int digits = 12;
-        if (fraction % 1000000 == 0) {
-            fraction /= 1000000;
-            digits -= 6;
-        }
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --digits;
-        }
+        const int digits = 12 - StripZeros(fraction);
         for (int i = 0; i < digits; ++i) {
             *--p = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
@@ -181,13 +191,7 @@ bool SplitCanonical(long double X, CanonicalDigits& D) {
     // The text is [-]whole[.fraction] with the fraction's trailing zeros removed, as
     // Compose writes it; ReadDecimalFast reads its digits as one integer.
     int fractionDigits = 0;
-    if (fraction != 0) {
-        fractionDigits = 12;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --fractionDigits;
-        }
-    }
+    if (fraction != 0) fractionDigits = 12 - StripZeros(fraction);
     const U128 m =
         whole * static_cast<U128>(kPow10Int[static_cast<std::size_t>(fractionDigits)]) + fraction;
     if (m >= kTen19) return false;  // more than 19 significant digits
