@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QTextDocument>
@@ -84,11 +85,12 @@ ClockFace::Line ClockFace::layOut(const QString& text) {
 }
 
 const std::vector<ClockFace::Line>& ClockFace::linesFor(const QString& text) {
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (linesValid_ && linesText_ == text && linesArea_ == area) return lines_;
     const QStringList parts = text.split(QChar('\n'));
     std::vector<Line> lines;
     lines.reserve(static_cast<std::size_t>(parts.size()));
     const QFontMetricsF metrics(font());
-    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const qreal height = metrics.ascent() + metrics.descent();
     const auto count = static_cast<qreal>(parts.size());
     const qreal blockHeight = count * height + (count - 1) * metrics.leading();
@@ -103,6 +105,9 @@ const std::vector<ClockFace::Line>& ClockFace::linesFor(const QString& text) {
         lines.push_back(std::move(line));
     }
     lines_ = std::move(lines);
+    linesText_ = text;
+    linesArea_ = area;
+    linesValid_ = true;
     return lines_;
 }
 
@@ -202,20 +207,22 @@ void ClockFace::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
+    const QRect dirty = event->rect();
     for (const Line& line : linesFor(shown)) {
+        if (!spanRect(line, -1, -1).intersects(dirty)) continue;
         for (const QGlyphRun& run : line.glyphs) painter.drawGlyphRun(line.origin, run);
     }
 }
 
 void ClockFace::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        lines_.clear();
+        forgetLines();
         rawFont_ = QRawFont();
     }
     QLabel::changeEvent(event);
 }
 
 void ClockFace::resizeEvent(QResizeEvent* event) {
-    lines_.clear();
+    forgetLines();
     QLabel::resizeEvent(event);
 }

@@ -49,6 +49,14 @@ private:
     // The area characters First up to End of Line can cover; all of it for First = End = -1.
     QRect spanRect(const Line& line, qsizetype first, qsizetype end) const;
 
+    void forgetLines() {
+        lines_.clear();
+        linesValid_ = false;
+    }
+
     std::vector<Line> lines_;
+    QString linesText_;  // the text lines_ shows, and where, while linesValid_
+    QRect linesArea_;
+    bool linesValid_ = false;
     QRawFont rawFont_;  // of font(), made when first needed
 };
