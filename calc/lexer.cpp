@@ -109,12 +109,14 @@ bool IsNameChar(int c) {
 }  // namespace
 
 std::string TCalcul::GetNumber(const std::string& S) {
-    // Every character the reading passes belongs to the number: cut it out once at the end.
     const std::int32_t from = FPos;
-    auto number = [&] {
-        if (FPos <= from) return std::string();
-        return S.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(FPos - from));
-    };
+    ScanNumber(S);
+    if (FPos <= from) return std::string();
+    return S.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(FPos - from));
+}
+
+void TCalcul::ScanNumber(const std::string& S) {
+    // Every character the reading passes belongs to the number.
     auto digits = [&] {
         while (IsDigit(At(S, FPos))) ++FPos;
     };
@@ -123,30 +125,29 @@ std::string TCalcul::GetNumber(const std::string& S) {
         if (!FErr) Error("Wrong number in " + S);
     };
     digits();
-    if (At(S, FPos) < 0) return number();
+    if (At(S, FPos) < 0) return;
     if (At(S, FPos) == '.') {
         ++FPos;
         if (!IsDigit(At(S, FPos))) {
             wrong();
-            return number();
+            return;
         }
         digits();
     }
-    if (At(S, FPos) < 0) return number();
+    if (At(S, FPos) < 0) return;
     if (At(S, FPos) == 'e' || At(S, FPos) == 'E') {
         ++FPos;
         if (At(S, FPos) < 0) {
             wrong();
-            return number();
+            return;
         }
         if (At(S, FPos) == '+' || At(S, FPos) == '-') ++FPos;
         if (!IsDigit(At(S, FPos))) {
             wrong();
-            return number();
+            return;
         }
         digits();
     }
-    return number();
 }
 
 void TCalcul::ReadString(const std::string& S, std::string& Con) {
@@ -294,7 +295,11 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
             case '-':
                 if (IsDigit(next) && (CurLex == 0 || CurLex == 1)) {
                     ++FPos;
-                    Con = "-" + GetNumber(S);
+                    const std::int32_t from = FPos;
+                    ScanNumber(S);
+                    Con = '-';
+                    Con.append(S, static_cast<std::size_t>(from - 1),
+                               static_cast<std::size_t>(FPos - from));
                     --FPos;
                     Num = 7;
                 } else {
@@ -329,7 +334,10 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
                 break;
             default:
                 if (IsDigit(c)) {
-                    Con = GetNumber(S);
+                    const std::int32_t from = FPos;
+                    ScanNumber(S);
+                    Con.assign(S, static_cast<std::size_t>(from - 1),
+                               static_cast<std::size_t>(FPos - from));
                     --FPos;
                     Num = 7;
                 } else if (IsNameStart(c)) {

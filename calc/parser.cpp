@@ -96,10 +96,10 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetSingleOp(const std::string& S, Lookahead
         left = GetTree(S);
     } else if ((la.N >= 7 && la.N <= 199) || la.N == 226) {
         const std::int32_t op = la.N;
-        const std::string opc = std::move(la.C);  // the next GetLex clears it anyway
         if (IsLeafCode(op)) {
-            left = NewNode(op, opc);
+            left = NewNode(op, la.C);
         } else {
+            const std::string opc = std::move(la.C);  // the next GetLex clears it anyway
             GetLex(S, la.N, la.C);
             if (la.N != 1) {
                 Error("");

@@ -133,7 +133,8 @@ private:
     std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
     void ResetGeneration();
-    void DropTree();  // frees Tree and ends its generation
+    void DropTree();                        // frees Tree and ends its generation
+    void ScanNumber(const std::string& S);  // moves FPos past the number there
     void ReadString(const std::string& S, std::string& Con);
     void ReadSet(const std::string& S, std::int32_t& Num, std::string& Con);
     void ReadName(const std::string& S, std::string& Con);
