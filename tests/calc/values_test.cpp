@@ -98,6 +98,15 @@ TEST(Values, SeparIsLinearAtAnyDepth) {
     for (int i = 0; i < 50000; ++i) deep += ",2)";
     const std::string out = c.Separ(deep);
     EXPECT_EQ(out.size(), deep.size() + 4 * 50000);
+    // Exact texts around the depth and length where the marks leave the frame.
+    for (const int depth : {5, 31, 32, 33, 40, 51, 52, 60}) {
+        std::string in;
+        std::string expected;
+        for (int i = 0; i < depth; ++i) in += "f(", expected += "f((";
+        in += "1", expected += "1";
+        for (int i = 0; i < depth; ++i) in += ",2)", expected += "),(2))";
+        EXPECT_EQ(c.Separ(in), expected) << depth;
+    }
 }
 
 TEST(Values, IsString) {
