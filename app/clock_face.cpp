@@ -12,7 +12,10 @@
 #include <cmath>
 #include <tuple>
 
-ClockFace::ClockFace(QWidget* parent) : QLabel(parent) {}
+ClockFace::ClockFace(QWidget* parent) : QLabel(parent) {
+    // Its own paint fills the background, so the window underneath is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 ClockFace::~ClockFace() = default;
 
@@ -47,6 +50,9 @@ bool ClockFace::layOutSimply(Line& line) {
     if (advances.size() != glyphs.size()) return false;
 
     QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    line.x.reserve(static_cast<std::size_t>(glyphs.size()) + 1);
+    line.ink.reserve(static_cast<std::size_t>(glyphs.size()));
     qreal x = 0;
     const qreal baseline = rawFont_.ascent();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
@@ -95,6 +101,8 @@ const std::vector<ClockFace::Line>& ClockFace::linesFor(const QString& text) {
     const auto count = static_cast<qreal>(parts.size());
     const qreal blockHeight = count * height + (count - 1) * metrics.leading();
     const qreal top = area.top() + std::round((area.height() - blockHeight) / 2);
+    const int padX = std::max(4, static_cast<int>(height / 2));
+    const int padY = std::max(4, static_cast<int>(height / 4));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
         Line line = index < lines_.size() && lines_[index].text == parts[i]
@@ -102,6 +110,10 @@ const std::vector<ClockFace::Line>& ClockFace::linesFor(const QString& text) {
                         : layOut(parts[i]);
         line.origin = QPointF(std::round(area.left() + (area.width() - line.width) / 2),
                               top + static_cast<qreal>(i) * (height + metrics.leading()));
+        // The line box and a generous margin: glyphs may reach past their advances.
+        line.whole = QRectF(line.origin, QSizeF(line.width, line.height))
+                         .toAlignedRect()
+                         .adjusted(-padX, -padY, padX, padY);
         lines.push_back(std::move(line));
     }
     lines_ = std::move(lines);
@@ -112,15 +124,7 @@ const std::vector<ClockFace::Line>& ClockFace::linesFor(const QString& text) {
 }
 
 QRect ClockFace::spanRect(const Line& line, qsizetype first, qsizetype end) const {
-    if (line.x.empty() || first < 0) {
-        // Without the glyphs' own extents: the line box and a generous margin.
-        const QFontMetrics metrics(font());
-        const int padX = std::max(4, metrics.height() / 2);
-        const int padY = std::max(4, metrics.height() / 4);
-        return QRectF(line.origin, QSizeF(line.width, line.height))
-            .toAlignedRect()
-            .adjusted(-padX, -padY, padX, padY);
-    }
+    if (line.x.empty()) return line.whole;
     const auto from = static_cast<std::size_t>(first);
     const auto to = static_cast<std::size_t>(end);
     QRectF area(QPointF(line.x[from], 0), QPointF(line.x[to], line.height));
@@ -161,7 +165,7 @@ QRect ClockFace::changedRect(const QString& oldText, const QString& newText) {
         changes.push_back({static_cast<std::size_t>(i), first, fromEnd, {}, 0, 0, {}, {}});
     }
     auto measure = [this](const Line& line, qsizetype first, qsizetype fromEnd) {
-        const QRect whole = spanRect(line, -1, -1);
+        const QRect whole = line.whole;
         if (line.x.empty()) return std::tuple{line.width, qreal(-1), whole, whole};
         const qsizetype end = line.text.size() - fromEnd;
         return std::tuple{line.width, line.x[static_cast<std::size_t>(end)],
@@ -200,16 +204,20 @@ void ClockFace::showText(const QString& text) {
 }
 
 void ClockFace::paintEvent(QPaintEvent* event) {
+    const QRect dirty = event->rect();
     const QString shown = text();
+    QPainter painter(this);
+    // Opaque: the window's background is drawn here, aligned with the window's own.
+    painter.setBrushOrigin(-pos());
+    painter.fillRect(dirty, palette().brush(backgroundRole()));
     if (!drawsItself(shown)) {
+        painter.end();
         QLabel::paintEvent(event);
         return;
     }
-    QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    const QRect dirty = event->rect();
     for (const Line& line : linesFor(shown)) {
-        if (!spanRect(line, -1, -1).intersects(dirty)) continue;
+        if (!line.whole.intersects(dirty)) continue;
         for (const QGlyphRun& run : line.glyphs) painter.drawGlyphRun(line.origin, run);
     }
 }

@@ -2,7 +2,8 @@
 // The main window's large clock label. It changes every second, in large type, while the
 // rest of the window stays still: it keeps the shaped glyphs of its lines, so a paint draws
 // them without shaping the text again, and a new text repaints only the characters that
-// changed. Rich, wrapped or not centred text is drawn by QLabel as usual.
+// changed. Rich, wrapped or not centred text is drawn by QLabel as usual. Give it a fixed
+// size: a label that may grow asks its parent for a new layout at every change.
 #include <QGlyphRun>
 #include <QLabel>
 #include <QList>
@@ -40,13 +41,14 @@ private:
         qreal width = 0;
         qreal height = 0;
         QPointF origin;  // top left of the line
+        QRect whole;     // all the line can cover
     };
     bool drawsItself(const QString& text) const;
     Line layOut(const QString& text);
     bool layOutSimply(Line& line);
     // The lines of Text, placed; lines already laid out for the same text are reused.
     const std::vector<Line>& linesFor(const QString& text);
-    // The area characters First up to End of Line can cover; all of it for First = End = -1.
+    // The area characters First up to End of Line can cover.
     QRect spanRect(const Line& line, qsizetype first, qsizetype end) const;
 
     void forgetLines() {

@@ -86,6 +86,11 @@ TEST_F(ClockRepaintTest, ShownClockMatchesAFullRepaintAcrossRollovers) {
         }
     }
 
+    // The label paints the window's background itself.
+    const QImage shown = ScreenOf(*form1);
+    const QPoint corner = label->geometry().topLeft() + QPoint(1, 1);
+    EXPECT_EQ(shown.pixel(corner), shown.pixel(QPoint(1, corner.y())));
+
     // An ordinary second repaints a small part of the label.
     tickAt(QTime(11, 22, 30));
     QCoreApplication::processEvents();
