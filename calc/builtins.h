@@ -77,6 +77,10 @@ struct ListParams {
 
 // A one-argument function: s is the evaluated argument, untrimmed.
 using ArgFunction = std::string (*)(BuiltinContext& ctx, const std::string& s);
+// A one-argument numeric function as a computation on the value. Registered beside the
+// handler ctx.M2(fn(ctx.M1(s))), it lets the evaluator pass numbers in and out without
+// their text. It may throw CalcFault; a non-finite result is the fault, as in M2.
+using NumericFunction = long double (*)(long double x);
 // A function with an argument list (codes 60 to 72 and 226).
 using ListFunction = std::string (*)(BuiltinContext& ctx, const ListParams& params);
 
@@ -84,9 +88,16 @@ class BuiltinTable {
 public:
     static constexpr int Size = 256;
 
-    // Codes outside 0..255 are ignored.
+    // Codes outside 0..255 are ignored. A handler replaces the numeric form of the code.
     void AddArgFunction(std::int32_t code, ArgFunction fn) {
-        if (code >= 0 && code < Size) FArg[static_cast<std::size_t>(code)] = fn;
+        if (code < 0 || code >= Size) return;
+        FArg[static_cast<std::size_t>(code)] = fn;
+        FNumeric[static_cast<std::size_t>(code)] = nullptr;
+    }
+    // handler must be the text form of fn: ctx.M2(fn(ctx.M1(s))).
+    void AddNumericFunction(std::int32_t code, ArgFunction handler, NumericFunction fn) {
+        AddArgFunction(code, handler);
+        if (code >= 0 && code < Size) FNumeric[static_cast<std::size_t>(code)] = fn;
     }
     void AddListFunction(std::int32_t code, ListFunction fn) {
         if (code >= 0 && code < Size) FList[static_cast<std::size_t>(code)] = fn;
@@ -98,10 +109,15 @@ public:
     ListFunction FindListFunction(std::int32_t code) const {
         return code >= 0 && code < Size ? FList[static_cast<std::size_t>(code)] : nullptr;
     }
+    // The numeric form of the one-argument function code, or nullptr.
+    NumericFunction FindNumericFunction(std::int32_t code) const {
+        return code >= 0 && code < Size ? FNumeric[static_cast<std::size_t>(code)] : nullptr;
+    }
 
 private:
     std::array<ArgFunction, Size> FArg{};
     std::array<ListFunction, Size> FList{};
+    std::array<NumericFunction, Size> FNumeric{};
 };
 
 // One routine per family, each in the file named for it.

@@ -141,6 +141,8 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
         const std::size_t before = num.held ? num.digits.length : value.size();
         if (IsComputed(f.node->Num)) {
             Compute(f, value, num);
+        } else if (const NumericFunction fn = Table().FindNumericFunction(f.node->Num)) {
+            ComputeFunction(fn, value, num);
         } else {
             if (num.held) {
                 value = WriteCanonical(num.digits);

@@ -31,8 +31,9 @@ private:
         std::int64_t j = 0;  // divisor of "div"
     };
     enum class Step { Descend, Done, Abort };
-    // A result of "+", "-", "*", "/", "^" or negation on its way to another of them, held
-    // as the digits of its text (calc_detail::SplitCanonical) instead of the text.
+    // A result of "+", "-", "*", "/", "^", negation or a numeric function on its way to
+    // another of them, held as the digits of its text (calc_detail::SplitCanonical)
+    // instead of the text.
     struct Number {
         bool held = false;
         CanonicalDigits digits;  // meaningful only while held
@@ -52,6 +53,10 @@ private:
     // "+", "-", "*", "/", "^" and negation: the left value in value or num, the result
     // left the same way.
     void Compute(Frame& f, std::string& value, Number& num);
+    // A one-argument numeric function the same way.
+    void ComputeFunction(NumericFunction fn, std::string& value, Number& num);
+    // What M2 writes for r (a non-finite r faults), held as its digits where they fit.
+    static void Hold(long double r, std::string& value, Number& num);
     std::string Arithmetic(Frame& f, const std::string& left);
     std::string Ordering(TCalc_Tree* n, const std::string& left);
     std::string In(const std::string& left, const std::string& right);

@@ -16,94 +16,94 @@ namespace {
 
 using Ext = long double;
 
-std::string Cos(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::cos(ctx.M1(s)));
+// The numeric forms; each handler is ctx.M2 of its form applied to ctx.M1 of the text.
+template <NumericFunction F>
+std::string Handler(BuiltinContext& ctx, const std::string& s) {
+    return ctx.M2(F(ctx.M1(s)));
 }
-std::string Sin(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::sin(ctx.M1(s)));
+
+Ext Cos(Ext x) {
+    return std::cos(x);
 }
-std::string Tg(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::tan(ctx.M1(s)));
+Ext Sin(Ext x) {
+    return std::sin(x);
+}
+Ext Tg(Ext x) {
+    return std::tan(x);
 }
 // 1 / tan x: infinite where the tangent is exactly 0, so M2 faults there.
-std::string Ctg(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(1.0L / std::tan(ctx.M1(s)));
+Ext Ctg(Ext x) {
+    return 1.0L / std::tan(x);
 }
-std::string Abs(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::fabs(ctx.M1(s)));
+Ext Abs(Ext x) {
+    return std::fabs(x);
 }
 // The band that counts as zero is deliberately asymmetric: -1e-7 .. 1e-8.
-std::string Sign(BuiltinContext& ctx, const std::string& s) {
-    const Ext x = ctx.M1(s);
-    if (x < -1e-7L) return "-1";
-    if (x > 1e-8L) return "1";
-    return "0";
+Ext Sign(Ext x) {
+    if (x < -1e-7L) return -1;
+    if (x > 1e-8L) return 1;
+    return 0;
 }
-std::string Sqrt(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::sqrt(ctx.M1(s)));
+Ext Sqrt(Ext x) {
+    return std::sqrt(x);
 }
-std::string Ln(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::log(ctx.M1(s)));
+Ext Ln(Ext x) {
+    return std::log(x);
 }
-std::string Exp(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::exp(ctx.M1(s)));
+Ext Exp(Ext x) {
+    return std::exp(x);
 }
-std::string ArcSin(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::asin(ctx.M1(s)));
+Ext ArcSin(Ext x) {
+    return std::asin(x);
 }
-std::string ArcCos(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::acos(ctx.M1(s)));
+Ext ArcCos(Ext x) {
+    return std::acos(x);
 }
-std::string ArcTg(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(std::atan(ctx.M1(s)));
+Ext ArcTg(Ext x) {
+    return std::atan(x);
 }
-std::string ArcCtg(BuiltinContext& ctx, const std::string& s) {
+Ext ArcCtg(Ext x) {
     const Ext halfPi = std::acos(0.0L);
-    return ctx.M2(halfPi - std::atan(ctx.M1(s)));
+    return halfPi - std::atan(x);
 }
 
 // The hyperbolic functions are built from two exponentials on purpose, not from
 // the library's sinh/cosh/tanh: where e^x or e^-x overflows the quotient is
 // infinite or NaN and the formula faults, even where tanh itself would be finite.
-struct ExpPair {
-    Ext plus;   // e^x
-    Ext minus;  // e^-x
-};
-ExpPair Exponentials(BuiltinContext& ctx, const std::string& s) {
-    const Ext x = ctx.M1(s);
-    return {std::exp(x), std::exp(-x)};
+Ext Sh(Ext x) {
+    const Ext plus = std::exp(x);
+    const Ext minus = std::exp(-x);
+    return (plus - minus) / 2;
 }
-std::string Sh(BuiltinContext& ctx, const std::string& s) {
-    const ExpPair e = Exponentials(ctx, s);
-    return ctx.M2((e.plus - e.minus) / 2);
+Ext Ch(Ext x) {
+    const Ext plus = std::exp(x);
+    const Ext minus = std::exp(-x);
+    return (plus + minus) / 2;
 }
-std::string Ch(BuiltinContext& ctx, const std::string& s) {
-    const ExpPair e = Exponentials(ctx, s);
-    return ctx.M2((e.plus + e.minus) / 2);
+Ext Th(Ext x) {
+    const Ext plus = std::exp(x);
+    const Ext minus = std::exp(-x);
+    return (plus - minus) / (plus + minus);
 }
-std::string Th(BuiltinContext& ctx, const std::string& s) {
-    const ExpPair e = Exponentials(ctx, s);
-    return ctx.M2((e.plus - e.minus) / (e.plus + e.minus));
-}
-std::string Cth(BuiltinContext& ctx, const std::string& s) {
-    const ExpPair e = Exponentials(ctx, s);
-    return ctx.M2((e.plus + e.minus) / (e.plus - e.minus));
+Ext Cth(Ext x) {
+    const Ext plus = std::exp(x);
+    const Ext minus = std::exp(-x);
+    return (plus + minus) / (plus - minus);
 }
 
-std::string Heaviside(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M1(s) < 0 ? "0" : "1";
+Ext Heaviside(Ext x) {
+    return x < 0 ? 0 : 1;
 }
 // The fraction keeps the sign of x: frac(-2.5) is -0.5.
-std::string Frac(BuiltinContext& ctx, const std::string& s) {
-    const Ext x = ctx.M1(s);
-    return ctx.M2(x - std::trunc(x));
+Ext Frac(Ext x) {
+    return x - std::trunc(x);
 }
 // Through a 64-bit integer: beyond its range the result is a fault, not a guess.
-std::string Trunc(BuiltinContext& ctx, const std::string& s) {
-    const Ext t = std::trunc(ctx.M1(s));
+Ext Trunc(Ext x) {
+    const Ext t = std::trunc(x);
     constexpr Ext limit = 9223372036854775808.0L;  // 2^63
     if (!(t >= -limit && t < limit)) throw CalcFault();
-    return ctx.M2(static_cast<Ext>(static_cast<std::int64_t>(t)));
+    return static_cast<Ext>(static_cast<std::int64_t>(t));
 }
 // Reads a number written with blanks as thousands separators or a decimal comma.
 std::string Numeric(BuiltinContext& ctx, const std::string& s) {
@@ -168,29 +168,34 @@ std::string BaseNumFunction(BuiltinContext& ctx, const ListParams& params) {
     return v > 0 ? std::to_string(v) : std::string();
 }
 
+template <NumericFunction F>
+void AddNumeric(BuiltinTable& table, std::int32_t code) {
+    table.AddNumericFunction(code, Handler<F>, F);
+}
+
 }  // namespace
 
 void RegisterNumericFunctions(BuiltinTable& table) {
-    table.AddArgFunction(11, Cos);
-    table.AddArgFunction(12, Sin);
-    table.AddArgFunction(13, Tg);
-    table.AddArgFunction(14, Ctg);
-    table.AddArgFunction(15, Abs);
-    table.AddArgFunction(16, Sign);
-    table.AddArgFunction(17, Sqrt);
-    table.AddArgFunction(18, Ln);
-    table.AddArgFunction(19, Exp);
-    table.AddArgFunction(20, ArcSin);
-    table.AddArgFunction(21, ArcCos);
-    table.AddArgFunction(22, ArcTg);
-    table.AddArgFunction(23, ArcCtg);
-    table.AddArgFunction(24, Sh);
-    table.AddArgFunction(25, Ch);
-    table.AddArgFunction(26, Th);
-    table.AddArgFunction(27, Cth);
-    table.AddArgFunction(28, Heaviside);
-    table.AddArgFunction(33, Frac);
-    table.AddArgFunction(34, Trunc);
+    AddNumeric<Cos>(table, 11);
+    AddNumeric<Sin>(table, 12);
+    AddNumeric<Tg>(table, 13);
+    AddNumeric<Ctg>(table, 14);
+    AddNumeric<Abs>(table, 15);
+    AddNumeric<Sign>(table, 16);
+    AddNumeric<Sqrt>(table, 17);
+    AddNumeric<Ln>(table, 18);
+    AddNumeric<Exp>(table, 19);
+    AddNumeric<ArcSin>(table, 20);
+    AddNumeric<ArcCos>(table, 21);
+    AddNumeric<ArcTg>(table, 22);
+    AddNumeric<ArcCtg>(table, 23);
+    AddNumeric<Sh>(table, 24);
+    AddNumeric<Ch>(table, 25);
+    AddNumeric<Th>(table, 26);
+    AddNumeric<Cth>(table, 27);
+    AddNumeric<Heaviside>(table, 28);
+    AddNumeric<Frac>(table, 33);
+    AddNumeric<Trunc>(table, 34);
     table.AddArgFunction(197, Numeric);
 
     table.AddListFunction(65, AggregateOf<Aggregate::Max>);

@@ -34,6 +34,18 @@ long double Power(long double b, long double e) {
 
 }  // namespace
 
+void Evaluator::Hold(long double r, std::string& value, Number& num) {
+    // As M2: a non-finite result is the arithmetic fault.
+    if (!std::isfinite(r)) throw CalcFault();
+    if (SplitCanonical(r, num.digits)) {
+        num.held = true;
+        value.clear();
+    } else {
+        num.held = false;
+        value = CanonicalNumberText(r);
+    }
+}
+
 void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
     // The same steps as Arithmetic below, with a held number standing for its text: the
     // left value is read first, then the right side evaluated and read.
@@ -74,15 +86,13 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
                 break;
         }
     }
-    // As M2: a non-finite result is the arithmetic fault.
-    if (!std::isfinite(r)) throw CalcFault();
-    if (SplitCanonical(r, num.digits)) {
-        num.held = true;
-        value.clear();
-    } else {
-        num.held = false;
-        value = CanonicalNumberText(r);
-    }
+    Hold(r, value, num);
+}
+
+void Evaluator::ComputeFunction(NumericFunction fn, std::string& value, Number& num) {
+    // As the handler: the argument read (an error recorded on failure), then M2 of the result.
+    const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
+    Hold(fn(x), value, num);
 }
 
 std::string Evaluator::Arithmetic(Frame& f, const std::string& left) {

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "builtins.h"
 #include "engine_internal.h"
 #include "number_text.h"
+#include "ucalcul.h"
 
 namespace {
 
@@ -235,6 +237,117 @@ TEST(NumberTextDifferential, FastReadingLeavesOtherFormsToTheLibrary) {
         ASSERT_TRUE(ReadDecimalFast(text, x)) << text;
         EXPECT_EQ(x, value) << text;
     }
+}
+
+// The numeric functions pass numbers in and out without their text; the same formulas with
+// only the text handlers registered must give the same result, type and error.
+TEST(NumberTextDifferential, NumericFunctionsWithoutTextAgreeWithTheirHandlers) {
+    const vantilo::BuiltinTable& lane = vantilo::Builtins();
+    vantilo::BuiltinTable textOnly = lane;
+    std::vector<std::string> names;
+    for (const auto& [name, code] : std::vector<std::pair<const char*, int>>{
+             {"cos", 11},    {"sin", 12},   {"tg", 13},        {"ctg", 14},  {"abs", 15},
+             {"sign", 16},   {"sqrt", 17},  {"ln", 18},        {"exp", 19},  {"arcsin", 20},
+             {"arccos", 21}, {"arctg", 22}, {"arcctg", 23},    {"sh", 24},   {"ch", 25},
+             {"th", 26},     {"cth", 27},   {"heaviside", 28}, {"frac", 33}, {"trunc", 34}}) {
+        ASSERT_NE(lane.FindNumericFunction(code), nullptr) << name;
+        textOnly.AddArgFunction(code, lane.FindArgFunction(code));
+        ASSERT_EQ(textOnly.FindNumericFunction(code), nullptr) << name;
+        names.emplace_back(name);
+    }
+    std::mt19937_64 rng(77);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    const std::vector<std::string> boundary = {"0",
+                                               "1",
+                                               "-1",
+                                               "0.00000001",
+                                               "-0.0000001",
+                                               "0.000000011",
+                                               "-0.00000011",
+                                               "1e-12",
+                                               "5e-13",
+                                               "0.5",
+                                               "1.5707963267948966",
+                                               "3.14159265358979",
+                                               "11356.5",
+                                               "-11356.5",
+                                               "11357",
+                                               "1e4932",
+                                               "9223372036854775807",
+                                               "9223372036854775808",
+                                               "-9223372036854775809",
+                                               "1e30",
+                                               "-1e30",
+                                               "a",
+                                               "\"x\"",
+                                               "b",
+                                               "123456789012345678.9"};
+    // An argument: a boundary value, a canonical random value, or one in exponent form.
+    auto argument = [&]() -> std::string {
+        switch (pick(4)) {
+            case 0:
+                return boundary[pick(boundary.size())];
+            case 1: {
+                const long double x =
+                    Compose(rng() | (1ULL << 63), static_cast<int>(pick(140)) - 100, pick(2) == 0);
+                return CanonicalNumberText(x);
+            }
+            case 2: {
+                char buf[64];
+                const long double x =
+                    Compose(rng() | (1ULL << 63), static_cast<int>(pick(200)) - 130, pick(2) == 0);
+                std::snprintf(buf, sizeof buf, "%.19Le", x);
+                return buf;
+            }
+            default:
+                return std::to_string(static_cast<int>(pick(2001)) - 1000) + "." +
+                       std::to_string(pick(1000000));
+        }
+    };
+    auto fn = [&]() { return names[pick(names.size())] + "("; };
+    int failures = 0;
+    const int count = kRandomCount / 20;
+    for (int i = 0; i < count; ++i) {
+        const std::string x = argument();
+        std::string formula;
+        // Arguments and results held as digits, written as text, or nested.
+        switch (pick(6)) {
+            case 0:
+                formula = fn() + x + ")";
+                break;
+            case 1:
+                formula = fn() + x + "*1)+0";
+                break;
+            case 2:
+                formula = fn() + fn() + x + "))";
+                break;
+            case 3:
+                formula = "-" + fn() + x + "-" + argument() + ")/3";
+                break;
+            case 4:
+                formula = fn() + x + ")|\"\"";
+                break;
+            default:
+                formula = "maxval(" + fn() + x + "), " + fn() + x + ")^2)";
+                break;
+        }
+        TCalcul withLane;
+        TCalcul withText;
+        withText.SetBuiltins(textOnly);
+        for (TCalcul* calc : {&withLane, &withText}) {
+            calc->SetVariables("a=1.1\r\nb=x");
+            calc->SetFormula(formula);
+        }
+        const std::string r1 = withLane.Calc(0);
+        const std::string r2 = withText.Calc(0);
+        if ((r1 != r2 || withLane.ResultType() != withText.ResultType() ||
+             withLane.CalcErrorText() != withText.CalcErrorText()) &&
+            ++failures <= 10) {
+            ADD_FAILURE() << formula << ": \"" << r1 << "\" " << withLane.CalcErrorText() << " / \""
+                          << r2 << "\" " << withText.CalcErrorText();
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
