@@ -258,6 +258,8 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
             C.Error("Internal error oper code " + std::to_string(code));
             return Step::Abort;
         }
+        // Room for a short call without growing the stack argument by argument.
+        if (C.FFParams.capacity() == 0) C.FFParams.reserve(8);
         C.FFParams.push_back(std::to_string(code));
         C.FFParams.push_back(kMarker);
         return Step::Descend;

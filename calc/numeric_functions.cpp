@@ -128,7 +128,12 @@ std::string AggregateOf(BuiltinContext& ctx, const ListParams&) {
     std::string value;
     while (!ctx.CalcError() && ctx.PopParam(value)) {
         ++count;
-        const double d = NarrowToDouble(ctx.M1(calc_detail::Trim(value)));
+        // Trimmed; most arguments have nothing to trim and are read as they are.
+        const bool padded = !value.empty() && (calc_detail::IsTrimChar(value.front()) ||
+                                               calc_detail::IsTrimChar(value.back()));
+        std::string trimmed;
+        if (padded) trimmed = calc_detail::Trim(value);
+        const double d = NarrowToDouble(ctx.M1(padded ? trimmed : value));
         if constexpr (kind == Aggregate::Max) {
             if (count == 1 || d > candidate) candidate = d;
         } else if constexpr (kind == Aggregate::Min) {
