@@ -102,12 +102,13 @@ std::string TCalcul::Separ(const std::string& S) const {
     std::string out;
     out.reserve(S.size() + S.size() / 2 + 8);
     open.clear();
+    // Plain characters go out in runs, up to the next bracket or comma.
+    std::size_t run = 0;
     Scan(S, FQuote, [&](std::size_t i, Kind kind) {
-        const char c = S[i];
+        if (kind == Kind::Plain) return;
+        out.append(S, run, i - run);
+        run = i + 1;
         switch (kind) {
-            case Kind::Plain:
-                out.push_back(c);
-                break;
             case Kind::Open:
                 out.push_back('(');
                 if (hasComma(i)) out.push_back('(');
@@ -116,7 +117,7 @@ std::string TCalcul::Separ(const std::string& S) const {
             case Kind::Comma:
                 out += "),(";
                 break;
-            case Kind::Close:
+            default:
                 if (!open.empty()) {
                     if (hasComma(open.back())) out.push_back(')');
                     open.pop_back();
@@ -125,5 +126,6 @@ std::string TCalcul::Separ(const std::string& S) const {
                 break;
         }
     });
+    out.append(S, run, S.size() - run);
     return out;
 }
