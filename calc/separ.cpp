@@ -16,6 +16,11 @@ void Scan(const std::string& s, char quote, F&& onChar) {
     bool inSquare = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
+        // Most characters are none of the quote, brackets and comma.
+        if (c != quote && c != '[' && c != ']' && c != '(' && c != ',' && c != ')') {
+            onChar(i, Kind::Plain);
+            continue;
+        }
         if (c == quote) {
             inQuotes = !inQuotes;
             onChar(i, Kind::Plain);
