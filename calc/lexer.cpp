@@ -106,6 +106,20 @@ bool IsNameChar(int c) {
     return IsLetter(c) || IsDigit(c) || c == '_' || c == '.';
 }
 
+// The names above are lower-case ASCII, and the lower case of the engine's code page
+// turns no other byte into an ASCII letter: folding A to Z alone compares the same.
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+// True when the lower case of word is name.
+bool SameAsLowerName(std::string_view word, std::string_view name) {
+    if (word.size() != name.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (AsciiLower(word[i]) != name[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string TCalcul::GetNumber(const std::string& S) {
@@ -231,10 +245,10 @@ void TCalcul::ReadName(const std::string& S, std::string& Con) {
 void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
     const char first = Con.front();
     if (first == '[' || first == '@') return;
-    const std::string lower = vantilo::LowerCase(Con);
-    if (lower.back() == '(') {
+    if (Con.back() == '(') {
+        const char lowerFirst = AsciiLower(first);
         for (const auto& f : kFunctions) {
-            if (f.name.front() == lower.front() && f.name == lower) {
+            if (f.name.front() == lowerFirst && SameAsLowerName(Con, f.name)) {
                 Num = f.code;
                 return;
             }
@@ -243,7 +257,7 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
         return;
     }
     for (const auto& w : kWords) {
-        if (w.name == lower) {
+        if (SameAsLowerName(Con, w.name)) {
             Num = w.code;
             return;
         }

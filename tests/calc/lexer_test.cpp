@@ -83,6 +83,7 @@ TEST(Lexer, WordsAreCaseInsensitiveAndReserved) {
     EXPECT_EQ(Codes("A AND B"), (std::vector<int>{9, 210, 9, 0}));
     EXPECT_EQ(Codes("a div b mod c in d or e like f wildcard g lf"),
               (std::vector<int>{9, 200, 9, 201, 9, 203, 9, 211, 9, 230, 9, 231, 9, 2, 0}));
+    EXPECT_EQ(Codes("a Or b wildCARD c"), (std::vector<int>{9, 211, 9, 231, 9, 0}));
     EXPECT_EQ(Lex("band"), (std::vector<Token>{{9, "band"}, {0, ""}}));
     EXPECT_EQ(Lex("LF"), (std::vector<Token>{{2, "LF"}, {0, ""}}));
 }
@@ -91,6 +92,8 @@ TEST(Lexer, FunctionNamesNeedTheirBracket) {
     EXPECT_EQ(Lex("SIN(x)"),
               (std::vector<Token>{{12, "SIN("}, {1, ""}, {9, "x"}, {2, ""}, {0, ""}}));
     EXPECT_EQ(Codes("sin (x)"), (std::vector<int>{9, 1, 9, 2, 0}));
+    EXPECT_EQ(Lex("MaxVal(1)").front(), (Token{65, "MaxVal("}));
+    EXPECT_EQ(Lex("H(1)").front(), (Token{28, "H("}));
     EXPECT_EQ(Lex("h(1)").front(), (Token{28, "h("}));
     EXPECT_EQ(Lex("heaviside(1)").front(), (Token{28, "heaviside("}));
     EXPECT_EQ(Lex("prefix(1)").front(), (Token{226, "prefix("}));
