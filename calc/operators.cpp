@@ -34,7 +34,8 @@ long double Power(long double b, long double e) {
 
 }  // namespace
 
-void Evaluator::Hold(long double r, std::string& value, Number& num) {
+// Inlined into both callers: it ends every arithmetic step.
+[[gnu::always_inline]] inline void Evaluator::Hold(long double r, std::string& value, Number& num) {
     // As M2: a non-finite result is the arithmetic fault.
     if (!std::isfinite(r)) throw CalcFault();
     if (SplitCanonical(r, num.digits)) {
