@@ -1,10 +1,12 @@
 // Argument handling, evaluation and output of the command line.
 #include "calc_cli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <streambuf>
 
 #include "codepage.h"
 #include "ucalcul.h"
@@ -16,15 +18,19 @@ constexpr const char* kSamples = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
 
 constexpr const char* kUsage =
     "usage: vantilo-calc [--json] [--no-samples] [--var NAME=VALUE]... [--] [FORMULA]\n"
+    "       vantilo-calc --help | --version\n"
     "Evaluates FORMULA, or every line of standard input when FORMULA is missing.\n"
     "  --json         print {\"formula\",\"result\",\"type\",\"error\"} as one JSON line\n"
     "  --no-samples   do not load the sample variables x=100, y=200, s=\"hello\"\n"
-    "  --var N=V      define the variable N with the value V (repeatable)\n";
+    "  --var N=V      define the variable N with the value V (repeatable)\n"
+    "  --help         print this text\n"
+    "  --version      print the program's version\n";
 
 struct Options {
     bool json = false;
     bool samples = true;
     bool help = false;
+    bool version = false;
     std::vector<std::string> vars;
     std::optional<std::string> formula;
 };
@@ -42,6 +48,8 @@ std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Optio
             o.samples = false;
         } else if (!optionsEnded && (a == "--help" || a == "-h")) {
             o.help = true;
+        } else if (!optionsEnded && a == "--version") {
+            o.version = true;
         } else if (!optionsEnded && (a == "--var" || a.rfind("--var=", 0) == 0)) {
             std::string value;
             if (a == "--var") {
@@ -103,7 +111,7 @@ void AppendJsonString(std::string& out, const std::string& utf8) {
 
 // Evaluates one formula (UTF-8) and writes its output; true on success.
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool streamMode,
-                 std::ostream& out, std::ostream& err) {
+                 bool flushAnswer, std::ostream& out, std::ostream& err) {
     calc.SetFormula(Utf8ToCp1252(formulaUtf8));
     const std::string result = calc.Calc(0);
     const bool ok = !calc.CalcError();
@@ -119,9 +127,56 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool 
     } else {
         err << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
     }
-    out.flush();
+    if (flushAnswer) out.flush();
     return ok;
 }
+
+// Lines of the standard input, taken from the stream's buffer in blocks. Before every read
+// that could wait for more input, the answers written so far are flushed, so a peer that sends
+// one line and waits for its answer gets it at once, while lines that are already there cost
+// no write per answer.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : input_(*in.rdbuf()) {}
+
+    // The next line without its '\n'; false at the end of the input.
+    bool next(std::string& line, std::ostream& out) {
+        using Traits = std::char_traits<char>;
+        while (true) {
+            const std::size_t end = pending_.find('\n', start_);
+            if (end != std::string::npos) {
+                line.assign(pending_, start_, end - start_);
+                start_ = end + 1;
+                return true;
+            }
+            pending_.erase(0, start_);
+            start_ = 0;
+            std::streamsize waiting = input_.in_avail();
+            if (waiting <= 0) {
+                out.flush();
+                if (Traits::eq_int_type(input_.sgetc(), Traits::eof())) {
+                    if (pending_.empty()) return false;
+                    line.swap(pending_);
+                    pending_.clear();
+                    return true;
+                }
+                waiting = std::max<std::streamsize>(input_.in_avail(), 1);
+            }
+            const std::size_t old = pending_.size();
+            pending_.resize(old +
+                            static_cast<std::size_t>(std::min<std::streamsize>(waiting, kBlock)));
+            const std::streamsize got = input_.sgetn(
+                pending_.data() + old, static_cast<std::streamsize>(pending_.size() - old));
+            pending_.resize(old + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+        }
+    }
+
+private:
+    static constexpr std::streamsize kBlock = 64 * 1024;
+    std::streambuf& input_;
+    std::string pending_;
+    std::size_t start_ = 0;
+};
 
 }  // namespace
 
@@ -142,7 +197,7 @@ std::string JsonResultLine(const std::string& formula, const std::string& result
 }
 
 int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err, bool interactive) {
+               std::ostream& err, bool interactive, bool flushEachAnswer) {
     Options o;
     if (auto problem = ParseArgs(args, o)) {
         err << "vantilo-calc: " << *problem << '\n' << kUsage;
@@ -152,26 +207,33 @@ int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << kUsage;
         return kExitOk;
     }
+    if (o.version) {
+        out << "vantilo-calc " << kVersion << '\n';
+        return kExitOk;
+    }
 
     TCalcul calc;
     if (o.samples) calc.SetVariables(kSamples);
     for (const std::string& v : o.vars) calc.VarObj().AddLineText(Utf8ToCp1252(v));
 
     if (o.formula) {
-        return EvaluateOne(calc, *o.formula, o.json, false, out, err) ? kExitOk : kExitCalcError;
+        return EvaluateOne(calc, *o.formula, o.json, false, true, out, err) ? kExitOk
+                                                                            : kExitCalcError;
     }
 
     // One calculator for every line, so variables persist from line to line.
     bool allOk = true;
+    LineReader reader(in);
     std::string line;
     while (true) {
         if (interactive) out << "> " << std::flush;
-        if (!std::getline(in, line)) break;
+        if (!reader.next(line, out)) break;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        allOk = EvaluateOne(calc, line, o.json, true, out, err) && allOk;
+        allOk = EvaluateOne(calc, line, o.json, true, flushEachAnswer, out, err) && allOk;
     }
     if (interactive) out << '\n';
+    out.flush();
     return allOk ? kExitOk : kExitCalcError;
 }
 

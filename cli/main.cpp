@@ -8,7 +8,11 @@
 #include "calc_cli.h"
 
 int main(int argc, char** argv) {
+    // Own buffers for the standard streams: the answers to a stream of formulas leave in
+    // blocks, and the input tells how much is waiting without a system call per line.
+    std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
-    const bool interactive = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
-    return vantilo::RunCalcCli(args, std::cin, std::cout, std::cerr, interactive);
+    const bool terminalOut = isatty(STDOUT_FILENO) != 0;
+    const bool interactive = isatty(STDIN_FILENO) != 0 && terminalOut;
+    return vantilo::RunCalcCli(args, std::cin, std::cout, std::cerr, interactive, terminalOut);
 }

@@ -1,5 +1,6 @@
 #include "codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,12 +43,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The leading run of ASCII bytes, which both encodings write alike: copied in one piece.
+std::size_t AsciiPrefix(std::string_view text) {
+    const auto first = std::find_if(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<std::size_t>(first - text.begin());
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
+    std::size_t i = AsciiPrefix(utf8);
+    out.append(utf8.substr(0, i));
     const std::size_t n = utf8.size();
     while (i < n) {
         const auto b = static_cast<unsigned char>(utf8[i]);
@@ -104,7 +113,9 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 2);
-    for (char c : cp1252) AppendUtf8(out, ToCodePoint(static_cast<unsigned char>(c)));
+    const std::size_t ascii = AsciiPrefix(cp1252);
+    out.append(cp1252.substr(0, ascii));
+    for (char c : cp1252.substr(ascii)) AppendUtf8(out, ToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 

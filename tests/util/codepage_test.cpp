@@ -16,6 +16,10 @@ TEST(CodePage, Utf8ToCp1252) {
     };
     const Case cases[] = {
         {"abc 123", "abc 123"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xFC\xDF"
+         "e"},  // Grüße: ASCII before and after
         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "\xE4\xF6\xFC\xDF"},  // äöüß
         {"\xE2\x82\xAC", "\x80"},                                  // €
         {"\xC5\xB8", "\x9F"},                                      // Ÿ
