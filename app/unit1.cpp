@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
 #include "event_hooks.h"
 #include "label_numbers.h"
+#include "manual.h"
 #include "marker_file.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
@@ -45,6 +47,9 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
 
     connectHandlers();
+    // F1: the PDF manual of the interface language.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { OpenManual(services.browser, ui->ComboBox1->currentText()); });
     FormCreate(this);
     startCounting();
     armTimer();

@@ -2,11 +2,14 @@
 
 #include <QDesktopServices>
 
+bool IsOpenableUrl(const QUrl& url) {
+    if (!url.isValid()) return false;
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http")) return true;
+    return scheme == QLatin1String("file") && !url.toLocalFile().isEmpty();
+}
+
 bool QtWebBrowser::openUrl(const QUrl& url) {
-    // Only web addresses: never hand a file or a command to the URL handler.
-    if (!url.isValid() ||
-        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        return false;
-    }
+    if (!IsOpenableUrl(url)) return false;
     return QDesktopServices::openUrl(url);
 }

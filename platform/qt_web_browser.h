@@ -6,3 +6,7 @@ class QtWebBrowser final : public WebBrowser {
 public:
     bool openUrl(const QUrl& url) override;
 };
+
+// Web addresses (http, https) and local files (the PDF manuals) may be handed to the URL
+// handler; no other scheme, so no text can make it run a command or reach another service.
+bool IsOpenableUrl(const QUrl& url);

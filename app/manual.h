@@ -1,0 +1,22 @@
+#pragma once
+// The PDF manuals the info window names, opened with the desktop's viewer (F1, the tray's
+// help entry).
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class WebBrowser;
+
+// "Vantilo-Handbuch.pdf" for the interface language "de", "Vantilo-Manual.pdf" for any other.
+QString ManualFileName(const QString& languageCode);
+
+// Where the manuals are looked for, in this order: the installed documentation folder
+// relative to the executable, then the build tree.
+QStringList DefaultManualFolders();
+
+// The file URL of the manual of a language from the first of folders that holds it; an empty
+// URL when none does.
+QUrl ManualUrl(const QString& languageCode, const QStringList& folders = DefaultManualFolders());
+
+// Opens the manual of a language; false when it is missing or no viewer could be asked.
+bool OpenManual(WebBrowser& browser, const QString& languageCode);
