@@ -121,7 +121,8 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool 
                               ok ? nullptr : &errorText)
             << '\n';
     } else if (ok) {
-        out << Cp1252ToUtf8(result) << '\n';
+        const std::string text = Cp1252ToUtf8(result);
+        out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
     } else if (streamMode) {
         out << "error: " << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
     } else {
