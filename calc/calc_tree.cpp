@@ -1,8 +1,7 @@
 // Parse-tree nodes: serial numbers of a generation and iterative release.
-#include <array>
 #include <new>
-#include <vector>
 
+#include "small_vector.h"
 #include "ucalcul.h"
 
 namespace {
@@ -119,28 +118,14 @@ void TCalcul::DelTree(std::unique_ptr<TCalc_Tree>& T) {
     if (!T) return;
     // Mark every node of the current generation as released, then free the tree.
     if (FCVek > 0) {
-        // A stack on the frame for ordinary trees; the heap only for bushy ones.
-        std::array<const TCalc_Tree*, 64> near;
-        std::size_t top = 0;
-        std::vector<const TCalc_Tree*> far;
-        auto push = [&](const TCalc_Tree* node) {
-            if (top < near.size())
-                near[top++] = node;
-            else
-                far.push_back(node);
-        };
-        push(T.get());
-        while (top > 0) {
-            const TCalc_Tree* node = nullptr;
-            if (!far.empty()) {
-                node = far.back();
-                far.pop_back();
-            } else {
-                node = near[--top];
-            }
+        vantilo::calc_detail::SmallVector<const TCalc_Tree*, 64> pending;
+        pending.push_back(T.get());
+        while (!pending.empty()) {
+            const TCalc_Tree* node = pending.back();
+            pending.pop_back();
             DelVek(*node);
-            if (node->L) push(node->L.get());
-            if (node->R) push(node->R.get());
+            if (node->L) pending.push_back(node->L.get());
+            if (node->R) pending.push_back(node->R.get());
         }
     }
     T.reset();

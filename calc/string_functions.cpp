@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "builtins.h"
 #include "codepage.h"
 #include "engine_internal.h"
+#include "function_handlers.h"
 #include "uFunctions.h"
 
 namespace vantilo {
@@ -20,7 +20,6 @@ using Pos = std::int64_t;  // wide enough for any difference of two 32-bit posit
 
 using calc_detail::IsTrimChar;
 using calc_detail::kMaxTextLength;
-using calc_detail::kTextLengthError;
 
 Pos Length(const std::string& s) {
     return static_cast<Pos>(s.size());
@@ -34,6 +33,10 @@ std::string Part(const std::string& s, Pos from, Pos count) {
     return s.substr(static_cast<std::size_t>(start),
                     static_cast<std::size_t>(std::min(count, Length(s) - start)));
 }
+
+}  // namespace
+
+namespace functions {
 
 std::string LengthFunction(BuiltinContext& ctx, const std::string& s) {
     return ctx.M2(static_cast<long double>(s.size()));
@@ -132,7 +135,7 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
         if (at == std::string::npos) break;
         // Replacing can multiply the length; stop at the engine's text limit.
         if (result.size() + (at - done) + replacement.size() > kMaxTextLength) {
-            ctx.Error(kTextLengthError);
+            ctx.Error(CalcErrorId::TextTooLong);
             return {};
         }
         result.append(s, done, at - done);
@@ -151,7 +154,7 @@ std::string InsertFunction(BuiltinContext& ctx, const ListParams& params) {
     Pos at = ctx.M0(params.P(3));
     if (s.empty()) return sub;
     if (s.size() + sub.size() > kMaxTextLength) {
-        ctx.Error(kTextLengthError);
+        ctx.Error(CalcErrorId::TextTooLong);
         return {};
     }
     at = std::clamp<Pos>(at, 1, Length(s) + 1);
@@ -171,26 +174,5 @@ std::string PrefixFunction(BuiltinContext& ctx, const ListParams& params) {
     return Prefix(count, pad, text);
 }
 
-}  // namespace
-
-void RegisterStringFunctions(BuiltinTable& table) {
-    table.AddArgFunction(35, LengthFunction);
-    table.AddArgFunction(38, TrimLeftFunction);
-    table.AddArgFunction(39, TrimRightFunction);
-    table.AddArgFunction(41, TrimFunction);
-    table.AddArgFunction(43, CharFunction);
-    table.AddArgFunction(44, AsciiFunction);
-    table.AddArgFunction(45, UpperFunction);
-    table.AddArgFunction(46, LowerFunction);
-    table.AddArgFunction(196, StringFunction);
-
-    table.AddListFunction(60, CopyFunction);
-    table.AddListFunction(61, CopyToFunction);
-    table.AddListFunction(62, PosFunction);
-    table.AddListFunction(63, DeleteFunction);
-    table.AddListFunction(64, ReplaceFunction);
-    table.AddListFunction(70, InsertFunction);
-    table.AddListFunction(226, PrefixFunction);
-}
-
+}  // namespace functions
 }  // namespace vantilo
