@@ -79,6 +79,9 @@ struct ListParams {
     int Count = 0;
     // 1-based access: P(1) is p1.
     const std::string& P(int i) const { return p.at(static_cast<std::size_t>(i - 1)); }
+    // An optional parameter counts as given when it is there and not empty: handlers
+    // see a missing parameter as the empty text, and the two mean the same.
+    bool Given(int i) const { return i <= Count && !P(i).empty(); }
 };
 
 // A one-argument function: s is the evaluated argument, untrimmed.

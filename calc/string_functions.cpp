@@ -3,7 +3,8 @@
 //
 // Out-of-range positions and counts are no error: they give the empty text or the
 // text unchanged. Every number parameter is read with M0, so a parameter that is
-// not a number records the conversion error even where its value would not matter.
+// not a number records the conversion error even where its value would not matter;
+// an optional one given as the empty text counts as missing.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -79,7 +80,7 @@ std::string StringFunction(BuiltinContext&, const std::string& s) {
 std::string CopyFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos count = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos count = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && count > 0) return Part(s, from, count);
     return {};
 }
@@ -89,7 +90,7 @@ std::string CopyFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string CopyToFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos to = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos to = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && to >= from) return Part(s, from, to - from + 1);
     return {};
 }
@@ -107,7 +108,7 @@ std::string PosFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string DeleteFunction(BuiltinContext& ctx, const ListParams& params) {
     std::string s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos count = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos count = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && count > 0 && from >= 1) {
         s.erase(static_cast<std::size_t>(from - 1),
                 static_cast<std::size_t>(std::min(count, Length(s) - from + 1)));
@@ -122,8 +123,8 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const std::string& old = params.P(2);
     const std::string& replacement = params.P(3);
-    const bool all = params.Count >= 4 ? ctx.M0(params.P(4)) == 1 : true;
-    const bool ignoreCase = params.Count >= 5 ? ctx.M0(params.P(5)) == 1 : true;
+    const bool all = params.Given(4) ? ctx.M0(params.P(4)) == 1 : true;
+    const bool ignoreCase = params.Given(5) ? ctx.M0(params.P(5)) == 1 : true;
     if (old.empty()) return s;
     const std::string haystack = ignoreCase ? UpperCase(s) : s;
     const std::string needle = ignoreCase ? UpperCase(old) : old;
@@ -151,8 +152,9 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string InsertFunction(BuiltinContext& ctx, const ListParams& params) {
     std::string s = params.P(1);
     const std::string& sub = params.P(2);
-    Pos at = ctx.M0(params.P(3));
+    // Into the empty text the position does not matter, and it is not read.
     if (s.empty()) return sub;
+    Pos at = ctx.M0(params.P(3));
     if (s.size() + sub.size() > kMaxTextLength) {
         ctx.Error(CalcErrorId::TextTooLong);
         return {};
