@@ -57,7 +57,7 @@ public:
     // handlers already receive that value, so they rarely need this.
     std::string EvaluateChild();
 
-    // For maxval, minval, sumval and avgval (65 to 68), which collect their own
+    // For maxval, minval, sumval and avgval, which collect their own
     // arguments: when the parameter stack is not empty and its top entry is not the
     // argument marker, removes the top entry into Value and returns true; otherwise
     // returns false. Arguments come off in argument order, untrimmed.
@@ -90,7 +90,7 @@ using ArgFunction = std::string (*)(BuiltinContext& ctx, const std::string& s);
 // handler ctx.M2(fn(ctx.M1(s))), it lets the evaluator pass numbers in and out without
 // their text. It may throw CalcFault; a non-finite result is the fault, as in M2.
 using NumericFunction = long double (*)(long double x);
-// A function with an argument list (codes 60 to 72 and 226).
+// A function with an argument list.
 using ListFunction = std::string (*)(BuiltinContext& ctx, const ListParams& params);
 
 class BuiltinTable {

@@ -23,21 +23,15 @@ void Release(std::unique_ptr<TCalc_Tree> top) {
     }
 }
 
-// Freed nodes of this thread, kept for the next trees; the cache is bounded. Under the
-// address sanitizer every node goes back to the heap, so a stale use is still caught.
+// Freed nodes of this thread, kept for the next trees; the cache is bounded. The build
+// turns it on (VANTILO_NODE_CACHE=1) except under the sanitizers, where every node goes
+// back to the heap so that a stale use is still caught.
+#ifndef VANTILO_NODE_CACHE
+#define VANTILO_NODE_CACHE 0
+#endif
 class NodeCache {
 public:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr std::size_t kMax = 0;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)  // clang's spelling
-    static constexpr std::size_t kMax = 0;
-#else
-    static constexpr std::size_t kMax = 1024;
-#endif
-#else
-    static constexpr std::size_t kMax = 1024;
-#endif
+    static constexpr std::size_t kMax = VANTILO_NODE_CACHE ? 1024 : 0;
     NodeCache() = default;
     NodeCache(const NodeCache&) = delete;
     NodeCache& operator=(const NodeCache&) = delete;

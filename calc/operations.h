@@ -291,6 +291,18 @@ inline constexpr auto kRowOfCode = [] {
 }();
 static_assert(kOperations.size() < kNoRow);
 
+// Each code has one row, and no fixed argument list is longer than ListParams holds.
+constexpr bool RowsAreSound() {
+    std::array<bool, 256> seen{};
+    for (const Operation& op : kOperations) {
+        const auto code = static_cast<std::size_t>(Code(op.code));
+        if (code > 255 || seen[code] || op.maxArgs > kMaxListParams) return false;
+        seen[code] = true;
+    }
+    return true;
+}
+static_assert(RowsAreSound());
+
 }  // namespace operation_rows
 
 using operation_rows::kOperations;
@@ -300,11 +312,6 @@ constexpr const Operation* FindOperation(std::int32_t code) {
     if (code < 0 || code > 255) return nullptr;
     const std::uint8_t row = operation_rows::kRowOfCode[static_cast<std::size_t>(code)];
     return row == operation_rows::kNoRow ? nullptr : &kOperations[row];
-}
-
-constexpr Syntax SyntaxOf(std::int32_t code, Syntax otherwise = Syntax::Bracket) {
-    const Operation* op = FindOperation(code);
-    return op != nullptr ? op->syntax : otherwise;
 }
 
 // The parser's precedence classes.
