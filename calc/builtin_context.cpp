@@ -16,8 +16,8 @@ std::string BuiltinContext::M2(long double X) {
     return FCalc.M2(X);
 }
 
-void BuiltinContext::Error(const std::string& S) {
-    FCalc.Error(S);
+void BuiltinContext::Error(CalcErrorId Id) {
+    FCalc.Error(Id);
 }
 
 bool BuiltinContext::CalcError() const {

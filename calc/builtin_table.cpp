@@ -1,14 +1,17 @@
-// The table of built-in functions, filled once from every family.
+// The dispatch table of built-in functions, gathered once from the operation table.
 #include "builtins.h"
+#include "operations.h"
 
 namespace vantilo {
 
 const BuiltinTable& Builtins() {
     static const BuiltinTable table = [] {
         BuiltinTable t;
-        RegisterNumericFunctions(t);
-        RegisterDateFunctions(t);
-        RegisterStringFunctions(t);
+        for (const Operation& op : kOperations) {
+            if (op.arg != nullptr) t.AddArgFunction(Code(op.code), op.arg);
+            if (op.numeric != nullptr) t.AddNumericFunction(Code(op.code), op.arg, op.numeric);
+            if (op.list != nullptr) t.AddListFunction(Code(op.code), op.list);
+        }
         return t;
     }();
     return table;

@@ -1,10 +1,10 @@
 #pragma once
 // How the families of built-in functions plug into the evaluator.
 //
-// Each family fills a BuiltinTable from its own Register...Functions routine; the
-// evaluator builds one table from all families at first use and dispatches every
-// function node through it by op code. An op code without a handler ends the
-// formula with "Internal error oper code " and the code, never with a fault.
+// The operation table (operations.h) names every function's handler; Builtins() is
+// the dispatch table made from it, which a calculator may replace (SetBuiltins) to run
+// with other handlers. An op code without a handler ends the formula with
+// "Internal error oper code " and the code, never with a fault.
 //
 // Handlers reach the engine only through BuiltinContext. Results are texts in the
 // engine's value model: numbers are written with M2, truth values are "1" and "0".
@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc_errors.h"
+
 class TCalcul;
 struct TCalc_Tree;
 
@@ -26,7 +28,7 @@ namespace vantilo {
 // function): caught by Calc and reported as "invalid formule".
 class CalcFault : public std::runtime_error {
 public:
-    CalcFault() : std::runtime_error("invalid formule") {}
+    CalcFault() : std::runtime_error(std::string(ErrorText(CalcErrorId::InvalidFormule).text)) {}
     using std::runtime_error::runtime_error;
 };
 
@@ -39,7 +41,7 @@ public:
     long double M1(const std::string& S);   // text to number; records an error on failure
     std::int32_t M0(const std::string& S);  // text to whole number (through M1)
     std::string M2(long double X);          // canonical number text; non-finite X faults
-    void Error(const std::string& S);       // records an error; the first one wins
+    void Error(CalcErrorId Id);             // records an error; the first one wins
     bool CalcError() const;                 // an error is recorded
     char QuoteChar() const;
 
@@ -55,7 +57,7 @@ public:
     // handlers already receive that value, so they rarely need this.
     std::string EvaluateChild();
 
-    // For maxval, minval, sumval and avgval (65 to 68), which collect their own
+    // For maxval, minval, sumval and avgval, which collect their own
     // arguments: when the parameter stack is not empty and its top entry is not the
     // argument marker, removes the top entry into Value and returns true; otherwise
     // returns false. Arguments come off in argument order, untrimmed.
@@ -66,13 +68,20 @@ private:
     TCalc_Tree& FNode;
 };
 
+// Most arguments a function with a fixed argument list takes.
+inline constexpr int kMaxListParams = 5;
+
 // Parameters p1..p5 of a function with an argument list, each trimmed; the missing
-// ones are empty. Count is how many were collected (0 for codes 65 to 68).
+// ones are empty. Count is how many were collected (0 for the aggregates, which
+// collect their own).
 struct ListParams {
-    std::array<std::string, 5> p;
+    std::array<std::string, kMaxListParams> p;
     int Count = 0;
     // 1-based access: P(1) is p1.
     const std::string& P(int i) const { return p.at(static_cast<std::size_t>(i - 1)); }
+    // An optional parameter counts as given when it is there and not empty: handlers
+    // see a missing parameter as the empty text, and the two mean the same.
+    bool Given(int i) const { return i <= Count && !P(i).empty(); }
 };
 
 // A one-argument function: s is the evaluated argument, untrimmed.
@@ -81,7 +90,7 @@ using ArgFunction = std::string (*)(BuiltinContext& ctx, const std::string& s);
 // handler ctx.M2(fn(ctx.M1(s))), it lets the evaluator pass numbers in and out without
 // their text. It may throw CalcFault; a non-finite result is the fault, as in M2.
 using NumericFunction = long double (*)(long double x);
-// A function with an argument list (codes 60 to 72 and 226).
+// A function with an argument list.
 using ListFunction = std::string (*)(BuiltinContext& ctx, const ListParams& params);
 
 class BuiltinTable {
@@ -120,15 +129,7 @@ private:
     std::array<NumericFunction, Size> FNumeric{};
 };
 
-// One routine per family, each in the file named for it.
-// Numeric: one-argument 11 to 28, 33, 34, 197; lists 65 to 68, 71, 72.
-void RegisterNumericFunctions(BuiltinTable& table);
-// Date and time: one-argument 32, 48 to 58.
-void RegisterDateFunctions(BuiltinTable& table);
-// String: one-argument 35, 38, 39, 41, 43 to 46, 196; lists 60 to 64, 70, 226.
-void RegisterStringFunctions(BuiltinTable& table);
-
-// The table of all families, built once.
+// The handlers of the operation table, gathered once.
 const BuiltinTable& Builtins();
 
 }  // namespace vantilo

@@ -6,7 +6,7 @@ std::string TCalcul::Calc(std::int32_t Index) {
     // A run started from inside a run (a host callback calling back) would release the
     // tree being walked; it fails the outer run instead.
     if (FRunning) {
-        Error("Calculator is busy");
+        Error(vantilo::CalcErrorId::CalculatorBusy);
         return {};
     }
     struct RunningFlag {
@@ -37,7 +37,7 @@ std::string TCalcul::Calc(std::int32_t Index) {
         if (hasComma) wrapped = Separ(FFormula);
         const std::int32_t parsed = Test(hasComma ? wrapped : FFormula);
         if (parsed != 1 && !FErr) {
-            Error("Invalid formula (..)");
+            Error(vantilo::CalcErrorId::InvalidFormula);
         } else if (!FErr) {
             FLevel = 0;
             std::string value = vantilo::calc_detail::Evaluator(*this).Evaluate(Tree.get());
@@ -49,7 +49,7 @@ std::string TCalcul::Calc(std::int32_t Index) {
         }
         DropTree();
     } catch (...) {
-        Error("");
+        Error(vantilo::CalcErrorId::InvalidFormule);
         try {
             DropTree();
         } catch (...) {

@@ -1,8 +1,7 @@
 // Parse-tree nodes: serial numbers of a generation and iterative release.
-#include <array>
 #include <new>
-#include <vector>
 
+#include "small_vector.h"
 #include "ucalcul.h"
 
 namespace {
@@ -24,21 +23,15 @@ void Release(std::unique_ptr<TCalc_Tree> top) {
     }
 }
 
-// Freed nodes of this thread, kept for the next trees; the cache is bounded. Under the
-// address sanitizer every node goes back to the heap, so a stale use is still caught.
+// Freed nodes of this thread, kept for the next trees; the cache is bounded. The build
+// turns it on (VANTILO_NODE_CACHE=1) except under the sanitizers, where every node goes
+// back to the heap so that a stale use is still caught.
+#ifndef VANTILO_NODE_CACHE
+#define VANTILO_NODE_CACHE 0
+#endif
 class NodeCache {
 public:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr std::size_t kMax = 0;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)  // clang's spelling
-    static constexpr std::size_t kMax = 0;
-#else
-    static constexpr std::size_t kMax = 1024;
-#endif
-#else
-    static constexpr std::size_t kMax = 1024;
-#endif
+    static constexpr std::size_t kMax = VANTILO_NODE_CACHE ? 1024 : 0;
     NodeCache() = default;
     NodeCache(const NodeCache&) = delete;
     NodeCache& operator=(const NodeCache&) = delete;
@@ -119,28 +112,14 @@ void TCalcul::DelTree(std::unique_ptr<TCalc_Tree>& T) {
     if (!T) return;
     // Mark every node of the current generation as released, then free the tree.
     if (FCVek > 0) {
-        // A stack on the frame for ordinary trees; the heap only for bushy ones.
-        std::array<const TCalc_Tree*, 64> near;
-        std::size_t top = 0;
-        std::vector<const TCalc_Tree*> far;
-        auto push = [&](const TCalc_Tree* node) {
-            if (top < near.size())
-                near[top++] = node;
-            else
-                far.push_back(node);
-        };
-        push(T.get());
-        while (top > 0) {
-            const TCalc_Tree* node = nullptr;
-            if (!far.empty()) {
-                node = far.back();
-                far.pop_back();
-            } else {
-                node = near[--top];
-            }
+        vantilo::calc_detail::SmallVector<const TCalc_Tree*, 64> pending;
+        pending.push_back(T.get());
+        while (!pending.empty()) {
+            const TCalc_Tree* node = pending.back();
+            pending.pop_back();
             DelVek(*node);
-            if (node->L) push(node->L.get());
-            if (node->R) push(node->R.get());
+            if (node->L) pending.push_back(node->L.get());
+            if (node->R) pending.push_back(node->R.get());
         }
     }
     T.reset();

@@ -26,9 +26,24 @@ std::string TCalcul::GetVariables() const {
 }
 
 void TCalcul::Error(const std::string& S) {
+    if (S.empty()) {
+        Error(vantilo::CalcErrorId::InvalidFormule);
+    } else if (!FErr) {
+        FErrText = S;
+        FErr = true;
+    }
+}
+
+void TCalcul::Error(vantilo::CalcErrorId Id, std::string_view Detail) {
     if (FErr) return;
-    FErrText = S.empty() ? "invalid formule" : S;
+    FErrText = vantilo::ErrorMessage(Id, Detail);
     FErr = true;
+}
+
+void TCalcul::HitLimit(vantilo::CalcErrorId Id) {
+    FLimits->Hit = true;
+    FLimits->HitError = Id;
+    Error(Id);
 }
 
 double TCalcul::Now() const {
@@ -44,9 +59,7 @@ bool TCalcul::EnterLevel(int limit) {
                   FLimits->StackBase - here > vantilo::calc_detail::kMaxStackUse;
     }
     if (tooDeep) {
-        FLimits->Hit = true;
-        FLimits->HitText = vantilo::calc_detail::kNestingError;
-        Error(vantilo::calc_detail::kNestingError);
+        HitLimit(vantilo::CalcErrorId::NestedTooDeeply);
         return false;
     }
     return true;

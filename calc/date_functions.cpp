@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "builtins.h"
 #include "double_narrowing.h"
+#include "function_handlers.h"
 #include "number_bases.h"
 #include "uFunctions.h"
 
@@ -56,6 +56,10 @@ std::string Whole(BuiltinContext& ctx, std::int64_t v) {
     return ctx.M2(static_cast<long double>(v));
 }
 
+}  // namespace
+
+namespace functions {
+
 std::string Weekday(BuiltinContext& ctx, const std::string& s) {
     return Whole(ctx, WeekdayOf(MStrToDateTime(s)));
 }
@@ -83,7 +87,7 @@ std::string StrToStamp(BuiltinContext& ctx, const std::string& s) {
 }
 
 // A stamp argument is a number; a failed conversion has been recorded by M1.
-double StampArgument(BuiltinContext& ctx, const std::string& s) {
+static double StampArgument(BuiltinContext& ctx, const std::string& s) {
     return NarrowToDouble(ctx.M1(s));
 }
 std::string StampToDateStr(BuiltinContext& ctx, const std::string& s) {
@@ -106,21 +110,5 @@ std::string LastDayFunction(BuiltinContext& ctx, const std::string& s) {
     return Whole(ctx, LastDay(static_cast<double>(dayNumber)));
 }
 
-}  // namespace
-
-void RegisterDateFunctions(BuiltinTable& table) {
-    table.AddArgFunction(32, LastDayFunction);
-    table.AddArgFunction(48, Weekday);
-    table.AddArgFunction(49, Month);
-    table.AddArgFunction(50, Year);
-    table.AddArgFunction(51, Day);
-    table.AddArgFunction(52, Hour);
-    table.AddArgFunction(53, Minute);
-    table.AddArgFunction(54, Sec);
-    table.AddArgFunction(55, StrToStamp);
-    table.AddArgFunction(56, StampToDateStr);
-    table.AddArgFunction(57, StampToTimeStr);
-    table.AddArgFunction(58, StampToStr);
-}
-
+}  // namespace functions
 }  // namespace vantilo

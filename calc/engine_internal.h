@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "calc_errors.h"
+
 namespace vantilo::calc_detail {
+
+using vantilo::CalcErrorId;
 
 // Nesting and work limits of one top-level Calc, shared with its sub-calculators.
 struct Limits {
@@ -12,7 +16,7 @@ struct Limits {
     std::int64_t SubRuns = 0;      // sub-calculators made during the run
     std::int64_t Work = 0;         // nodes made and entered during the run
     bool Hit = false;              // a limit was reached somewhere below
-    std::string HitText;           // its message, passed up through every parent
+    CalcErrorId HitError{};        // which one, passed up through every parent
     std::uintptr_t StackBase = 0;  // frame address at the top-level Calc
 };
 
@@ -29,10 +33,6 @@ inline constexpr std::size_t kTextBytesPerWork = 16;
 inline constexpr std::uintptr_t kMaxStackUse = 4u << 20;
 inline constexpr std::size_t kMaxTextLength = 16u << 20;
 
-inline constexpr const char* kNestingError = "Formula nested too deeply";
-inline constexpr const char* kWorkError = "Formula too complex";
-inline constexpr const char* kTextLengthError = "Text too long";
-
 inline constexpr const char* kMarker = "[!!!]";
 
 inline bool IsTrimChar(char c) {
@@ -45,10 +45,5 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 
 // Reads a decimal number (a "," counts as the point) without recording anything.
 bool ReadNumber(const std::string& S, long double& X);
-
-// Result type an op code gives its node: 1 numeric, 2 string, 0 leaves it alone.
-std::uint8_t ResultTypeOf(std::int32_t code);
-// Minimum argument count of a function with an argument list; -1 for other codes.
-int MinParams(std::int32_t code);
 
 }  // namespace vantilo::calc_detail

@@ -57,7 +57,8 @@ private:
     void ComputeFunction(NumericFunction fn, std::string& value, Number& num);
     // What M2 writes for r (a non-finite r faults), held as its digits where they fit.
     static void Hold(long double r, std::string& value, Number& num);
-    std::string Arithmetic(Frame& f, const std::string& left);
+    // "div" (its divisor read by Pre) and "mod".
+    std::string IntegerArithmetic(Frame& f, const std::string& left);
     std::string Ordering(TCalc_Tree* n, const std::string& left);
     std::string In(const std::string& left, const std::string& right);
     std::string Pattern(TCalc_Tree* n, const std::string& left, const std::string& mask);
@@ -74,10 +75,5 @@ private:
 
     TCalcul& C;
 };
-
-// True for the family codes of one-argument functions (numeric, date, string).
-bool IsArgFunctionCode(std::int32_t code);
-// True for codes 60 to 72 and 226.
-bool IsListFunctionCode(std::int32_t code);
 
 }  // namespace vantilo::calc_detail

@@ -1,88 +1,58 @@
 // The lexer: one token per call, read from the calculator's position FPos (1-based).
+#include <array>
 #include <string_view>
 
+#include "calc_errors.h"
 #include "codepage.h"
 #include "engine_internal.h"
+#include "operations.h"
 #include "ucalcul.h"
+
+using vantilo::CalcErrorId;
+using vantilo::Code;
+using vantilo::Op;
 
 namespace {
 
 constexpr int kQuotedNameByte = 255;
 
-struct FunctionName {
-    std::string_view name;  // lower case, with its "("
+// The spellings the lexer looks up by name: the calls (with their "(") and the word
+// operators, taken from the operation table with their aliases.
+struct Spelling {
+    std::string_view name;  // lower case
     std::int32_t code;
 };
 
-constexpr FunctionName kFunctions[] = {
-    {"cos(", 11},
-    {"sin(", 12},
-    {"tg(", 13},
-    {"ctg(", 14},
-    {"abs(", 15},
-    {"sign(", 16},
-    {"sqrt(", 17},
-    {"ln(", 18},
-    {"exp(", 19},
-    {"arcsin(", 20},
-    {"arccos(", 21},
-    {"arctg(", 22},
-    {"arcctg(", 23},
-    {"sh(", 24},
-    {"ch(", 25},
-    {"th(", 26},
-    {"cth(", 27},
-    {"heaviside(", 28},
-    {"h(", 28},
-    {"existvar(", 29},
-    {"freevar(", 30},
-    {"lastday(", 32},
-    {"frac(", 33},
-    {"trunc(", 34},
-    {"length(", 35},
-    {"trimleft(", 38},
-    {"trimright(", 39},
-    {"trim(", 41},
-    {"eval(", 42},
-    {"char(", 43},
-    {"ascii(", 44},
-    {"upper(", 45},
-    {"lower(", 46},
-    {"not(", 47},
-    {"weekday(", 48},
-    {"month(", 49},
-    {"year(", 50},
-    {"day(", 51},
-    {"hour(", 52},
-    {"minute(", 53},
-    {"sec(", 54},
-    {"strtostamp(", 55},
-    {"stamptodatestr(", 56},
-    {"stamptotimestr(", 57},
-    {"stamptostr(", 58},
-    {"copy(", 60},
-    {"copyto(", 61},
-    {"pos(", 62},
-    {"delete(", 63},
-    {"replace(", 64},
-    {"maxval(", 65},
-    {"minval(", 66},
-    {"sumval(", 67},
-    {"avgval(", 68},
-    {"iff(", 69},
-    {"insert(", 70},
-    {"numbase(", 71},
-    {"basenum(", 72},
-    {"string(", 196},
-    {"numeric(", 197},
-    {"logic(", 198},
-    {"prefix(", 226},
-};
+constexpr bool IsWordSpelling(std::string_view name) {
+    return !name.empty() && name.front() >= 'a' && name.front() <= 'z';
+}
 
-constexpr FunctionName kWords[] = {
-    {"and", 210}, {"div", 200}, {"in", 203}, {"like", 230},
-    {"lf", 2},    {"mod", 201}, {"or", 211}, {"wildcard", 231},
-};
+// calls: the names that end in "("; otherwise the words without a bracket.
+template <bool calls>
+constexpr auto SpellingsOf() {
+    constexpr auto wanted = [](std::string_view name) {
+        return IsWordSpelling(name) && (name.back() == '(') == calls;
+    };
+    constexpr std::size_t count = [&] {
+        std::size_t n = 0;
+        for (const auto& op : vantilo::kOperations) {
+            n += wanted(op.name) ? 1 : 0;
+            n += wanted(op.alias) ? 1 : 0;
+        }
+        return n;
+    }();
+    std::array<Spelling, count> out{};
+    std::size_t i = 0;
+    for (const auto& op : vantilo::kOperations) {
+        for (const std::string_view name : {op.name, op.alias}) {
+            if (wanted(name)) out[i++] = {name, vantilo::Code(op.code)};
+        }
+    }
+    return out;
+}
+
+constexpr auto kFunctions = SpellingsOf<true>();
+constexpr auto kWords = SpellingsOf<false>();
 
 // The character at 1-based position pos, or -1 outside the text.
 int At(const std::string& s, std::int32_t pos) {
@@ -134,16 +104,12 @@ void TCalcul::ScanNumber(const std::string& S) {
     auto digits = [&] {
         while (IsDigit(At(S, FPos))) ++FPos;
     };
-    // The message holds the whole text; only the first error is kept, so build it once.
-    auto wrong = [&] {
-        if (!FErr) Error("Wrong number in " + S);
-    };
     digits();
     if (At(S, FPos) < 0) return;
     if (At(S, FPos) == '.') {
         ++FPos;
         if (!IsDigit(At(S, FPos))) {
-            wrong();
+            Error(CalcErrorId::WrongNumber, S);
             return;
         }
         digits();
@@ -152,12 +118,12 @@ void TCalcul::ScanNumber(const std::string& S) {
     if (At(S, FPos) == 'e' || At(S, FPos) == 'E') {
         ++FPos;
         if (At(S, FPos) < 0) {
-            wrong();
+            Error(CalcErrorId::WrongNumber, S);
             return;
         }
         if (At(S, FPos) == '+' || At(S, FPos) == '-') ++FPos;
         if (!IsDigit(At(S, FPos))) {
-            wrong();
+            Error(CalcErrorId::WrongNumber, S);
             return;
         }
         digits();
@@ -173,7 +139,7 @@ void TCalcul::ReadString(const std::string& S, std::string& Con) {
             ++FPos;
         }
         if (At(S, FPos) < 0) {
-            Error("String value end error");
+            Error(CalcErrorId::StringValueEnd);
             return;
         }
         if (At(S, FPos + 1) == quote) {
@@ -191,15 +157,15 @@ void TCalcul::ReadSet(const std::string& S, std::int32_t& Num, std::string& Con)
     if (end == std::string::npos) end = S.find("];", from);
     if (end == std::string::npos && !S.empty() && S.back() == ']') end = S.size() - 1;
     if (end == std::string::npos) {
-        Error("Invalid set parameter [..]");
+        Error(CalcErrorId::InvalidSet);
         // Nothing after an unclosed set is readable: resume at the end of the text.
         FPos = static_cast<std::int32_t>(S.size());
-        Num = 0;
+        Num = Code(Op::End);
         return;
     }
     Con = S.substr(from, end - from + 1);
     FPos = static_cast<std::int32_t>(end + 1) + 1;
-    Num = 9;
+    Num = Code(Op::Name);
 }
 
 void TCalcul::ReadQuotedName(const std::string& S, std::string& Con) {
@@ -207,7 +173,7 @@ void TCalcul::ReadQuotedName(const std::string& S, std::string& Con) {
     const std::size_t from = static_cast<std::size_t>(FPos);  // 0-based index after the byte
     const std::size_t close = S.find(static_cast<char>(kQuotedNameByte), from);
     if (close == std::string::npos) {
-        Error("Invalid varaible name " + S.substr(from - 1));
+        Error(CalcErrorId::InvalidVariableName, std::string_view(S).substr(from - 1));
         FPos = static_cast<std::int32_t>(S.size());
         Con = S.substr(from);
         return;
@@ -253,7 +219,7 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
                 return;
             }
         }
-        Error("Invalid function " + Con + "...)");
+        Error(CalcErrorId::InvalidFunction, Con);
         return;
     }
     for (const auto& w : kWords) {
@@ -266,7 +232,7 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
 
 void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) {
     Con.clear();
-    Num = 0;
+    Num = Code(Op::End);
     if (FPos < 1) FPos = 1;
     while (IsBlank(At(S, FPos))) ++FPos;
     const int c = At(S, FPos);
@@ -275,39 +241,39 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
     bool quotedName = false;
     if (c == static_cast<unsigned char>(FQuote)) {
         ReadString(S, Con);
-        Num = 8;
+        Num = Code(Op::Text);
     } else {
         const int next = At(S, FPos + 1);
         switch (c) {
             case '(':
-                Num = 1;
+                Num = Code(Op::Open);
                 break;
             case ')':
-                Num = 2;
+                Num = Code(Op::Close);
                 break;
             case '*':
-                Num = 5;
+                Num = Code(Op::Multiply);
                 break;
             case '+':
-                Num = 3;
+                Num = Code(Op::Add);
                 break;
             case ',':
-                Num = 250;
+                Num = Code(Op::Comma);
                 break;
             case '/':
-                Num = 6;
+                Num = Code(Op::Divide);
                 break;
             case ';':
-                Num = 251;
+                Num = Code(Op::Sequence);
                 break;
             case '=':
-                Num = 220;
+                Num = Code(Op::Equal);
                 break;
             case '^':
-                Num = 31;
+                Num = Code(Op::Power);
                 break;
             case '-':
-                if (IsDigit(next) && (CurLex == 0 || CurLex == 1)) {
+                if (IsDigit(next) && (CurLex == Code(Op::End) || CurLex == Code(Op::Open))) {
                     ++FPos;
                     const std::int32_t from = FPos;
                     ScanNumber(S);
@@ -315,33 +281,33 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
                     Con.append(S, static_cast<std::size_t>(from - 1),
                                static_cast<std::size_t>(FPos - from));
                     --FPos;
-                    Num = 7;
+                    Num = Code(Op::Number);
                 } else {
-                    Num = 4;
+                    Num = Code(Op::Subtract);
                 }
                 break;
             case '<':
                 if (next == '=') {
-                    Num = 222;
+                    Num = Code(Op::LessEqual);
                     ++FPos;
                 } else if (next == '>') {
-                    Num = 225;
+                    Num = Code(Op::NotEqual);
                     ++FPos;
                 } else {
-                    Num = 221;
+                    Num = Code(Op::Less);
                 }
                 break;
             case '>':
                 if (next == '=') {
-                    Num = 224;
+                    Num = Code(Op::GreaterEqual);
                     ++FPos;
                 } else {
-                    Num = 223;
+                    Num = Code(Op::Greater);
                 }
                 break;
             case '|':
                 if (next == '|') ++FPos;
-                Num = 202;
+                Num = Code(Op::Concat);
                 break;
             case '[':
                 ReadSet(S, Num, Con);
@@ -353,19 +319,19 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
                     Con.assign(S, static_cast<std::size_t>(from - 1),
                                static_cast<std::size_t>(FPos - from));
                     --FPos;
-                    Num = 7;
+                    Num = Code(Op::Number);
                 } else if (IsNameStart(c)) {
                     ReadName(S, Con);
-                    Num = 9;
+                    Num = Code(Op::Name);
                 } else if (c == kQuotedNameByte) {
                     ReadQuotedName(S, Con);
-                    Num = 9;
+                    Num = Code(Op::Name);
                     quotedName = true;
                 }
                 break;
         }
     }
-    if (Num == 9 && !quotedName && Con.size() > 1) ClassifyWord(Num, Con);
+    if (Num == Code(Op::Name) && !quotedName && Con.size() > 1) ClassifyWord(Num, Con);
     ++FPos;
     PrevLex = CurLex;
     CurLex = Num;

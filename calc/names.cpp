@@ -30,10 +30,8 @@ std::string Unbracket(std::string f) {
 std::string Evaluator::RunSub(const std::string& formula, std::uint8_t& typ) {
     Limits& limits = *C.FLimits;
     if (limits.SubDepth >= kMaxSubDepth || limits.SubRuns >= kMaxSubRuns) {
-        const char* text = limits.SubDepth >= kMaxSubDepth ? kNestingError : kWorkError;
-        limits.Hit = true;
-        limits.HitText = text;
-        C.Error(text);
+        C.HitLimit(limits.SubDepth >= kMaxSubDepth ? CalcErrorId::NestedTooDeeply
+                                                   : CalcErrorId::TooComplex);
         return {};
     }
     ++limits.SubRuns;
@@ -55,7 +53,7 @@ std::string Evaluator::RunSub(const std::string& formula, std::uint8_t& typ) {
     --limits.SubDepth;
     typ = sub.FResultType;
     // An error inside stays inside, except a limit: that ends every level above.
-    if (limits.Hit) C.Error(limits.HitText);
+    if (limits.Hit) C.Error(limits.HitError);
     return result;
 }
 
@@ -81,7 +79,7 @@ std::string Evaluator::Name(TCalc_Tree* n) {
     const std::string& name = n->Con;
     if (StartsWith(name, "[")) return Trim(name);
     if (name.empty() || (!IsAllowedFirst(name.front()) && !StartsWith(name, "@@"))) {
-        C.Error("Unknown variable:" + name + ", invalid character in name");
+        C.Error(CalcErrorId::InvalidNameCharacter, name);
         return {};
     }
     const char q = C.FQuote;
@@ -105,7 +103,7 @@ std::string Evaluator::Name(TCalc_Tree* n) {
             if (name == "_DATE") return MDateToStr(now);
             return MTimeToStr(now);
         }
-        C.Error("Unknown variable:" + name);
+        C.Error(CalcErrorId::UnknownVariable, name);
         return {};
     }
     const std::string* storedValue = C.FVaria->Value(name);
@@ -126,7 +124,7 @@ std::string Evaluator::Name(TCalc_Tree* n) {
                 return v;
             }
         }
-        C.Error("Unknown variable:" + name);
+        C.Error(CalcErrorId::UnknownVariable, name);
         return {};
     }
     const std::string_view stored = std::string_view(*storedValue).substr(0, kStoredValueLimit);

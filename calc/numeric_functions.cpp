@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "builtins.h"
 #include "double_narrowing.h"
 #include "engine_internal.h"
+#include "function_handlers.h"
 #include "number_bases.h"
 
 namespace vantilo {
-namespace {
-
-using Ext = long double;
-
-// The numeric forms; each handler is ctx.M2 of its form applied to ctx.M1 of the text.
-template <NumericFunction F>
-std::string Handler(BuiltinContext& ctx, const std::string& s) {
-    return ctx.M2(F(ctx.M1(s)));
-}
+namespace functions {
 
 Ext Cos(Ext x) {
     return std::cos(x);
@@ -116,6 +108,10 @@ std::string Numeric(BuiltinContext& ctx, const std::string& s) {
     return ctx.M2(ctx.M1(t));
 }
 
+}  // namespace functions
+
+namespace {
+
 // The aggregates pop their own arguments, however many there are, and hold them
 // as doubles. A value too large for a double is an overflow.
 enum class Aggregate { Max, Min, Sum, Avg };
@@ -143,7 +139,7 @@ std::string AggregateOf(BuiltinContext& ctx, const ListParams&) {
         }
     }
     if (count < 1) {
-        ctx.Error("Error, not enough params");
+        ctx.Error(CalcErrorId::AggregateWithoutParams);
         return kind == Aggregate::Avg ? "0" : "";
     }
     if constexpr (kind == Aggregate::Max || kind == Aggregate::Min) {
@@ -162,6 +158,24 @@ std::int32_t ClampedBase(BuiltinContext& ctx, const std::string& base) {
     if (b < 2) b = 2;
     return b;
 }
+
+}  // namespace
+
+namespace functions {
+
+std::string MaxVal(BuiltinContext& ctx, const ListParams& params) {
+    return AggregateOf<Aggregate::Max>(ctx, params);
+}
+std::string MinVal(BuiltinContext& ctx, const ListParams& params) {
+    return AggregateOf<Aggregate::Min>(ctx, params);
+}
+std::string SumVal(BuiltinContext& ctx, const ListParams& params) {
+    return AggregateOf<Aggregate::Sum>(ctx, params);
+}
+std::string AvgVal(BuiltinContext& ctx, const ListParams& params) {
+    return AggregateOf<Aggregate::Avg>(ctx, params);
+}
+
 std::string NumBaseFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::int32_t base = ClampedBase(ctx, params.P(2));
     return NumBase(ctx.M0(params.P(1)), base);
@@ -173,42 +187,5 @@ std::string BaseNumFunction(BuiltinContext& ctx, const ListParams& params) {
     return v > 0 ? std::to_string(v) : std::string();
 }
 
-template <NumericFunction F>
-void AddNumeric(BuiltinTable& table, std::int32_t code) {
-    table.AddNumericFunction(code, Handler<F>, F);
-}
-
-}  // namespace
-
-void RegisterNumericFunctions(BuiltinTable& table) {
-    AddNumeric<Cos>(table, 11);
-    AddNumeric<Sin>(table, 12);
-    AddNumeric<Tg>(table, 13);
-    AddNumeric<Ctg>(table, 14);
-    AddNumeric<Abs>(table, 15);
-    AddNumeric<Sign>(table, 16);
-    AddNumeric<Sqrt>(table, 17);
-    AddNumeric<Ln>(table, 18);
-    AddNumeric<Exp>(table, 19);
-    AddNumeric<ArcSin>(table, 20);
-    AddNumeric<ArcCos>(table, 21);
-    AddNumeric<ArcTg>(table, 22);
-    AddNumeric<ArcCtg>(table, 23);
-    AddNumeric<Sh>(table, 24);
-    AddNumeric<Ch>(table, 25);
-    AddNumeric<Th>(table, 26);
-    AddNumeric<Cth>(table, 27);
-    AddNumeric<Heaviside>(table, 28);
-    AddNumeric<Frac>(table, 33);
-    AddNumeric<Trunc>(table, 34);
-    table.AddArgFunction(197, Numeric);
-
-    table.AddListFunction(65, AggregateOf<Aggregate::Max>);
-    table.AddListFunction(66, AggregateOf<Aggregate::Min>);
-    table.AddListFunction(67, AggregateOf<Aggregate::Sum>);
-    table.AddListFunction(68, AggregateOf<Aggregate::Avg>);
-    table.AddListFunction(71, NumBaseFunction);
-    table.AddListFunction(72, BaseNumFunction);
-}
-
+}  // namespace functions
 }  // namespace vantilo

@@ -5,6 +5,7 @@
 #include "engine_internal.h"
 #include "evaluator.h"
 #include "mask_match.h"
+#include "operations.h"
 
 namespace vantilo::calc_detail {
 namespace {
@@ -34,8 +35,7 @@ long double Power(long double b, long double e) {
 
 }  // namespace
 
-// Inlined into both callers: it ends every arithmetic step.
-[[gnu::always_inline]] inline void Evaluator::Hold(long double r, std::string& value, Number& num) {
+void Evaluator::Hold(long double r, std::string& value, Number& num) {
     // As M2: a non-finite result is the arithmetic fault.
     if (!std::isfinite(r)) throw CalcFault();
     if (SplitCanonical(r, num.digits)) {
@@ -48,15 +48,15 @@ long double Power(long double b, long double e) {
 }
 
 void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
-    // The same steps as Arithmetic below, with a held number standing for its text: the
-    // left value is read first, then the right side evaluated and read.
+    // The left value (held or text) is read first, then the right side evaluated and read;
+    // "/" has read its divisor before the left side was evaluated.
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
     const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
     long double r = 0;
-    if (code == 10) {
+    if (code == Code(Op::Negate)) {
         r = -x;
-    } else if (code == 6) {
+    } else if (code == Code(Op::Divide)) {
         r = x / f.y;
     } else {
         if (C.FErr) {
@@ -72,14 +72,14 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
             num.held = false;
             return;
         }
-        switch (code) {
-            case 3:
+        switch (static_cast<Op>(code)) {
+            case Op::Add:
                 r = x + y;
                 break;
-            case 4:
+            case Op::Subtract:
                 r = x - y;
                 break;
-            case 5:
+            case Op::Multiply:
                 r = x * y;
                 break;
             default:
@@ -96,41 +96,14 @@ void Evaluator::ComputeFunction(NumericFunction fn, std::string& value, Number& 
     Hold(fn(x), value, num);
 }
 
-std::string Evaluator::Arithmetic(Frame& f, const std::string& left) {
+std::string Evaluator::IntegerArithmetic(Frame& f, const std::string& left) {
     TCalc_Tree* n = f.node;
-    switch (n->Num) {
-        case 10:
-            return C.M2(-C.M1(left));
-        case 6:
-            return C.M2(C.M1(left) / f.y);
-        case 200: {
-            const std::int64_t i = C.M0(left);
-            return C.M2(static_cast<long double>(i / f.j));
-        }
-        case 201: {
-            const std::int64_t i = C.M0(left);
-            const std::int64_t j = C.M0(Evaluate(n->R.get()));
-            if (C.FErr) return {};
-            if (j == 0) throw CalcFault();
-            return C.M2(static_cast<long double>(i % j));
-        }
-        default:
-            break;
-    }
-    const long double x = C.M1(left);
+    const std::int64_t i = C.M0(left);
+    if (n->Num == Code(Op::Div)) return C.M2(static_cast<long double>(i / f.j));
+    const std::int64_t j = C.M0(Evaluate(n->R.get()));
     if (C.FErr) return {};
-    const long double y = C.M1(Evaluate(n->R.get()));
-    if (C.FErr) return {};
-    switch (n->Num) {
-        case 3:
-            return C.M2(x + y);
-        case 4:
-            return C.M2(x - y);
-        case 5:
-            return C.M2(x * y);
-        default:
-            return C.M2(Power(x, y));
-    }
+    if (j == 0) throw CalcFault();
+    return C.M2(static_cast<long double>(i % j));
 }
 
 std::string Evaluator::Ordering(TCalc_Tree* n, const std::string& left) {
@@ -150,14 +123,14 @@ std::string Evaluator::Ordering(TCalc_Tree* n, const std::string& left) {
         cmp = CompareText(left, right);
     }
     bool result = false;
-    switch (n->Num) {
-        case 221:
+    switch (static_cast<Op>(n->Num)) {
+        case Op::Less:
             result = cmp < 0;
             break;
-        case 222:
+        case Op::LessEqual:
             result = cmp <= 0;
             break;
-        case 223:
+        case Op::Greater:
             result = cmp > 0;
             break;
         default:
@@ -168,16 +141,15 @@ std::string Evaluator::Ordering(TCalc_Tree* n, const std::string& left) {
 }
 
 std::string Evaluator::In(const std::string& left, const std::string& right) {
-    static const std::string kMessage = "Invalid parameter for operation in [..]";
     std::string e = left;
     std::string t = Trim(right);
     if (t.empty() || t.front() != '[') {
-        C.Error(kMessage);
+        C.Error(CalcErrorId::InvalidInParameter);
     } else {
         t.front() = ',';
     }
     if (t.empty() || t.back() != ']') {
-        C.Error(kMessage);
+        C.Error(CalcErrorId::InvalidInParameter);
     } else {
         t.back() = ',';
     }
@@ -197,7 +169,7 @@ std::string Evaluator::In(const std::string& left, const std::string& right) {
 
 std::string Evaluator::Pattern(TCalc_Tree* n, const std::string& left, const std::string& mask) {
     std::string m = mask;
-    if (n->Num == 230) {
+    if (n->Num == Code(Op::Like)) {
         for (char& c : m) {
             if (c == '%') c = '*';
         }
@@ -210,7 +182,7 @@ std::string Evaluator::Pattern(TCalc_Tree* n, const std::string& left, const std
 
 std::string Evaluator::Concat(std::string left, const std::string& right) {
     if (left.size() + right.size() > kMaxTextLength) {
-        C.Error(kTextLengthError);
+        C.Error(CalcErrorId::TextTooLong);
         return {};
     }
     left += right;  // in place, so a long chain of "|" stays linear

@@ -3,15 +3,16 @@
 #include <exception>
 
 #include "engine_internal.h"
+#include "operations.h"
 #include "ucalcul.h"
+
+using vantilo::CalcErrorId;
+using vantilo::Code;
+using vantilo::Op;
 
 namespace {
 
 using Node = std::unique_ptr<TCalc_Tree>;
-
-bool IsLeafCode(std::int32_t n) {
-    return n == 7 || n == 8 || n == 9;
-}
 
 }  // namespace
 
@@ -34,11 +35,11 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetTree(const std::string& S) {
         Lookahead la;
         left = GetOp(S, la);
         while (true) {
-            if (la.N == 0 || la.N == 2) {
-                if (la.N == 2) --BC;
+            if (la.N == Code(Op::End) || la.N == Code(Op::Close)) {
+                if (la.N == Code(Op::Close)) --BC;
                 break;
             }
-            if (la.N == 3 || la.N == 4) {
+            if (vantilo::IsSumOperator(la.N)) {
                 const std::int32_t code = la.N;
                 Node right = GetOp(S, la);
                 Node op = NewNode(code, {});
@@ -49,12 +50,12 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetTree(const std::string& S) {
             }
             // Anything else after a complete term, a literal or a name included
             // ("2 x 3"), is not an expression.
-            Error("Invalid expression");
+            Error(CalcErrorId::InvalidExpression);
             left.reset();
             break;
         }
     } catch (const std::exception&) {
-        Error("");
+        Error(CalcErrorId::InvalidFormule);
         left.reset();
     }
     LeaveLevel();
@@ -64,15 +65,16 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetTree(const std::string& S) {
 std::unique_ptr<TCalc_Tree> TCalcul::GetOp(const std::string& S, Lookahead& la) {
     GetLex(S, la.N, la.C);
     bool neg = false;
-    if (PrevLex == 0 || PrevLex == 1 || PrevLex == 3 || PrevLex == 4) {
-        if (la.N == 4) {
+    // A sign may open a term at the start, after "(" and after "+" or "-".
+    if (PrevLex == Code(Op::End) || PrevLex == Code(Op::Open) || vantilo::IsSumOperator(PrevLex)) {
+        if (la.N == Code(Op::Subtract)) {
             neg = true;
             GetLex(S, la.N, la.C);
         }
-        if (la.N == 3) GetLex(S, la.N, la.C);
+        if (la.N == Code(Op::Add)) GetLex(S, la.N, la.C);
     }
     Node left = GetSingleOp(S, la);
-    while (la.N == 5 || la.N == 6 || (la.N >= 200 && la.N <= 255)) {
+    while (vantilo::IsProductOperator(la.N)) {
         const std::int32_t code = la.N;
         GetLex(S, la.N, la.C);
         Node right = GetSingleOp(S, la);
@@ -82,7 +84,7 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetOp(const std::string& S, Lookahead& la) 
         left = std::move(op);
     }
     if (neg) {
-        Node op = NewNode(10, {});
+        Node op = NewNode(Code(Op::Negate), {});
         op->L = std::move(left);
         left = std::move(op);
     }
@@ -91,18 +93,18 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetOp(const std::string& S, Lookahead& la) 
 
 std::unique_ptr<TCalc_Tree> TCalcul::GetSingleOp(const std::string& S, Lookahead& la) {
     Node left;
-    if (la.N == 1) {
+    if (la.N == Code(Op::Open)) {
         ++BC;
         left = GetTree(S);
-    } else if ((la.N >= 7 && la.N <= 199) || la.N == 226) {
+    } else if (vantilo::StartsFactor(la.N)) {
         const std::int32_t op = la.N;
-        if (IsLeafCode(op)) {
+        if (vantilo::IsLeaf(op)) {
             left = NewNode(op, la.C);
         } else {
             const std::string opc = std::move(la.C);  // the next GetLex clears it anyway
             GetLex(S, la.N, la.C);
-            if (la.N != 1) {
-                Error("");
+            if (la.N != Code(Op::Open)) {
+                Error(CalcErrorId::InvalidFormule);
                 return nullptr;
             }
             ++BC;
@@ -110,30 +112,30 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetSingleOp(const std::string& S, Lookahead
             left->L = GetTree(S);
         }
     } else {
-        Error("? operand ");
+        Error(CalcErrorId::MissingOperand);
         return nullptr;
     }
     GetLex(S, la.N, la.C);
-    while (la.N == 31) {
+    while (la.N == Code(Op::Power)) {
         GetLex(S, la.N, la.C);
         bool bracketed = false;
-        if (la.N == 1) {
+        if (la.N == Code(Op::Open)) {
             bracketed = true;
             GetLex(S, la.N, la.C);
         }
-        if (!IsLeafCode(la.N)) {
-            Error("Invalid values");
+        if (!vantilo::IsLeaf(la.N)) {
+            Error(CalcErrorId::InvalidValues);
             return nullptr;
         }
         Node exponent = NewNode(la.N, la.C);
-        Node power = NewNode(31, {});
+        Node power = NewNode(Code(Op::Power), {});
         power->L = std::move(left);
         power->R = std::move(exponent);
         left = std::move(power);
         if (bracketed) {
             GetLex(S, la.N, la.C);
-            if (la.N != 2) {
-                Error("");
+            if (la.N != Code(Op::Close)) {
+                Error(CalcErrorId::InvalidFormule);
                 return nullptr;
             }
         }

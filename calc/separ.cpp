@@ -1,8 +1,8 @@
 // The pre-pass that wraps every argument of a comma list in its own brackets.
-#include <array>
-#include <vector>
-
+#include "small_vector.h"
 #include "ucalcul.h"
+
+using vantilo::calc_detail::SmallVector;
 
 namespace {
 
@@ -50,56 +50,21 @@ void Scan(const std::string& s, char quote, F&& onChar) {
     }
 }
 
-// A stack of positions kept on the frame while it is shallow.
-class OpenStack {
-public:
-    bool empty() const { return size_ == 0; }
-    std::size_t back() const { return size_ <= near_.size() ? near_[size_ - 1] : far_.back(); }
-    void push_back(std::size_t i) {
-        if (size_ < near_.size())
-            near_[size_] = i;
-        else
-            far_.push_back(i);
-        ++size_;
-    }
-    void pop_back() {
-        if (size_ > near_.size()) far_.pop_back();
-        --size_;
-    }
-    void clear() {
-        far_.clear();
-        size_ = 0;
-    }
-
-private:
-    std::array<std::size_t, 32> near_;
-    std::vector<std::size_t> far_;
-    std::size_t size_ = 0;
-};
-
 }  // namespace
 
 std::string TCalcul::Separ(const std::string& S) const {
     if (S.find(',') == std::string::npos) return S;
     // First pass: which opening brackets hold a comma list. Second pass: write the
     // text with the brackets inserted. Two passes keep the work linear at any depth.
-    // The marks of a short formula stay on the frame.
-    std::array<bool, 256> nearMarks{};
-    std::vector<bool> farMarks;
-    if (S.size() > nearMarks.size()) farMarks.assign(S.size(), false);
-    auto mark = [&](std::size_t i) {
-        if (farMarks.empty())
-            nearMarks[i] = true;
-        else
-            farMarks[i] = true;
-    };
-    auto hasComma = [&](std::size_t i) { return farMarks.empty() ? nearMarks[i] : farMarks[i]; };
-    OpenStack open;
+    // hasComma[i]: the bracket at i holds a comma list.
+    SmallVector<unsigned char, 256> hasComma;  // not bool: no packed std::vector<bool>
+    hasComma.grow(S.size(), 0);
+    SmallVector<std::size_t, 32> open;
     Scan(S, FQuote, [&](std::size_t i, Kind kind) {
         if (kind == Kind::Open) {
             open.push_back(i);
         } else if (kind == Kind::Comma) {
-            if (!open.empty()) mark(open.back());
+            if (!open.empty()) hasComma[open.back()] = 1;
         } else if (kind == Kind::Close) {
             if (!open.empty()) open.pop_back();
         }
@@ -116,7 +81,7 @@ std::string TCalcul::Separ(const std::string& S) const {
         switch (kind) {
             case Kind::Open:
                 out.push_back('(');
-                if (hasComma(i)) out.push_back('(');
+                if (hasComma[i]) out.push_back('(');
                 open.push_back(i);
                 break;
             case Kind::Comma:
@@ -124,7 +89,7 @@ std::string TCalcul::Separ(const std::string& S) const {
                 break;
             default:
                 if (!open.empty()) {
-                    if (hasComma(open.back())) out.push_back(')');
+                    if (hasComma[open.back()]) out.push_back(')');
                     open.pop_back();
                 }
                 out.push_back(')');

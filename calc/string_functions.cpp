@@ -3,14 +3,15 @@
 //
 // Out-of-range positions and counts are no error: they give the empty text or the
 // text unchanged. Every number parameter is read with M0, so a parameter that is
-// not a number records the conversion error even where its value would not matter.
+// not a number records the conversion error even where its value would not matter;
+// an optional one given as the empty text counts as missing.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "builtins.h"
 #include "codepage.h"
 #include "engine_internal.h"
+#include "function_handlers.h"
 #include "uFunctions.h"
 
 namespace vantilo {
@@ -20,7 +21,6 @@ using Pos = std::int64_t;  // wide enough for any difference of two 32-bit posit
 
 using calc_detail::IsTrimChar;
 using calc_detail::kMaxTextLength;
-using calc_detail::kTextLengthError;
 
 Pos Length(const std::string& s) {
     return static_cast<Pos>(s.size());
@@ -34,6 +34,10 @@ std::string Part(const std::string& s, Pos from, Pos count) {
     return s.substr(static_cast<std::size_t>(start),
                     static_cast<std::size_t>(std::min(count, Length(s) - start)));
 }
+
+}  // namespace
+
+namespace functions {
 
 std::string LengthFunction(BuiltinContext& ctx, const std::string& s) {
     return ctx.M2(static_cast<long double>(s.size()));
@@ -76,7 +80,7 @@ std::string StringFunction(BuiltinContext&, const std::string& s) {
 std::string CopyFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos count = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos count = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && count > 0) return Part(s, from, count);
     return {};
 }
@@ -86,7 +90,7 @@ std::string CopyFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string CopyToFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos to = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos to = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && to >= from) return Part(s, from, to - from + 1);
     return {};
 }
@@ -104,7 +108,7 @@ std::string PosFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string DeleteFunction(BuiltinContext& ctx, const ListParams& params) {
     std::string s = params.P(1);
     const Pos from = ctx.M0(params.P(2));
-    const Pos count = params.Count >= 3 ? ctx.M0(params.P(3)) : Length(s);
+    const Pos count = params.Given(3) ? ctx.M0(params.P(3)) : Length(s);
     if (Length(s) >= from && count > 0 && from >= 1) {
         s.erase(static_cast<std::size_t>(from - 1),
                 static_cast<std::size_t>(std::min(count, Length(s) - from + 1)));
@@ -119,8 +123,8 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
     const std::string& s = params.P(1);
     const std::string& old = params.P(2);
     const std::string& replacement = params.P(3);
-    const bool all = params.Count >= 4 ? ctx.M0(params.P(4)) == 1 : true;
-    const bool ignoreCase = params.Count >= 5 ? ctx.M0(params.P(5)) == 1 : true;
+    const bool all = params.Given(4) ? ctx.M0(params.P(4)) == 1 : true;
+    const bool ignoreCase = params.Given(5) ? ctx.M0(params.P(5)) == 1 : true;
     if (old.empty()) return s;
     const std::string haystack = ignoreCase ? UpperCase(s) : s;
     const std::string needle = ignoreCase ? UpperCase(old) : old;
@@ -132,7 +136,7 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
         if (at == std::string::npos) break;
         // Replacing can multiply the length; stop at the engine's text limit.
         if (result.size() + (at - done) + replacement.size() > kMaxTextLength) {
-            ctx.Error(kTextLengthError);
+            ctx.Error(CalcErrorId::TextTooLong);
             return {};
         }
         result.append(s, done, at - done);
@@ -148,10 +152,11 @@ std::string ReplaceFunction(BuiltinContext& ctx, const ListParams& params) {
 std::string InsertFunction(BuiltinContext& ctx, const ListParams& params) {
     std::string s = params.P(1);
     const std::string& sub = params.P(2);
-    Pos at = ctx.M0(params.P(3));
+    // Into the empty text the position does not matter, and it is not read.
     if (s.empty()) return sub;
+    Pos at = ctx.M0(params.P(3));
     if (s.size() + sub.size() > kMaxTextLength) {
-        ctx.Error(kTextLengthError);
+        ctx.Error(CalcErrorId::TextTooLong);
         return {};
     }
     at = std::clamp<Pos>(at, 1, Length(s) + 1);
@@ -171,26 +176,5 @@ std::string PrefixFunction(BuiltinContext& ctx, const ListParams& params) {
     return Prefix(count, pad, text);
 }
 
-}  // namespace
-
-void RegisterStringFunctions(BuiltinTable& table) {
-    table.AddArgFunction(35, LengthFunction);
-    table.AddArgFunction(38, TrimLeftFunction);
-    table.AddArgFunction(39, TrimRightFunction);
-    table.AddArgFunction(41, TrimFunction);
-    table.AddArgFunction(43, CharFunction);
-    table.AddArgFunction(44, AsciiFunction);
-    table.AddArgFunction(45, UpperFunction);
-    table.AddArgFunction(46, LowerFunction);
-    table.AddArgFunction(196, StringFunction);
-
-    table.AddListFunction(60, CopyFunction);
-    table.AddListFunction(61, CopyToFunction);
-    table.AddListFunction(62, PosFunction);
-    table.AddListFunction(63, DeleteFunction);
-    table.AddListFunction(64, ReplaceFunction);
-    table.AddListFunction(70, InsertFunction);
-    table.AddListFunction(226, PrefixFunction);
-}
-
+}  // namespace functions
 }  // namespace vantilo

@@ -12,6 +12,7 @@
 
 #include "TText.h"
 #include "builtins.h"
+#include "calc_errors.h"
 #include "engine_internal.h"
 #include "number_bases.h"
 #include "variable_value.h"
@@ -87,7 +88,10 @@ public:
     void Sub(TCalcul& Master);
     void SetVariables(const std::string& Value);
     std::string GetVariables() const;
+    // Records S (an empty S as "invalid formule"); the first error of a run wins.
     void Error(const std::string& S);
+    // Records the message of Id with its detail; the text is built only when it is kept.
+    void Error(vantilo::CalcErrorId Id, std::string_view Detail = {});
 
     // Node serial numbers of the current generation.
     void AddVek(TCalc_Tree& T);
@@ -141,6 +145,8 @@ private:
     void ReadQuotedName(const std::string& S, std::string& Con);
     void ClassifyWord(std::int32_t& Num, const std::string& Con);
     bool EnterLevel(int limit);  // false (and an error) when nesting is too deep
+    // Records that a limit of the run was reached: here, and in every calculator above.
+    void HitLimit(vantilo::CalcErrorId Id);
     void LeaveLevel() { --FLevel; }
 
     bool FErr = false;

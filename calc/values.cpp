@@ -73,7 +73,7 @@ bool ReadNumber(const std::string& S, long double& X) {
 long double TCalcul::M1(const std::string& S) {
     long double x = 0;
     if (vantilo::calc_detail::ReadNumber(S, x)) return x;
-    Error("Error, convert to numeric value:" + S);
+    Error(vantilo::CalcErrorId::NotANumber, S);
     return 0;
 }
 

@@ -107,6 +107,25 @@ const FormulaCase kEdits[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Edits, StringFunctions, ::testing::ValuesIn(kEdits));
 
+// Handlers see a missing argument as the empty text, so an optional argument given as
+// the empty text (or as blanks, which trimming empties) is a missing one, not a number
+// that fails to convert; a text that is no number still fails.
+const FormulaCase kEmptyOptionalArguments[] = {
+    {"copy(\"abcdef\", 2, \"\")", "\"bcdef\"", 2, ""},
+    {"copy(\"abcdef\", 2, \" \")", "\"bcdef\"", 2, ""},
+    {"copyto(\"abcdef\", 2, \"\")", "\"bcdef\"", 2, ""},
+    {"delete(\"abcdef\", 2, \"\")", "\"a\"", 2, ""},
+    {"replace(\"aAa\", \"a\", \"b\", \"\")", "\"bbb\"", 2, ""},
+    {"replace(\"aAa\", \"a\", \"b\", 0, \"\")", "\"bAa\"", 2, ""},
+    {"replace(\"aAa\", \"a\", \"b\", \"\", 0)", "\"bAb\"", 2, ""},
+    // Into the empty text the position is not even read.
+    {"insert(\"\", \"X\", \"a\")", "\"X\"", 2, ""},
+    {"insert(\"b\", \"X\", \"a\")", "", 0, "Error, convert to numeric value:a"},
+    {"copy(\"abcdef\", 2, \"x\")", "", 0, "Error, convert to numeric value:x"},
+};
+INSTANTIATE_TEST_SUITE_P(EmptyOptional, StringFunctions,
+                         ::testing::ValuesIn(kEmptyOptionalArguments));
+
 // Replacing multiplies lengths: 255 characters become 255^2, then 255^3 (just under
 // the engine's 16 MiB text limit), and a third round stops at the limit instead of
 // asking for gigabytes.
