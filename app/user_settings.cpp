@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +56,17 @@ const SpinBoxKey MainSpinBoxes[] = {
     {"countdownMinutes", &Ui::TForm1::SpinEdit7}, {"countdownSeconds", &Ui::TForm1::SpinEdit8},
     {"volume", &Ui::TForm1::SpinEdit9},
 };
+
+const char* const FloatingKeys[] = {"period", "width",           "height", "x",    "y",
+                                    "framed", "automaticColour", "colour", "shown"};
+
+QStringList KnownKeys() {
+    QStringList keys{Key("main", "clockSize"), Key("main", "language")};
+    for (const auto& entry : MainCheckBoxes) keys << Key("main", entry.key);
+    for (const auto& entry : MainSpinBoxes) keys << Key("main", entry.key);
+    for (const char* name : FloatingKeys) keys << Key("floating", name);
+    return keys;
+}
 
 }  // namespace
 
@@ -113,7 +125,9 @@ void UserSettings::restoreSlider(const QString& key, QAbstractSlider* slider) {
 void UserSettings::restore() {
     unreadable_.clear();
     const QSettings::Status status = file_.status();
-    if (status != QSettings::NoError) {
+    const QFileInfo info(file_.fileName());
+    const bool nothingRead = info.isFile() && info.size() > 0 && file_.allKeys().isEmpty();
+    if (status != QSettings::NoError || nothingRead) {
         std::fprintf(stderr, "vantilo: the settings file %s cannot be read; using the defaults\n",
                      qPrintable(file_.fileName()));
         return;
@@ -161,6 +175,11 @@ void UserSettings::restore() {
     }
     floatingShown_ = readBool(Key("floating", "shown"), false);
 
+    // Keys of no setting (a damaged file, a hand edit gone wrong) are reported too.
+    const QStringList known = KnownKeys();
+    for (const QString& key : file_.allKeys()) {
+        if (!known.contains(key) && !unreadable_.contains(key)) unreadable_.append(key);
+    }
     if (!unreadable_.isEmpty()) {
         std::fprintf(stderr,
                      "vantilo: the settings file %s holds unusable values (%s); using the "
@@ -198,7 +217,7 @@ void UserSettings::watch() {
                 [this] { write(Key("floating", "framed"), form2_.framed()); });
     }
     connect(&form2_, &TForm2::colourModeChosen, this, [this](bool automatic) {
-        file_.setValue(Key("floating", "colour"), form2_.fontColor().name());
+        if (!automatic) file_.setValue(Key("floating", "colour"), form2_.fontColor().name());
         write(Key("floating", "automaticColour"), automatic);
     });
     form2_.installEventFilter(this);
@@ -208,7 +227,6 @@ void UserSettings::watch() {
         flush();
         watching_ = false;
         form2_.removeEventFilter(this);
-        disconnect(nullptr, nullptr, this, nullptr);
     });
 }
 
@@ -233,7 +251,9 @@ bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UserSettings::writeFloatingPlace() {
+    if (!watching_) return;
     file_.setValue(Key("floating", "shown"), form2_.isVisible());
+    file_.setValue(Key("floating", "framed"), form2_.framed());
     file_.setValue(Key("floating", "x"), form2_.x());
     file_.setValue(Key("floating", "y"), form2_.y());
     file_.setValue(Key("floating", "width"), form2_.width());
