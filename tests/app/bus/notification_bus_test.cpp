@@ -1,0 +1,137 @@
+// The alarm's notification over a real session bus: a private dbus-daemon and a notification
+// server of the test's own on it. The notification must arrive with its Stop action, and the
+// server's ActionInvoked must stop the ringing and withdraw the notification.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <functional>
+
+#include "dbus_desktop_notifier.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString NotificationsName = QStringLiteral("org.freedesktop.Notifications");
+
+// Lets the event loop run until done() or a few seconds have passed.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+}  // namespace
+
+class NotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit NotificationServer(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+    struct Note {
+        uint id;
+        QString summary;
+        QStringList actions;
+    };
+    QList<Note> notes;
+    QList<uint> closed;
+
+    void invoke(uint id, const QString& key) {
+        QDBusMessage signal = QDBusMessage::createSignal(NotificationsPath, NotificationsName,
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << key;
+        bus_.send(signal);
+    }
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&,
+                const QStringList& actions, const QVariantMap&, int) {
+        const uint id = 100 + static_cast<uint>(notes.size());
+        notes.append({id, summary, actions});
+        return id;
+    }
+    void CloseNotification(uint id) { closed.append(id); }
+    QStringList GetCapabilities() { return {QStringLiteral("actions")}; }
+
+private:
+    QDBusConnection bus_;
+};
+
+class NotificationBusTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (!daemon_.waitForStarted(5000)) GTEST_SKIP() << "no dbus-daemon to start";
+        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
+        const QByteArray address = daemon_.readLine().trimmed();
+        ASSERT_FALSE(address.isEmpty());
+        // Before anything of this program has touched the session bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        QDBusConnection serverBus =
+            QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("server"));
+        ASSERT_TRUE(serverBus.isConnected());
+        server_ = std::make_unique<NotificationServer>(serverBus);
+        ASSERT_TRUE(serverBus.registerObject(NotificationsPath, server_.get(),
+                                             QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serverBus.registerService(NotificationsName));
+    }
+    void TearDown() override {
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        daemon_.kill();
+        daemon_.waitForFinished(5000);
+    }
+
+    QProcess daemon_;
+    std::unique_ptr<NotificationServer> server_;
+};
+
+TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm) {
+    DBusDesktopNotifier real;
+    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    TForm1 main(withBus);
+    main.setAutoTick(false);
+    auto& u = *main.ui;
+    u.SpinEdit3->setValue(10);
+    u.SpinEdit4->setValue(20);
+    u.SpinEdit5->setValue(30);
+    u.CheckBox4->setChecked(true);
+
+    bool arrived = false;
+    bool stopped = false;
+    int tones = 0;
+    sound.onPlay = [&](const PlayedTone&) {
+        if (++tones > 1) return;
+        arrived = waitFor([&] { return !server_->notes.isEmpty(); });
+        if (!arrived) {
+            u.Label3->setText("0");
+            return;
+        }
+        server_->invoke(server_->notes.front().id, QStringLiteral("stop"));
+        stopped = waitFor([&] { return u.Label3->text() == "0"; });
+        u.Label3->setText("0");
+    };
+    clock.setTime(QTime(10, 20, 30));
+    main.Timer1Timer(&main);
+
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
+    EXPECT_EQ(server_->notes.front().actions, (QStringList{"stop", "Stopp"}));
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
+    EXPECT_EQ(tones, 1);
+}
+
+#include "notification_bus_test.moc"
