@@ -30,6 +30,23 @@ TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
     EXPECT_EQ(countOf(AlarmTone), 1);
 }
 
+TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
+    ASSERT_TRUE(form1->Language->switchTo("en"));
+    ui().SpinEdit3->setValue(7);
+    ui().SpinEdit4->setValue(0);
+    ui().SpinEdit5->setValue(0);
+    ui().CheckBox4->setChecked(true);
+    QStringList titles;
+    listen([&](const PlayedTone&) {
+        for (const auto& n : notifier.open()) titles << n.title;
+        postClick(ui().Button4);
+    });
+    tickAt(GapStart);
+    tickAt(QTime(7, 41, 12));
+    EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});
+    form1->Language->switchTo("de");
+}
+
 TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain) {
     ui().SpinEdit7->setValue(10);
     ui().CheckBox5->setChecked(true);
