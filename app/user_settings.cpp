@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -71,9 +72,9 @@ QStringList KnownKeys() {
 }  // namespace
 
 QString UserSettings::DefaultPath() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vantilo"),
-                     QStringLiteral("vantilo"))
-        .fileName();
+    // QSettings' own user-scope INI file would be vantilo.ini; the agreed name is .conf.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/vantilo/vantilo.conf");
 }
 
 UserSettings::UserSettings(const QString& path, TForm1& form1, TForm2& form2)
