@@ -122,6 +122,8 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
     menu().floating->trigger();
     EXPECT_TRUE(form2->isVisible());
 
+    // Quitting works from the tray too, while the window is hidden there.
+    menu().showHide->trigger();
     bool closed = false;
     QObject::connect(form1.get(), &TForm1::closed, [&] { closed = true; });
     menu().quit->trigger();

@@ -122,6 +122,13 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_GT(second.form1->Schriftfarbe, 999999);
 }
 
+TEST_F(UserSettingsTest, TheFileLiesInTheUsersConfigurationFolder) {
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
+    EXPECT_EQ(UserSettings::DefaultPath(), configDir.path() + "/vantilo/vantilo.conf");
+    qputenv("XDG_CONFIG_HOME", previous);
+}
+
 TEST_F(UserSettingsTest, TheLanguageChoiceOutlastsATripToTheTray) {
     Run run(services, path());
     run.settings->restore();
