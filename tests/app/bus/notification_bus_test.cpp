@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 
 #include <functional>
@@ -17,12 +18,12 @@ namespace {
 const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString NotificationsName = QStringLiteral("org.freedesktop.Notifications");
 
-// Lets the event loop run until done() or a few seconds have passed.
-bool waitFor(const std::function<bool()>& done) {
+// Lets the event loop run until done() or the time limit has passed.
+bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > 5000) return false;
+        if (timer.elapsed() > limitMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
     }
@@ -69,7 +70,8 @@ private:
 
 class NotificationBusTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { startBus(true); }
+    void startBus(bool withServer) {
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address=1")});
@@ -82,6 +84,7 @@ protected:
         QDBusConnection serverBus =
             QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("server"));
         ASSERT_TRUE(serverBus.isConnected());
+        if (!withServer) return;
         server_ = std::make_unique<NotificationServer>(serverBus);
         ASSERT_TRUE(serverBus.registerObject(NotificationsPath, server_.get(),
                                              QDBusConnection::ExportAllSlots));
@@ -132,6 +135,41 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
     EXPECT_TRUE(u.Button4->isHidden());
     EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
     EXPECT_EQ(tones, 1);
+}
+
+// A bus without a notification service (run alone), or a bus that went away (after the test
+// above in the same process): the alarm rings and stops as ever, and nothing is reported.
+class NoNotificationServiceTest : public NotificationBusTest {
+protected:
+    void SetUp() override { startBus(false); }
+};
+
+TEST_F(NoNotificationServiceTest, TheAlarmRingsAndStopsSilently) {
+    DBusDesktopNotifier real;
+    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    TForm1 main(withBus);
+    main.setAutoTick(false);
+    auto& u = *main.ui;
+    u.SpinEdit3->setValue(10);
+    u.SpinEdit4->setValue(20);
+    u.SpinEdit5->setValue(30);
+    u.CheckBox4->setChecked(true);
+    int tones = 0;
+    sound.onPlay = [&](const PlayedTone&) {
+        // Time for a reply (or its error) from the bus to come back.
+        waitFor([&] { return false; }, 300);
+        if (++tones == 3)
+            QMetaObject::invokeMethod(u.Button4, &QPushButton::click, Qt::QueuedConnection);
+        if (tones > 10) u.Label3->setText("0");
+    };
+    ::testing::internal::CaptureStderr();
+    clock.setTime(QTime(10, 20, 30));
+    main.Timer1Timer(&main);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tones, 3);
+    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_EQ(err.find("vantilo:"), std::string::npos) << err;
+    EXPECT_EQ(QString::fromStdString(err).indexOf("dbus", 0, Qt::CaseInsensitive), -1) << err;
 }
 
 #include "notification_bus_test.moc"
