@@ -35,6 +35,8 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments) {
     SetUp(parser);
     const bool parsed = parser.parse(arguments);
     // Help and version win over anything else on the line (Qt's options among it).
+    // Qt's own listing, with the options it takes itself.
+    if (parsed && parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
     if (parser.isSet(QStringLiteral("help-all"))) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
