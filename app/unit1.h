@@ -28,10 +28,6 @@ namespace Ui {
 class TForm1;
 }
 
-namespace Ui {
-class TForm1;
-}
-
 // Program-wide text constants.
 inline constexpr char RegKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr char Schriftart[] = "CsdsdfOMIC_ANDY.TTF";  // a font file name

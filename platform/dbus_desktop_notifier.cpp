@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -24,6 +26,15 @@ DBusDesktopNotifier::DBusDesktopNotifier() {
                 SLOT(onActionInvoked(uint, QString)));
     bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
                 SLOT(onNotificationClosed(uint, uint)));
+}
+
+DBusDesktopNotifier::~DBusDesktopNotifier() {
+    // Notifications that never expire would outlive the program: withdraw them and wait a
+    // moment for the service to take it (the program is ending; nothing else waits).
+    constexpr int waitMs = 500;
+    for (const uint serverId : std::as_const(serverIds_)) {
+        QDBusConnection::sessionBus().call(closeCall(serverId), QDBus::Block, waitMs);
+    }
 }
 
 DesktopNotifier::Id DBusDesktopNotifier::show(const QString& title, const QString& body,
@@ -68,11 +79,15 @@ void DBusDesktopNotifier::close(Id id) {
     if (serverIds_.contains(id)) closeOnServer(serverIds_.take(id));
 }
 
-void DBusDesktopNotifier::closeOnServer(uint serverId) {
+QDBusMessage DBusDesktopNotifier::closeCall(uint serverId) {
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface,
                                                        QStringLiteral("CloseNotification"));
     call << serverId;
-    QDBusConnection::sessionBus().asyncCall(call);
+    return call;
+}
+
+void DBusDesktopNotifier::closeOnServer(uint serverId) {
+    QDBusConnection::sessionBus().asyncCall(closeCall(serverId));
 }
 
 void DBusDesktopNotifier::setActionHandler(ActionHandler handler) {

@@ -4,6 +4,8 @@
 
 #include "desktop_notifier.h"
 
+class QDBusMessage;
+
 // Notifications through org.freedesktop.Notifications on the session bus. The calls are
 // asynchronous, so a slow or missing service never holds up the tick; without a bus or a
 // service nothing is shown and nothing is reported.
@@ -12,6 +14,7 @@ class DBusDesktopNotifier final : public QObject, public DesktopNotifier {
 
 public:
     DBusDesktopNotifier();
+    ~DBusDesktopNotifier() override;
     Id show(const QString& title, const QString& body, const QStringList& actions) override;
     void close(Id id) override;
     void setActionHandler(ActionHandler handler) override;
@@ -22,6 +25,7 @@ private slots:
     void onNotificationClosed(uint serverId, uint reason);
 
 private:
+    static QDBusMessage closeCall(uint serverId);
     void closeOnServer(uint serverId);
 
     bool connected_ = false;

@@ -68,36 +68,45 @@ private:
     QDBusConnection bus_;
 };
 
+// One private bus for the whole program: Qt keeps its session bus connection for the life of
+// the process, so the bus must outlive every test.
 class NotificationBusTest : public MainWindowFixture {
 protected:
-    void SetUp() override { startBus(true); }
-    void startBus(bool withServer) {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (!daemon_.waitForStarted(5000)) GTEST_SKIP() << "no dbus-daemon to start";
-        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
-        const QByteArray address = daemon_.readLine().trimmed();
-        ASSERT_FALSE(address.isEmpty());
+    static void SetUpTestSuite() {
+        EnsureTestApplication();
+        daemon_ = new QProcess;
+        daemon_->start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (!daemon_->waitForStarted(5000) || !daemon_->waitForReadyRead(5000)) return;
+        const QByteArray address = daemon_->readLine().trimmed();
         // Before anything of this program has touched the session bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
         QDBusConnection serverBus =
             QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("server"));
-        ASSERT_TRUE(serverBus.isConnected());
-        if (!withServer) return;
-        server_ = std::make_unique<NotificationServer>(serverBus);
-        ASSERT_TRUE(serverBus.registerObject(NotificationsPath, server_.get(),
-                                             QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(serverBus.registerService(NotificationsName));
+        if (!serverBus.isConnected()) return;
+        server_ = new NotificationServer(serverBus);
+        serverBus.registerObject(NotificationsPath, server_, QDBusConnection::ExportAllSlots);
+        if (!serverBus.registerService(NotificationsName)) return;
+        running_ = true;
     }
-    void TearDown() override {
+    static void TearDownTestSuite() {
         QDBusConnection::disconnectFromBus(QStringLiteral("server"));
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
+        delete server_;
+        daemon_->kill();
+        daemon_->waitForFinished(5000);
+        delete daemon_;
     }
+    void SetUp() override {
+        if (!running_) GTEST_SKIP() << "no private session bus with a notification server";
+        server_->notes.clear();
+        server_->closed.clear();
+    }
+    static QDBusConnection serverBus() { return QDBusConnection(QStringLiteral("server")); }
 
-    QProcess daemon_;
-    std::unique_ptr<NotificationServer> server_;
+    static inline QProcess* daemon_ = nullptr;
+    static inline NotificationServer* server_ = nullptr;
+    static inline bool running_ = false;
 };
 
 TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm) {
@@ -137,14 +146,23 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
     EXPECT_EQ(tones, 1);
 }
 
-// A bus without a notification service (run alone), or a bus that went away (after the test
-// above in the same process): the alarm rings and stops as ever, and nothing is reported.
-class NoNotificationServiceTest : public NotificationBusTest {
-protected:
-    void SetUp() override { startBus(false); }
-};
+TEST_F(NotificationBusTest, ANotificationStillOpenAtTheEndIsWithdrawn) {
+    {
+        DBusDesktopNotifier real;
+        real.show("Alarm 07:00:00", QString(), {"stop", "Stopp"});
+        ASSERT_TRUE(waitFor([&] { return !server_->notes.isEmpty(); }));
+        waitFor([] { return false; }, 200);  // the reply with the server's id
+    }
+    EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
+}
 
-TEST_F(NoNotificationServiceTest, TheAlarmRingsAndStopsSilently) {
+// A bus without a notification service: the alarm rings and stops as ever, and nothing is
+// reported.
+TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSilently) {
+    serverBus().unregisterService(NotificationsName);
+    struct Reregister {
+        ~Reregister() { serverBus().registerService(NotificationsName); }
+    } reregister;
     DBusDesktopNotifier real;
     Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
     TForm1 main(withBus);
