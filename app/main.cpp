@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "alsa_sound_player.h"
+#include "command_line.h"
+#include "dbus_desktop_notifier.h"
 #include "program_icon.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_reader.h"
@@ -17,6 +19,7 @@
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
+#include "user_settings.h"
 #include "vantilo_application.h"
 #include "xdg_autostart_entry.h"
 
@@ -50,6 +53,13 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 }  // namespace
 
 int project1(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Vantilo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTILO_VERSION));
+    // The help and version texts need no display.
+    if (AsksForInformation(argc, argv)) {
+        const QCoreApplication information(argc, argv);
+        return AnswerCommandLine(QCoreApplication::arguments()).value_or(0);
+    }
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -63,6 +73,8 @@ int project1(int argc, char** argv) {
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
     VantiloApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    // Qt has taken its own options out by now: what is left must be ours.
+    if (const auto status = AnswerCommandLine(QCoreApplication::arguments())) return *status;
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Only the main window's closing ends the program; the others merely hide.
@@ -76,7 +88,8 @@ int project1(int argc, char** argv) {
     XdgAutostartEntry autostart;
     QtWebBrowser browser;
     QtSystemTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+    DBusDesktopNotifier notifier;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier};
 
     auto Form1 = std::make_unique<TForm1>(services);
     auto Form2 = std::make_unique<TForm2>(services, *Form1);
@@ -84,7 +97,12 @@ int project1(int argc, char** argv) {
     Form1->setWindows(Form2.get(), Form3.get());
     QObject::connect(Form1.get(), &TForm1::closed, &app, &QApplication::quit);
 
+    UserSettings settings(UserSettings::DefaultPath(), *Form1, *Form2);
+    settings.restore();
+    settings.watch();
+
     Form1->show();
+    if (settings.floatingShown()) Form1->Button10Click(Form1.get());
     return QApplication::exec();
 }
 

@@ -13,6 +13,7 @@
 #include "label_numbers.h"
 #include "manual.h"
 #include "marker_file.h"
+#include "tray_menu.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
 #include "unit2.h"
@@ -28,7 +29,19 @@ void setPixelHeight(QWidget* widget, int pixels) {
 }  // namespace
 
 TForm1::TForm1(Services& services_, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), services(services_) {
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      services(services_),
+      alerts_(std::make_unique<RingingAlerts>(
+          services_.notifier,
+          [this](RingKind kind) {
+              if (kind == RingKind::Alarm) {
+                  Button4Click(ui->Button4);
+              } else {
+                  Button5Click(ui->Button5);
+              }
+          },
+          [this] { updateTray(); })) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -39,6 +52,8 @@ TForm1::TForm1(Services& services_, QWidget* parent)
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName("TrayIcon1");
+    TrayMenu1 = new TrayMenu(*this);
+    TrayIcon1->setContextMenu(TrayMenu1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -103,7 +118,10 @@ void TForm1::connectHandlers() {
     connect(u.CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Change(ui->CheckBox6); });
     connect(u.TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(ui->TrackBar1); });
     // Only a selection by the user: selecting by program raises no event.
-    connect(u.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ui->ComboBox1); });
+    connect(u.ComboBox1, &QComboBox::activated, this, [this] {
+        ChosenLanguage = ui->ComboBox1->currentText();
+        ComboBox1Select(ui->ComboBox1);
+    });
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1DblClick(TrayIcon1);
@@ -165,8 +183,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormShow(QObject*) {
-    const QString language = GetLocaleInformation(0x1001);
-    ui->ComboBox1->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
+    // The system's language, until the user has chosen one.
+    const int chosen = ui->ComboBox1->findText(ChosenLanguage);
+    if (!ChosenLanguage.isEmpty() && chosen >= 0) {
+        ui->ComboBox1->setCurrentIndex(chosen);
+    } else {
+        const QString language = GetLocaleInformation(0x1001);
+        ui->ComboBox1->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
+    }
     ComboBox1Select(ui->ComboBox1);
     if (Form2) {
         QFont font = Form2->ui->Label1->font();

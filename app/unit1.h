@@ -7,11 +7,13 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "interface_language.h"
+#include "ringing_alerts.h"
 #include "services.h"
 #include "wave_image.h"
 
@@ -21,6 +23,7 @@ class QTimer;
 class TCalcul;
 class TForm2;
 class TForm3;
+class TrayMenu;
 namespace Ui {
 class TForm1;
 }
@@ -34,6 +37,11 @@ inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 // The display text of a count of seconds: "hh:nn:ss" with the locale's time separator, the
 // hours going on past 23; a count below zero shows as 00:00:00.
 QString SecondsToTime(std::int64_t Seconds);
+
+// The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
+// SpinEdit6 to SpinEdit8, in the display form of SecondsToTime.
+QString AlarmTimeText(const Ui::TForm1& ui);
+QString CountdownTimeText(const Ui::TForm1& ui);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -57,9 +65,13 @@ public:
     TForm3* Form3 = nullptr;
     QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
+    TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
     // The interface language ComboBox1Select switches (unit1_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
+    // The language the user picked in ComboBox1; it stands over the system's at every
+    // showing. Empty until the user picks one.
+    QString ChosenLanguage;
 
     // Fields, all zero at creation.
     TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
@@ -97,12 +109,22 @@ public:
     void TickAlarmStep(const QTime& tickTime);
     void TickCountdownStep();
     void TickBeeperStep();
+    // After a gap in the ticks (suspend, a clock set forward): an alarm time or a countdown
+    // expiry that fell into the seconds after gapStart and before now rings once, late.
+    void TickMissedMoments(std::int64_t gapStart, std::int64_t now);
+
+    // Notifications, urgency and the tray's ringing state of what rings.
+    RingingAlerts& Alerts() { return *alerts_; }
+    // Stops whatever rings, as its STOP button does.
+    void StopRinging();
 
     // Stopwatch (unit1_stopwatch.cpp); tick step 8 checks Stoppuhr_Start itself.
     void Button7Click(QObject* Sender);
     void Button8Click(QObject* Sender);
     void Button9Click(QObject* Sender);
     void TickStopwatchStep();
+    // The stopwatch counts the seconds of a gap in the ticks too.
+    void AddStopwatchSeconds(std::int64_t seconds);
 
     // Calculator panel (unit1_calculator.cpp).
     void Edit1Change(QObject* Sender);
@@ -158,9 +180,20 @@ private:
     void startCounting();
     void runTick(std::int64_t second);
     void armTimer();
+    void prepareTrayIcon();
+    void updateTray();
+    // The text that names what rings: "Alarm 07:00:00", "Countdown 00:05:00", and when late
+    // the time it rang at.
+    QString ringingText(RingKind kind) const;
+    void ringStarted(RingKind kind);
 
     std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
     QDateTime tickReading_;                   // the second the running tick stands for, local
+    // The last second accounted for before a gap the tick skipped, until a tick looks at it.
+    std::optional<std::int64_t> gapStart_;
+    const std::unique_ptr<RingingAlerts> alerts_;
+    // Per kind: the moment a late ringing rang at, while it is being started.
+    std::array<std::optional<QDateTime>, 2> lateAt_;
     // Ring loops and beeper bursts that are running: a nested tick does not start another
     // of the same kind, so the nesting stays bounded.
     bool alarmRinging_ = false;

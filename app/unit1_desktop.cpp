@@ -7,7 +7,9 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 
+#include "label_numbers.h"
 #include "program_icon.h"
+#include "tray_menu.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
 #include "unit1.h"
@@ -45,26 +47,45 @@ void TForm1::Button3Click(QObject*) {
         showMinimized();
         return;
     }
-    if (TrayIcon1->icon().isNull()) {
-        TrayIcon1->setIcon(ProgramIcon());
-        // Trays of the StatusNotifierItem kind report every click as an activation and never
-        // a double click: a click restores there too.
-        connect(TrayIcon1, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::Trigger && !isVisible()) {
-                        TrayIcon1DblClick(TrayIcon1);
-                    }
-                });
-    }
+    prepareTrayIcon();
     TrayIcon1->show();
     hide();
+}
+
+void TForm1::prepareTrayIcon() {
+    if (!TrayIcon1->icon().isNull()) return;
+    TrayIcon1->setIcon(ProgramIcon());
+    // Trays of the StatusNotifierItem kind report every click as an activation and never
+    // a double click: a click restores there too.
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger && !isVisible()) {
+                    TrayIcon1DblClick(TrayIcon1);
+                }
+            });
 }
 
 void TForm1::TrayIcon1DblClick(QObject*) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();
-    TrayIcon1->hide();
+    // While something rings the icon stays, so its menu can stop it.
+    TrayIcon1->setVisible(alerts_->anyRinging());
+}
+
+void TForm1::updateTray() {
+    const bool ringing = alerts_->anyRinging();
+    if (services.tray.isAvailable()) {
+        prepareTrayIcon();
+        TrayIcon1->setIcon(ringing ? RingingIcon() : ProgramIcon());
+        TrayIcon1->setVisible(ringing || !isVisible());
+    }
+    TrayMenu1->refresh();
+}
+
+void TForm1::StopRinging() {
+    if (LabelValue(ui->Label3) == 1) Button4Click(ui->Button4);
+    if (LabelValue(ui->Label6) == 1) Button5Click(ui->Button5);
 }
 
 void TForm1::Button10Click(QObject*) {

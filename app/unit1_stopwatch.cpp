@@ -2,6 +2,7 @@
 // counts the seconds while Stoppuhr_Start is 1.
 #include <QLabel>
 
+#include <algorithm>
 #include <limits>
 
 #include "label_numbers.h"
@@ -34,4 +35,10 @@ void TForm1::TickStopwatchStep() {
     if (count < std::numeric_limits<std::int32_t>::max()) ++count;
     SetLabelValue(ui->Label18, count);
     ui->Label19->setText(SecondsToTime(count));
+}
+
+void TForm1::AddStopwatchSeconds(std::int64_t seconds) {
+    const std::int64_t count = std::min<std::int64_t>(
+        std::int64_t{LabelValue(ui->Label18)} + seconds, std::numeric_limits<std::int32_t>::max());
+    SetLabelValue(ui->Label18, static_cast<std::int32_t>(count));
 }

@@ -8,15 +8,18 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "clock_face.h"
 #include "display_text.h"
 #include "label_numbers.h"
 #include "tick_log.h"
+#include "tray_menu.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
 #include "unit1.h"
@@ -25,7 +28,8 @@
 namespace {
 
 // After a longer gap (resume from suspend, a change of the system clock) the tick starts
-// afresh from the present instead of replaying it.
+// afresh from the present instead of replaying it: chimes of the gap stay silent, an alarm
+// or a countdown expiry inside it rings once, late, and the stopwatch counts the gap.
 constexpr std::int64_t MaxCatchUpSeconds = 60;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -58,6 +62,8 @@ std::optional<std::int64_t> TForm1::takeDueSecond() {
     const std::int64_t now = secondOf(services.clock.msecsSinceEpoch());
     if (!lastSecond_ || now - *lastSecond_ > MaxCatchUpSeconds ||
         *lastSecond_ - now > MaxCatchUpSeconds) {
+        // A gap forward: the tick of the present looks once at what fell into it.
+        if (lastSecond_ && now > *lastSecond_) gapStart_ = *lastSecond_;
         lastSecond_ = now;
         return now;
     }
@@ -132,11 +138,17 @@ void TForm1::runTick(std::int64_t second) {
         }
     }
 
-    // 5 to 8. The timing aids.
+    // 5 to 8. The timing aids, after what a gap before this second skipped.
+    if (const auto gapStart = std::exchange(gapStart_, std::nullopt)) {
+        TickMissedMoments(*gapStart, second);
+        if (Stoppuhr_Start == 1) AddStopwatchSeconds(second - *gapStart - 1);
+    }
     TickAlarmStep(tickTime);
     TickCountdownStep();
     TickBeeperStep();
     TickStopwatchStep();
+
+    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickTime));
 }
 
 void TForm1::Uhrzeit_anzeigen() {

@@ -13,6 +13,7 @@
 
 #include "display_text.h"
 #include "label_numbers.h"
+#include "missed_moments.h"
 #include "ui_unit1.h"
 #include "unit1.h"
 
@@ -79,20 +80,54 @@ void TForm1::CheckBox5Click(QObject*) {
 void TForm1::Button4Click(QObject*) {
     SetLabelValue(ui->Label3, 0);
     ui->Button4->hide();
+    alerts_->stopped(RingKind::Alarm);
 }
 
 void TForm1::Button5Click(QObject*) {
     SetLabelValue(ui->Label6, 0);
     ui->CheckBox5->setChecked(false);
     ui->Button5->hide();
+    alerts_->stopped(RingKind::Countdown);
 }
 
 void TForm1::Alarm() {
+    // Only the loop that really rings (not a nested call) opens and withdraws the alert.
+    const bool rings = ui->CheckBox4->isChecked() && !alarmRinging_;
+    if (rings) ringStarted(RingKind::Alarm);
     RingLoop(*this, ui->Button4, ui->CheckBox4, ui->Label3, alarmRinging_);
+    if (rings) alerts_->stopped(RingKind::Alarm);
+    lateAt_[static_cast<std::size_t>(RingKind::Alarm)].reset();
 }
 
 void TForm1::Alarm2() {
+    const bool rings = ui->CheckBox5->isChecked() && !countdownRinging_;
+    if (rings) ringStarted(RingKind::Countdown);
     RingLoop(*this, ui->Button5, ui->CheckBox5, ui->Label6, countdownRinging_);
+    if (rings) alerts_->stopped(RingKind::Countdown);
+    lateAt_[static_cast<std::size_t>(RingKind::Countdown)].reset();
+}
+
+QString AlarmTimeText(const Ui::TForm1& ui) {
+    return SecondsToTime(ui.SpinEdit3->value() * 3600 + ui.SpinEdit4->value() * 60 +
+                         ui.SpinEdit5->value());
+}
+
+QString CountdownTimeText(const Ui::TForm1& ui) {
+    return SecondsToTime(std::int64_t{ui.SpinEdit6->value()} * 3600 +
+                         std::int64_t{ui.SpinEdit7->value()} * 60 + ui.SpinEdit8->value());
+}
+
+QString TForm1::ringingText(RingKind kind) const {
+    const QString text = kind == RingKind::Alarm ? tr("Alarm %1").arg(AlarmTimeText(*ui))
+                                                 : tr("Countdown %1").arg(CountdownTimeText(*ui));
+    const auto& late = lateAt_[static_cast<std::size_t>(kind)];
+    if (!late) return text;
+    return tr("%1, verspätet: geläutet um %2")
+        .arg(text, SecondsToTime(late->time().msecsSinceStartOfDay() / 1000));
+}
+
+void TForm1::ringStarted(RingKind kind) {
+    alerts_->started(kind, ringingText(kind), tr("Stopp"), this);
 }
 
 void TForm1::TickAlarmStep(const QTime& tickTime) {
@@ -103,6 +138,28 @@ void TForm1::TickAlarmStep(const QTime& tickTime) {
         return;
     SetLabelValue(ui->Label3, 1);
     Alarm();
+}
+
+void TForm1::TickMissedMoments(std::int64_t gapStart, std::int64_t now) {
+    const QDateTime rungAt = QDateTime::fromSecsSinceEpoch(now);
+    auto& u = *ui;
+    if (u.CheckBox4->isChecked() && LabelValue(u.Label3) != 1 &&
+        TimeOfDayWithin(QTime(u.SpinEdit3->value(), u.SpinEdit4->value(), u.SpinEdit5->value()),
+                        gapStart, now)) {
+        SetLabelValue(u.Label3, 1);
+        lateAt_[static_cast<std::size_t>(RingKind::Alarm)] = rungAt;
+        Alarm();
+    }
+    // The countdown loses the skipped seconds; this tick's own step counts the present one.
+    if (!u.CheckBox5->isChecked()) return;
+    const std::int64_t left = LabelValue(u.Label4) - (now - gapStart - 1);
+    if (left >= 1) {
+        SetLabelValue(u.Label4, static_cast<std::int32_t>(left));
+        return;
+    }
+    // It ran out inside the gap: the step of this tick runs it out now, late.
+    SetLabelValue(u.Label4, 1);
+    lateAt_[static_cast<std::size_t>(RingKind::Countdown)] = rungAt;
 }
 
 void TForm1::TickCountdownStep() {

@@ -163,6 +163,22 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
+    </message>
+    <message>
+        <source>%1, verspätet: geläutet um %2</source>
+        <translation>%1, verspätet: geläutet um %2</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stopp</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -212,6 +228,37 @@
     <message>
         <source>Webseite besuchen</source>
         <translation>Webseite besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Hauptfenster ausblenden</source>
+        <translation>Hauptfenster ausblenden</translation>
+    </message>
+    <message>
+        <source>Hauptfenster anzeigen</source>
+        <translation>Hauptfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Uhrzeit immer im Vordergrund</source>
+        <translation>Uhrzeit immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Alarm stoppen</source>
+        <translation>Alarm stoppen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
     </message>
 </context>
 </TS>

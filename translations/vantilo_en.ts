@@ -163,6 +163,22 @@
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
+    </message>
+    <message>
+        <source>%1, verspätet: geläutet um %2</source>
+        <translation>%1, late: rung at %2</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -212,6 +228,37 @@
     <message>
         <source>Webseite besuchen</source>
         <translation>Visit website</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Hauptfenster ausblenden</source>
+        <translation>Hide main window</translation>
+    </message>
+    <message>
+        <source>Hauptfenster anzeigen</source>
+        <translation>Show main window</translation>
+    </message>
+    <message>
+        <source>Uhrzeit immer im Vordergrund</source>
+        <translation>Time always on top</translation>
+    </message>
+    <message>
+        <source>Alarm stoppen</source>
+        <translation>Stop alarm</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
     </message>
 </context>
 </TS>

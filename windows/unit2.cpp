@@ -268,12 +268,19 @@ void TForm2::Button3Click(QObject*) {
 void TForm2::SpinEdit1Click(QObject*) {
     if (services.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
         Form1.Schriftfarbe = ui->SpinEdit1->value();
+        emit colourModeChosen(true);
         return;
     }
     // Cancel keeps the last confirmed choice, black the first time.
     ColorDialog1->setCurrentColor(chosenColor_);
     if (ColorDialog1->exec() == QDialog::Accepted) chosenColor_ = ColorDialog1->selectedColor();
-    setFontColor(chosenColor_.toRgb());
+    setFixedColour(chosenColor_);
+    emit colourModeChosen(false);
+}
+
+void TForm2::setFixedColour(const QColor& color) {
+    chosenColor_ = color;
+    setFontColor(color.toRgb());
     Form1.Schriftfarbe = FixedColorTicks;
 }
 

@@ -63,6 +63,12 @@ public:
     bool framed() const { return framed_; }
     // Recomputes the cut-out at once (it otherwise follows every repaint shortly after).
     void applyTransparency();
+    // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
+    void setFixedColour(const QColor& color);
+
+signals:
+    // The user answered the colour question: automatic adaptation, or a fixed colour.
+    void colourModeChosen(bool automatic);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

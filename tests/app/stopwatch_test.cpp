@@ -63,10 +63,11 @@ TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
     clock.setTime(QTime(10, 1, 7));
     tick();
     EXPECT_EQ(display(), "00:00:08");
-    // After a long gap (suspend, clock change) the tick starts afresh from the present.
+    // After a long gap (suspend, clock change) the tick starts afresh from the present, and
+    // the stopwatch counts the time that passed: 5933 seconds.
     clock.setTime(QTime(11, 40, 0));
     tick();
-    EXPECT_EQ(display(), "00:00:09");
+    EXPECT_EQ(display(), "01:39:01");
 }
 
 TEST_F(StopwatchTest, CountsDuringTheTonesOfAChime) {

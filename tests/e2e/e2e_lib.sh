@@ -49,10 +49,12 @@ start_tray() {
     sleep 1
 }
 
-# start_app [VAR=value...] COMMAND...: starts the program in a scratch directory.
+# start_app [VAR=value...] COMMAND...: starts the program in a scratch directory, its
+# settings in a scratch configuration folder (never the real home's).
 start_app() {
     mkdir -p "$E2E_TMP/cwd"
-    (cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=xcb "$@") >"$E2E_TMP/app.log" 2>&1 &
+    (cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_TMP/config" "$@") \
+        >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=($E2E_APP_PID)
 }

@@ -3,6 +3,7 @@
 #include "fake_clock.h"
 #include "fake_desktop.h"
 #include "fake_locale.h"
+#include "fake_notifier.h"
 #include "recording_message_boxes.h"
 #include "recording_sound_player.h"
 #include "services.h"
@@ -16,5 +17,6 @@ struct FakeServices {
     RecordingAutostart autostart;
     RecordingBrowser browser;
     FakeTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+    FakeNotifier notifier;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier};
 };

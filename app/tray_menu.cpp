@@ -1,0 +1,52 @@
+#include "tray_menu.h"
+
+#include <QSystemTrayIcon>
+#include <QTime>
+
+#include "label_numbers.h"
+#include "ui_unit1.h"
+#include "unit1.h"
+
+TrayMenu::TrayMenu(TForm1& form) : QMenu(&form), form_(form) {
+    setObjectName(QStringLiteral("TrayMenu"));
+    showHide = addAction(QString(), this, [this] {
+        if (form_.isVisible()) {
+            form_.Button3Click(form_.ui->Button3);
+        } else {
+            form_.TrayIcon1DblClick(form_.TrayIcon1);
+        }
+    });
+    floating = addAction(QString(), this, [this] { form_.Button10Click(form_.ui->Button10); });
+    stop = addAction(QString(), this, [this] { form_.StopRinging(); });
+    // Further entries (help, manual) go here, above the separator before quitting.
+    addSeparator();
+    quit = addAction(QString(), this, [this] { form_.close(); });
+    showHide->setObjectName(QStringLiteral("TrayShowHide"));
+    floating->setObjectName(QStringLiteral("TrayFloating"));
+    stop->setObjectName(QStringLiteral("TrayStop"));
+    quit->setObjectName(QStringLiteral("TrayQuit"));
+    connect(this, &QMenu::aboutToShow, this, &TrayMenu::refresh);
+    refresh();
+}
+
+void TrayMenu::refresh() {
+    showHide->setText(form_.isVisible() ? tr("Hauptfenster ausblenden")
+                                        : tr("Hauptfenster anzeigen"));
+    floating->setText(tr("Uhrzeit immer im Vordergrund"));
+    stop->setText(tr("Alarm stoppen"));
+    stop->setVisible(form_.Alerts().anyRinging());
+    quit->setText(tr("Beenden"));
+}
+
+QString TrayMenu::toolTip(const QTime& time) const {
+    const auto& u = *form_.ui;
+    QStringList lines{QStringLiteral("Vantilo ") +
+                      SecondsToTime(time.msecsSinceStartOfDay() / 1000)};
+    if (u.CheckBox4->isChecked()) {
+        lines.append(tr("Alarm %1").arg(AlarmTimeText(u)));
+    }
+    if (u.CheckBox5->isChecked()) {
+        lines.append(tr("Countdown %1").arg(SecondsToTime(LabelValue(u.Label4))));
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QHash>
+#include <QObject>
+
+#include "desktop_notifier.h"
+
+class QDBusMessage;
+
+// Notifications through org.freedesktop.Notifications on the session bus. The calls are
+// asynchronous, so a slow or missing service never holds up the tick; without a bus or a
+// service nothing is shown and nothing is reported.
+class DBusDesktopNotifier final : public QObject, public DesktopNotifier {
+    Q_OBJECT
+
+public:
+    DBusDesktopNotifier();
+    ~DBusDesktopNotifier() override;
+    Id show(const QString& title, const QString& body, const QStringList& actions) override;
+    void close(Id id) override;
+    void setActionHandler(ActionHandler handler) override;
+    void requestAttention(QWidget* window) override;
+
+private slots:
+    void onActionInvoked(uint serverId, const QString& key);
+    void onNotificationClosed(uint serverId, uint reason);
+
+private:
+    static QDBusMessage closeCall(uint serverId);
+    void closeOnServer(uint serverId);
+
+    bool connected_ = false;
+    Id nextId_ = 1;
+    // Our ids are handed out at once; the server's arrive with the reply.
+    QHash<Id, uint> serverIds_;
+    QHash<Id, bool> closeWhenKnown_;
+    ActionHandler handler_;
+};

@@ -1,0 +1,193 @@
+// The alarm's notification over a real session bus: a private dbus-daemon and a notification
+// server of the test's own on it. The notification must arrive with its Stop action, and the
+// server's ActionInvoked must stop the ringing and withdraw the notification.
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+
+#include <functional>
+
+#include "dbus_desktop_notifier.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString NotificationsName = QStringLiteral("org.freedesktop.Notifications");
+
+// Lets the event loop run until done() or the time limit has passed.
+bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+}  // namespace
+
+class NotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit NotificationServer(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+    struct Note {
+        uint id;
+        QString summary;
+        QStringList actions;
+    };
+    QList<Note> notes;
+    QList<uint> closed;
+
+    void invoke(uint id, const QString& key) {
+        QDBusMessage signal = QDBusMessage::createSignal(NotificationsPath, NotificationsName,
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << key;
+        bus_.send(signal);
+    }
+
+public slots:
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&,
+                const QStringList& actions, const QVariantMap&, int) {
+        const uint id = 100 + static_cast<uint>(notes.size());
+        notes.append({id, summary, actions});
+        return id;
+    }
+    void CloseNotification(uint id) { closed.append(id); }
+    QStringList GetCapabilities() { return {QStringLiteral("actions")}; }
+
+private:
+    QDBusConnection bus_;
+};
+
+// One private bus for the whole program: Qt keeps its session bus connection for the life of
+// the process, so the bus must outlive every test.
+class NotificationBusTest : public MainWindowFixture {
+protected:
+    static void SetUpTestSuite() {
+        EnsureTestApplication();
+        daemon_ = new QProcess;
+        daemon_->start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address=1")});
+        if (!daemon_->waitForStarted(5000) || !daemon_->waitForReadyRead(5000)) return;
+        const QByteArray address = daemon_->readLine().trimmed();
+        // Before anything of this program has touched the session bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        QDBusConnection serverBus =
+            QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("server"));
+        if (!serverBus.isConnected()) return;
+        server_ = new NotificationServer(serverBus);
+        serverBus.registerObject(NotificationsPath, server_, QDBusConnection::ExportAllSlots);
+        if (!serverBus.registerService(NotificationsName)) return;
+        running_ = true;
+    }
+    static void TearDownTestSuite() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        delete server_;
+        daemon_->kill();
+        daemon_->waitForFinished(5000);
+        delete daemon_;
+    }
+    void SetUp() override {
+        if (!running_) GTEST_SKIP() << "no private session bus with a notification server";
+        server_->notes.clear();
+        server_->closed.clear();
+    }
+    static QDBusConnection serverBus() { return QDBusConnection(QStringLiteral("server")); }
+
+    static inline QProcess* daemon_ = nullptr;
+    static inline NotificationServer* server_ = nullptr;
+    static inline bool running_ = false;
+};
+
+TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm) {
+    DBusDesktopNotifier real;
+    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    TForm1 main(withBus);
+    main.setAutoTick(false);
+    auto& u = *main.ui;
+    u.SpinEdit3->setValue(10);
+    u.SpinEdit4->setValue(20);
+    u.SpinEdit5->setValue(30);
+    u.CheckBox4->setChecked(true);
+
+    bool arrived = false;
+    bool stopped = false;
+    int tones = 0;
+    sound.onPlay = [&](const PlayedTone&) {
+        if (++tones > 1) return;
+        arrived = waitFor([&] { return !server_->notes.isEmpty(); });
+        if (!arrived) {
+            u.Label3->setText("0");
+            return;
+        }
+        server_->invoke(server_->notes.front().id, QStringLiteral("stop"));
+        stopped = waitFor([&] { return u.Label3->text() == "0"; });
+        u.Label3->setText("0");
+    };
+    clock.setTime(QTime(10, 20, 30));
+    main.Timer1Timer(&main);
+
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
+    EXPECT_EQ(server_->notes.front().actions, (QStringList{"stop", "Stopp"}));
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
+    EXPECT_EQ(tones, 1);
+}
+
+TEST_F(NotificationBusTest, ANotificationStillOpenAtTheEndIsWithdrawn) {
+    {
+        DBusDesktopNotifier real;
+        real.show("Alarm 07:00:00", QString(), {"stop", "Stopp"});
+        ASSERT_TRUE(waitFor([&] { return !server_->notes.isEmpty(); }));
+        waitFor([] { return false; }, 200);  // the reply with the server's id
+    }
+    EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
+}
+
+// A bus without a notification service: the alarm rings and stops as ever, and nothing is
+// reported.
+TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSilently) {
+    serverBus().unregisterService(NotificationsName);
+    struct Reregister {
+        ~Reregister() { serverBus().registerService(NotificationsName); }
+    } reregister;
+    DBusDesktopNotifier real;
+    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    TForm1 main(withBus);
+    main.setAutoTick(false);
+    auto& u = *main.ui;
+    u.SpinEdit3->setValue(10);
+    u.SpinEdit4->setValue(20);
+    u.SpinEdit5->setValue(30);
+    u.CheckBox4->setChecked(true);
+    int tones = 0;
+    sound.onPlay = [&](const PlayedTone&) {
+        // Time for a reply (or its error) from the bus to come back.
+        waitFor([&] { return false; }, 300);
+        if (++tones == 3)
+            QMetaObject::invokeMethod(u.Button4, &QPushButton::click, Qt::QueuedConnection);
+        if (tones > 10) u.Label3->setText("0");
+    };
+    ::testing::internal::CaptureStderr();
+    clock.setTime(QTime(10, 20, 30));
+    main.Timer1Timer(&main);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tones, 3);
+    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_EQ(err.find("vantilo:"), std::string::npos) << err;
+    EXPECT_EQ(QString::fromStdString(err).indexOf("dbus", 0, Qt::CaseInsensitive), -1) << err;
+}
+
+#include "notification_bus_test.moc"

@@ -1,0 +1,105 @@
+// Gaps in the ticks (a suspend, a clock set forward): an alarm or a countdown expiry inside
+// the gap rings once, late, and says so; chimes stay silent; the stopwatch counts the gap.
+#include "missed_moments.h"
+#include "timing_test_support.h"
+
+namespace {
+
+using MissedMomentsTest = TimingFixture;
+
+// A suspend from 06:50:00 to 07:30:07 of the test day: the 07:00 chime, no chime moment at
+// either end.
+const QTime GapStart(6, 50, 0);
+const QTime GapEnd(7, 30, 7);
+
+TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
+    ui().SpinEdit3->setValue(7);
+    ui().SpinEdit4->setValue(0);
+    ui().SpinEdit5->setValue(0);
+    ui().CheckBox4->setChecked(true);
+    QStringList titles;
+    listen([&](const PlayedTone&) {
+        for (const auto& n : notifier.open()) titles << n.title;
+        postClick(ui().Button4);
+    });
+    tickAt(GapStart);
+    tickAt(GapEnd);
+    EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
+    EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, verspätet: geläutet um 07:30:07"});
+    nextTick();
+    EXPECT_EQ(countOf(AlarmTone), 1);
+}
+
+TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
+    ASSERT_TRUE(form1->Language->switchTo("en"));
+    ui().SpinEdit3->setValue(7);
+    ui().SpinEdit4->setValue(0);
+    ui().SpinEdit5->setValue(0);
+    ui().CheckBox4->setChecked(true);
+    QStringList titles;
+    listen([&](const PlayedTone&) {
+        for (const auto& n : notifier.open()) titles << n.title;
+        postClick(ui().Button4);
+    });
+    tickAt(GapStart);
+    tickAt(QTime(7, 41, 12));
+    EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});
+    form1->Language->switchTo("de");
+}
+
+TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain) {
+    ui().SpinEdit7->setValue(10);
+    ui().CheckBox5->setChecked(true);
+    QStringList titles;
+    QString restWhileRinging;
+    listen([&](const PlayedTone&) {
+        for (const auto& n : notifier.open()) titles << n.title;
+        restWhileRinging = ui().Label4->text();
+        postClick(ui().Button5);
+    });
+    tickAt(GapStart);
+    tickAt(GapEnd);
+    EXPECT_EQ(countOf(AlarmTone), 1);
+    EXPECT_EQ(titles, QStringList{"Countdown 00:10:00, verspätet: geläutet um 07:30:07"});
+    EXPECT_EQ(restWhileRinging, "600");  // reloaded as at any expiry
+}
+
+TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
+    ui().SpinEdit7->setValue(50);
+    ui().CheckBox5->setChecked(true);
+    ui().SpinEdit3->setValue(8);
+    ui().CheckBox4->setChecked(true);  // 08:01:01, after the gap
+    form1->Button7Click(ui().Button7);
+    tickAt(GapStart);
+    tickAt(GapEnd);
+    EXPECT_TRUE(sound.tones.empty());
+    EXPECT_TRUE(notifier.shown.isEmpty());
+    // The 2407 seconds after 06:50:00 are gone from the countdown and on the stopwatch.
+    EXPECT_EQ(ui().Label4->text(), QString::number(50 * 60 - 1 - 2407));
+    EXPECT_EQ(ui().Label18->text(), QString::number(1 + 2407));
+}
+
+TEST(TimeOfDayWithinTest, OnlyTheSecondsStrictlyInsideTheGapCount) {
+    const QDateTime start(QDate(2026, 12, 14), QTime(23, 0, 0));
+    const auto at = [&](int secs) { return start.addSecs(secs).toSecsSinceEpoch(); };
+    struct Case {
+        QTime time;
+        int from, to;  // seconds after 23:00:00
+        bool within;
+    };
+    const Case cases[] = {
+        {QTime(23, 30, 0), 0, 3600, true},
+        {QTime(23, 0, 0), 0, 3600, false},  // the gap's first second was ticked
+        {QTime(0, 0, 0), 0, 3600, false},   // its last one is ticked now
+        {QTime(0, 30, 0), 0, 7200, true},   // past midnight
+        {QTime(12, 0, 0), 0, 3600, false},
+        {QTime(12, 0, 0), 0, 3 * 86400, true},
+        {QTime(), 0, 3 * 86400, false},  // minute or second 60
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimeOfDayWithin(c.time, at(c.from), at(c.to)), c.within)
+            << c.time.toString().toStdString() << " in " << c.from << ".." << c.to;
+    }
+}
+
+}  // namespace
