@@ -18,12 +18,13 @@ TrayMenu::TrayMenu(TForm1& form) : QMenu(&form), form_(form) {
     });
     floating = addAction(QString(), this, [this] { form_.Button10Click(form_.ui->Button10); });
     stop = addAction(QString(), this, [this] { form_.StopRinging(); });
-    // Further entries (help, manual) go here, above the separator before quitting.
+    help = addAction(QString(), this, [this] { form_.ShowManual(); });
     addSeparator();
     quit = addAction(QString(), this, [this] { form_.close(); });
     showHide->setObjectName(QStringLiteral("TrayShowHide"));
     floating->setObjectName(QStringLiteral("TrayFloating"));
     stop->setObjectName(QStringLiteral("TrayStop"));
+    help->setObjectName(QStringLiteral("TrayHelp"));
     quit->setObjectName(QStringLiteral("TrayQuit"));
     connect(this, &QMenu::aboutToShow, this, &TrayMenu::refresh);
     refresh();
@@ -35,6 +36,7 @@ void TrayMenu::refresh() {
     floating->setText(tr("Uhrzeit immer im Vordergrund"));
     stop->setText(tr("Alarm stoppen"));
     stop->setVisible(form_.Alerts().anyRinging());
+    help->setText(tr("Hilfe"));
     quit->setText(tr("Beenden"));
 }
 

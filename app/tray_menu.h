@@ -1,7 +1,7 @@
 #pragma once
 // The tray icon's context menu: show or hide the main window, show the floating clock, stop
-// what rings (only while something rings), quit. The entries' texts follow the interface
-// language and the window's state each time the menu opens.
+// what rings (only while something rings), the manual, quit. The entries' texts follow the
+// interface language and the window's state each time the menu opens.
 #include <QMenu>
 
 class QAction;
@@ -23,6 +23,7 @@ public:
     QAction* showHide = nullptr;
     QAction* floating = nullptr;
     QAction* stop = nullptr;
+    QAction* help = nullptr;
     QAction* quit = nullptr;
 
 private:

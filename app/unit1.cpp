@@ -64,7 +64,7 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     connectHandlers();
     // F1: the PDF manual of the interface language.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { OpenManual(services.browser, ui->ComboBox1->currentText()); });
+            [this] { ShowManual(); });
     FormCreate(this);
     startCounting();
     armTimer();

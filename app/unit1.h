@@ -117,6 +117,8 @@ public:
     RingingAlerts& Alerts() { return *alerts_; }
     // Stops whatever rings, as its STOP button does.
     void StopRinging();
+    // Opens the PDF manual of the interface language (F1, the tray's help entry).
+    void ShowManual();
 
     // Stopwatch (unit1_stopwatch.cpp); tick step 8 checks Stoppuhr_Start itself.
     void Button7Click(QObject* Sender);

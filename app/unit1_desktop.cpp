@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 
 #include "label_numbers.h"
+#include "manual.h"
 #include "program_icon.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
@@ -86,6 +87,10 @@ void TForm1::updateTray() {
 void TForm1::StopRinging() {
     if (LabelValue(ui->Label3) == 1) Button4Click(ui->Button4);
     if (LabelValue(ui->Label6) == 1) Button5Click(ui->Button5);
+}
+
+void TForm1::ShowManual() {
+    OpenManual(services.browser, ui->ComboBox1->currentText());
 }
 
 void TForm1::Button10Click(QObject*) {

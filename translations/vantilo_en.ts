@@ -260,5 +260,9 @@
         <source>Countdown %1</source>
         <translation>Countdown %1</translation>
     </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,10 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
     menu().floating->trigger();
     EXPECT_TRUE(form2->isVisible());
 
+    menu().help->trigger();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0].fileName(), QString("Vantilo-Handbuch.pdf"));
+
     // Quitting works from the tray too, while the window is hidden there.
     menu().showHide->trigger();
     bool closed = false;
