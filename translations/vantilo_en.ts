@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Uhrzeit immer im Vordergrund</source>
-        <translation>Clock always on top</translation>
+        <translation>Time always on top</translation>
     </message>
     <message>
         <source>Vol</source>
