@@ -47,6 +47,17 @@ TForm1::TForm1(Services& services_, QWidget* parent)
         policy.setRetainSizeWhenHidden(true);
         cover->setSizePolicy(policy);
     }
+    // Controls that are never shown (the state labels, the test-tone button, the autostart
+    // box) are kept in a window of their own that is never shown either, so screen readers,
+    // which list a window's controls whether shown or not, do not offer them.
+    auto* unseen = new QWidget(this, Qt::Window);
+    unseen->setObjectName(QStringLiteral("UnseenControls"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->Label3),
+                       static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->Label6),
+                       static_cast<QWidget*>(ui->Label18), static_cast<QWidget*>(ui->Button1),
+                       static_cast<QWidget*>(ui->CheckBox6)}) {
+        w->setParent(unseen);
+    }
     // Enter as well as Space on a focused stop button stops the ringing.
     ui->Button4->setAutoDefault(true);
     ui->Button5->setAutoDefault(true);

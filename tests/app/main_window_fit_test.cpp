@@ -202,6 +202,24 @@ TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
     };
     for (const auto& [w, name] : names) EXPECT_EQ(w->accessibleName(), QString::fromUtf8(name));
     EXPECT_EQ(ui().TrackBar1->toolTip(), ui().TrackBar1->accessibleName());
+
+    // Controls the user never sees are not offered: walk what a screen reader is given.
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(form1.get())};
+    std::set<QObject*> offered;
+    while (!open.empty()) {
+        QAccessibleInterface* node = open.back();
+        open.pop_back();
+        offered.insert(node->object());
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface* child = node->child(i)) open.push_back(child);
+        }
+    }
+    for (QWidget* unseen :
+         {static_cast<QWidget*>(ui().CheckBox6), static_cast<QWidget*>(ui().Button1),
+          static_cast<QWidget*>(ui().Label3), static_cast<QWidget*>(ui().Label18)}) {
+        EXPECT_EQ(offered.count(unseen), 0u) << unseen->objectName().toStdString();
+    }
+    EXPECT_EQ(offered.count(ui().SpinEdit3), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, MainWindowFitTest,
