@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc_error_text.h"
 #include "codepage.h"
@@ -78,12 +79,32 @@ void TForm1::connectFormulaKeys() {
                 return false;
         }
     });
-    OnKey(u.ListBox1, [this](int key) {
-        if (key != Qt::Key_Escape) return false;
-        ui->Edit1->setFocus(Qt::OtherFocusReason);
-        ui->Panel1->hide();
-        return true;
-    });
+    // Escape anywhere in the panel closes it and brings the focus back to the field.
+    for (QWidget* inPanel : ui->Panel1->findChildren<QWidget*>()) {
+        if (inPanel->focusPolicy() == Qt::NoFocus) continue;
+        OnKey(inPanel, [this](int key) {
+            if (key != Qt::Key_Escape) return false;
+            ui->Edit1->setFocus(Qt::OtherFocusReason);
+            ui->Panel1->hide();
+            return true;
+        });
+    }
+    // Enter or Space on a function link the keyboard reached acts as a click on it.
+    using Handler = void (TForm1::*)(QObject*);
+    const std::pair<QLabel*, Handler> links[] = {
+        {u.Label7, &TForm1::Label7Click},   {u.Label8, &TForm1::Label8Click},
+        {u.Label9, &TForm1::Label9Click},   {u.Label10, &TForm1::Label10Click},
+        {u.Label11, &TForm1::Label11Click}, {u.Label12, &TForm1::Label12Click},
+        {u.Label13, &TForm1::Label13Click}, {u.Label14, &TForm1::Label14Click},
+        {u.Label15, &TForm1::Label15Click},
+    };
+    for (const auto& [label, handler] : links) {
+        OnKey(label, [this, label = label, handler = handler](int key) {
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+            (this->*handler)(label);
+            return true;
+        });
+    }
     // A click or Enter on a history line puts its formula back into the field.
     connect(u.ListBox1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { reuseFormula(ui->ListBox1->row(item)); });

@@ -203,6 +203,14 @@ TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt)
     ui().Edit1->setText("6");
     press(ui().Edit1, Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
+    // A function link reached by Tab: the panel stays, Enter wraps the field as a click does.
+    ui().Edit1->setText("x");
+    ui().Label10->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(panelShown());
+    press(ui().Label10, Qt::Key_Return);
+    EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
+    press(ui().Label10, Qt::Key_Escape);
+    EXPECT_FALSE(panelShown());
     // Leaving the panel for any other control closes it, as leaving the field does.
     ui().Edit1->setText("7");
     ui().ListBox1->setFocus(Qt::TabFocusReason);
