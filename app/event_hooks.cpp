@@ -1,5 +1,6 @@
 #include "event_hooks.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -14,8 +15,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent()) fn_(event);
-        return false;
+        return watched == parent() && fn_(event);
     }
 
 private:
@@ -40,5 +40,12 @@ void OnClick(QWidget* target, std::function<void()> fn) {
             fn();
         }
         return false;
+    });
+}
+
+void OnKey(QWidget* target, std::function<bool(int key)> fn) {
+    new EventHook(target, [fn = std::move(fn)](QEvent* event) {
+        if (event->type() != QEvent::KeyPress) return false;
+        return fn(static_cast<QKeyEvent*>(event)->key());
     });
 }

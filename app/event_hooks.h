@@ -11,3 +11,7 @@ void OnEvent(QObject* target, QEvent::Type type, std::function<void()> fn);
 
 // Runs fn when the left mouse button is pressed and released on the widget (a click).
 void OnClick(QWidget* target, std::function<void()> fn);
+
+// Runs fn for every key pressed while target has the focus; when fn returns true the key is
+// taken and target does not see it.
+void OnKey(QWidget* target, std::function<bool(int key)> fn);

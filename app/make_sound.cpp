@@ -1,4 +1,6 @@
 // A tone: its WAV image is built, played to the end, and released.
+#include <QCoreApplication>
+
 #include "unit1.h"
 
 void TForm1::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
@@ -9,6 +11,8 @@ void TForm1::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLev
         return;
     }
     const std::vector<std::uint8_t> image = BuildWaveImage(Frequency, Duration, Volume);
-    services.sound.playWave(image);
+    // The window stays live while the tone plays: clicks, repaints and the screen reader are
+    // handled. Nested ticks wait for the pumps between tones, so tones never overlap.
+    services.sound.playWave(image, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     Pump();
 }

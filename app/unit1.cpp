@@ -9,7 +9,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "display_text.h"
 #include "event_hooks.h"
+#include "fitted_size.h"
 #include "label_numbers.h"
 #include "manual.h"
 #include "marker_file.h"
@@ -46,9 +50,32 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(366, 497);
+    // The form's layout keeps the window at the size its content needs (never below the
+    // designed sizes); it cannot be resized by hand.
     ui->Label1->setText(QString(40, QChar(' ')));
     applyDesignedFonts();
+    // The stop buttons and the formula panel are drawn above the rows they cover; their room is
+    // kept while they are hidden, so showing them never moves or resizes the window.
+    for (QWidget* cover : {static_cast<QWidget*>(ui->Button4), static_cast<QWidget*>(ui->Button5),
+                           static_cast<QWidget*>(ui->Panel1)}) {
+        QSizePolicy policy = cover->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        cover->setSizePolicy(policy);
+    }
+    // Controls that are never shown (the state labels, the test-tone button, the autostart
+    // box) are kept in a window of their own that is never shown either, so screen readers,
+    // which list a window's controls whether shown or not, do not offer them.
+    auto* unseen = new QWidget(this, Qt::Window);
+    unseen->setObjectName(QStringLiteral("UnseenControls"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->Label3),
+                       static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->Label6),
+                       static_cast<QWidget*>(ui->Label18), static_cast<QWidget*>(ui->Button1),
+                       static_cast<QWidget*>(ui->CheckBox6)}) {
+        w->setParent(unseen);
+    }
+    // Enter as well as Space on a focused stop button stops the ringing.
+    ui->Button4->setAutoDefault(true);
+    ui->Button5->setAutoDefault(true);
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName("TrayIcon1");
@@ -91,13 +118,26 @@ void TForm1::setAutoTick(bool on) {
 }
 
 void TForm1::applyDesignedFonts() {
-    // The layout is drawn for an 11-pixel interface font; larger desktop fonts would clip.
-    setPixelHeight(this, 11);
+    // The rest of the window takes the desktop's interface font; the layout grows with it.
     setPixelHeight(ui->Label1, 27);
     setPixelHeight(ui->Label5, 9);
     setPixelHeight(ui->ListBox1, 9);
     setPixelHeight(ui->Label19, 20);
     setPixelHeight(ui->Label20, 20);
+    fitDisplays();
+}
+
+void TForm1::fitDisplays() {
+    // The displays change every second: fixed sizes taken from their fonts keep every text
+    // they can show whole without a new layout at each change.
+    constexpr QSize clockLeast(360, 88);
+    constexpr QSize displayLeast(74, 28);
+    const QDateTime sample(QDate(2000, 12, 31), QTime(23, 59, 59));
+    FitToLines(*ui->Label1, ClockText(sample).split(QChar('\n')), clockLeast);
+    // The longest countdown: 9999 hours, 59 minutes and 59 seconds.
+    const QStringList longest{SecondsToTime(9999LL * 3600 + 59 * 60 + 59)};
+    FitToLines(*ui->Label19, longest, displayLeast);
+    FitToLines(*ui->Label20, longest, displayLeast);
 }
 
 void TForm1::connectHandlers() {
@@ -141,6 +181,7 @@ void TForm1::connectHandlers() {
     OnClick(u.Label14, [this] { Label14Click(ui->Label14); });
     OnClick(u.Label15, [this] { Label15Click(ui->Label15); });
     OnClick(u.Label16, [this] { Label16Click(ui->Label16); });
+    connectFormulaKeys();
 }
 
 void TForm1::FormCreate(QObject*) {}
@@ -163,8 +204,13 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred, but a window taller or wider than the screen keeps its title bar and
+            // left edge on it.
+            const QRect available = screen->availableGeometry();
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(available.center());
+            frame.moveTop(std::max(frame.top(), available.top()));
+            frame.moveLeft(std::max(frame.left(), available.left()));
             move(frame.topLeft());
         }
     }

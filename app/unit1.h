@@ -175,7 +175,11 @@ protected:
 
 private:
     void connectHandlers();
+    void connectFormulaKeys();          // unit1_calculator.cpp
+    void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
+    void reuseFormula(int row);
     void applyDesignedFonts();
+    void fitDisplays();
     void readMarkerFile();
     std::optional<std::int64_t> takeDueSecond();
     bool tickDue() const;

@@ -2,15 +2,20 @@
 //
 // The engine works on Windows-1252 text; the field's UTF-8 goes in converted and the
 // formula and result come back as UTF-8.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "calc_error_text.h"
 #include "codepage.h"
+#include "event_hooks.h"
 #include "ucalcul.h"
 #include "ui_unit1.h"
 #include "unit1.h"
@@ -28,6 +33,10 @@ std::string ToEngine(const QString& text) {
     return vantilo::Utf8ToCp1252(text.toStdString());
 }
 
+// Each history line keeps the formula it was made from: the line itself also holds "=" and
+// the result, and a formula may hold "=" of its own.
+constexpr int FormulaRole = Qt::UserRole;
+
 // The field's text becomes the argument of the function.
 void WrapIn(QLineEdit* field, const char* function) {
     field->setText(QLatin1String(function) + field->text() + QLatin1Char(')'));
@@ -44,7 +53,87 @@ void TForm1::Edit1Click(QObject*) {
 }
 
 void TForm1::Edit1Exit(QObject*) {
+    // The panel belongs to the field: it stays while the focus moves into it (the history).
+    const QWidget* to = QApplication::focusWidget();
+    if (to && ui->Panel1->isAncestorOf(to)) return;
     ui->Panel1->hide();
+}
+
+void TForm1::connectFormulaKeys() {
+    auto& u = *ui;
+    // Enter in the field evaluates, as OK does.
+    connect(u.Edit1, &QLineEdit::returnPressed, this, [this] { Button6Click(ui->Button6); });
+    // Up and Down walk the history; Escape closes the panel.
+    OnKey(u.Edit1, [this](int key) {
+        switch (key) {
+            case Qt::Key_Up:
+                recallFormula(+1);
+                return true;
+            case Qt::Key_Down:
+                recallFormula(-1);
+                return true;
+            case Qt::Key_Escape:
+                ui->Panel1->hide();
+                return true;
+            default:
+                return false;
+        }
+    });
+    // Escape anywhere in the panel closes it and brings the focus back to the field.
+    for (QWidget* inPanel : ui->Panel1->findChildren<QWidget*>()) {
+        if (inPanel->focusPolicy() == Qt::NoFocus) continue;
+        OnKey(inPanel, [this](int key) {
+            if (key != Qt::Key_Escape) return false;
+            ui->Edit1->setFocus(Qt::OtherFocusReason);
+            ui->Panel1->hide();
+            return true;
+        });
+    }
+    // Enter or Space on a function link the keyboard reached acts as a click on it.
+    using Handler = void (TForm1::*)(QObject*);
+    const std::pair<QLabel*, Handler> links[] = {
+        {u.Label7, &TForm1::Label7Click},   {u.Label8, &TForm1::Label8Click},
+        {u.Label9, &TForm1::Label9Click},   {u.Label10, &TForm1::Label10Click},
+        {u.Label11, &TForm1::Label11Click}, {u.Label12, &TForm1::Label12Click},
+        {u.Label13, &TForm1::Label13Click}, {u.Label14, &TForm1::Label14Click},
+        {u.Label15, &TForm1::Label15Click},
+    };
+    for (const auto& [label, handler] : links) {
+        OnKey(label, [this, label = label, handler = handler](int key) {
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+            (this->*handler)(label);
+            return true;
+        });
+    }
+    // A click or Enter on a history line puts its formula back into the field.
+    connect(u.ListBox1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { reuseFormula(ui->ListBox1->row(item)); });
+    connect(u.ListBox1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { reuseFormula(ui->ListBox1->row(item)); });
+    // The focus leaving the panel for anything but the field closes it, as leaving the field
+    // does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        const QWidget* panel = ui->Panel1;
+        if (!from || !panel->isAncestorOf(from)) return;
+        if (to == ui->Edit1 || (to && panel->isAncestorOf(to))) return;
+        ui->Panel1->hide();
+    });
+}
+
+void TForm1::recallFormula(int direction) {
+    QListWidget* history = ui->ListBox1;
+    const int row = std::clamp(history->currentRow() + direction, -1, history->count() - 1);
+    if (row == history->currentRow()) return;
+    history->setCurrentRow(row);
+    // Below the newest line the field is empty again, ready for a new formula.
+    ui->Edit1->setText(row < 0 ? QString() : history->item(row)->data(FormulaRole).toString());
+}
+
+void TForm1::reuseFormula(int row) {
+    const QListWidgetItem* line = ui->ListBox1->item(row);
+    if (!line) return;
+    ui->Edit1->setText(line->data(FormulaRole).toString());
+    ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Edit1MouseLeave(QObject*) {}
@@ -100,14 +189,20 @@ void TForm1::Button6Click(QObject*) {
         const std::string result = calcul->Calc(0);
         failed = calcul->CalcError();
         if (failed) {
-            services.messages.showMessage(this, FromEngine(calcul->CalcErrorText()));
+            // The engine's own text stays as it is; the user reads it in the interface language.
+            services.messages.showWarning(this,
+                                          CalcErrorForDisplay(FromEngine(calcul->CalcErrorText())));
         } else {
             const QString line = FromEngine(calcul->Formula() + "=" + result);
             services.messages.showMessage(this, line);
-            ui->ListBox1->insertItem(0, line);
+            auto* item = new QListWidgetItem(line);
+            item->setData(FormulaRole, FromEngine(calcul->Formula()));
+            ui->ListBox1->insertItem(0, item);
         }
     }
     ui->Panel1->hide();
+    ui->ListBox1->setCurrentRow(-1);  // Up recalls the newest formula next
     // A rejected formula stays in the field for the user to correct.
     if (!failed) ui->Edit1->setText(QString());
+    ui->Edit1->setFocus(Qt::OtherFocusReason);
 }

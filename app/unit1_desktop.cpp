@@ -102,6 +102,7 @@ void TForm1::TrackBar1Change(QObject*) {
     QFont font = ui->Label1->font();
     font.setPointSize(size);
     ui->Label1->setFont(font);
+    fitDisplays();  // the window grows and shrinks with the clock
     if (Form2) {
         QFont floating = Form2->ui->Label1->font();
         floating.setFamily(QString::fromLatin1(Schriftart2));
@@ -119,6 +120,8 @@ void TForm1::ComboBox1Select(QObject*) {
 void TForm1::changeEvent(QEvent* event) {
     // The designer texts only: the hidden counters and the displays are not translatable.
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    // A new desktop font changes the displays' faces: they take the size it needs.
+    if (event->type() == QEvent::FontChange) fitDisplays();
     QWidget::changeEvent(event);
 }
 

@@ -40,7 +40,10 @@ private:
 // Shows the stop button and, if the aid is switched on, rings while the flag reads 1.
 void RingLoop(TForm1& form, QPushButton* stopButton, const QCheckBox* armed, const QLabel* ringing,
               bool& loopRunning) {
+    // Above every control it covers, and Space or Enter stops the ringing at once.
     stopButton->show();
+    stopButton->raise();
+    stopButton->setFocus(Qt::OtherFocusReason);
     if (!armed->isChecked() || loopRunning) return;
     const Running running(loopRunning);
     for (std::int32_t pass = 0; pass < RingPasses; ++pass) {

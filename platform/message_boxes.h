@@ -9,6 +9,8 @@ public:
     virtual ~MessageBoxes() = default;
     // A message with a single OK button; returns when it is closed.
     virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // The same for a problem the user should notice: a warning icon instead of information.
+    virtual void showWarning(QWidget* parent, const QString& text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
 };

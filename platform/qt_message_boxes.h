@@ -5,5 +5,6 @@
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(QWidget* parent, const QString& text) override;
+    void showWarning(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
 };

@@ -176,8 +176,64 @@
         <translation>%1, verspätet: geläutet um %2</translation>
     </message>
     <message>
-        <source>Stopp</source>
-        <translation>Stopp</translation>
+        <source>Schriftgröße der Uhr</source>
+        <translation>Schriftgröße der Uhr</translation>
+    </message>
+    <message>
+        <source>Piep-Intervall in Sekunden</source>
+        <translation>Piep-Intervall in Sekunden</translation>
+    </message>
+    <message>
+        <source>Anzahl Pieptöne</source>
+        <translation>Anzahl Pieptöne</translation>
+    </message>
+    <message>
+        <source>Alarm Stunde</source>
+        <translation>Alarm Stunde</translation>
+    </message>
+    <message>
+        <source>Alarm Minute</source>
+        <translation>Alarm Minute</translation>
+    </message>
+    <message>
+        <source>Alarm Sekunde</source>
+        <translation>Alarm Sekunde</translation>
+    </message>
+    <message>
+        <source>Countdown Stunden</source>
+        <translation>Countdown Stunden</translation>
+    </message>
+    <message>
+        <source>Countdown Minuten</source>
+        <translation>Countdown Minuten</translation>
+    </message>
+    <message>
+        <source>Countdown Sekunden</source>
+        <translation>Countdown Sekunden</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Verlauf der Formeln</source>
+        <translation>Verlauf der Formeln</translation>
+    </message>
+    <message>
+        <source>Formelfeld schließen</source>
+        <translation>Formelfeld schließen</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
     </message>
 </context>
 <context>
@@ -263,6 +319,101 @@
     <message>
         <source>Hilfe</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CalcErrors</name>
+    <message>
+        <source>invalid formule</source>
+        <translation>Ungültige Formel</translation>
+    </message>
+    <message>
+        <source>? operand </source>
+        <translation>Operand fehlt oder ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Invalid expression</source>
+        <translation>Ungültiger Ausdruck</translation>
+    </message>
+    <message>
+        <source>Invalid values</source>
+        <translation>Ungültige Werte</translation>
+    </message>
+    <message>
+        <source>Calculator is busy</source>
+        <translation>Der Rechner ist beschäftigt</translation>
+    </message>
+    <message>
+        <source>Invalid formula (..)</source>
+        <translation>Ungültige Formel (Klammern)</translation>
+    </message>
+    <message>
+        <source>Error, not enough params</source>
+        <translation>Fehler: zu wenige Parameter</translation>
+    </message>
+    <message>
+        <source>Not enough params</source>
+        <translation>Zu wenige Parameter</translation>
+    </message>
+    <message>
+        <source>Too many params</source>
+        <translation>Zu viele Parameter</translation>
+    </message>
+    <message>
+        <source>String value end error</source>
+        <translation>Fehler am Ende eines Textes</translation>
+    </message>
+    <message>
+        <source>Invalid set parameter [..]</source>
+        <translation>Ungültiger Mengenparameter [..]</translation>
+    </message>
+    <message>
+        <source>Invalid parameter for operation in [..]</source>
+        <translation>Ungültiger Parameter für die Operation in [..]</translation>
+    </message>
+    <message>
+        <source>Internal error, function with params</source>
+        <translation>Interner Fehler: Funktion mit Parametern</translation>
+    </message>
+    <message>
+        <source>Formula nested too deeply</source>
+        <translation>Formel zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>Formula too complex</source>
+        <translation>Formel zu komplex</translation>
+    </message>
+    <message>
+        <source>Text too long</source>
+        <translation>Text zu lang</translation>
+    </message>
+    <message>
+        <source>Wrong number in %1</source>
+        <translation>Falsche Zahl in %1</translation>
+    </message>
+    <message>
+        <source>Invalid varaible name %1</source>
+        <translation>Ungültiger Variablenname %1</translation>
+    </message>
+    <message>
+        <source>Invalid function %1...)</source>
+        <translation>Ungültige Funktion %1...)</translation>
+    </message>
+    <message>
+        <source>Unknown variable:%1, invalid character in name</source>
+        <translation>Unbekannte Variable: %1, ungültiges Zeichen im Namen</translation>
+    </message>
+    <message>
+        <source>Unknown variable:%1</source>
+        <translation>Unbekannte Variable: %1</translation>
+    </message>
+    <message>
+        <source>Error, convert to numeric value:%1</source>
+        <translation>Fehler beim Umwandeln in eine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Internal error oper code %1</source>
+        <translation>Interner Fehler, Operationscode %1</translation>
     </message>
 </context>
 </TS>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Stundensignal</source>
-        <translation>Hourly signal</translation>
+        <translation>Hourly chime</translation>
     </message>
     <message>
         <source>Viertel-Signal</source>
-        <translation>Quarter-hour</translation>
+        <translation>Quarter-hour chime</translation>
     </message>
     <message>
         <source>Ton Geben</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>In Tray</source>
-        <translation>To Tray</translation>
+        <translation>To tray</translation>
     </message>
     <message>
         <source>Piep jede x Sekunden</source>
-        <translation>Beep every x sec</translation>
+        <translation>Beep every x seconds</translation>
     </message>
     <message>
         <source>Alarm (hh/mm/ss)</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>(Sekunden/Anzahl Beep)</source>
-        <translation>(Seconds/Beeps)</translation>
+        <translation>(seconds / number of beeps)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Mit Windows starten</source>
-        <translation>Start with Windows</translation>
+        <translation>Start at login</translation>
     </message>
     <message>
         <source>Uhrzeit immer im Vordergrund</source>
@@ -176,8 +176,64 @@
         <translation>%1, late: rung at %2</translation>
     </message>
     <message>
-        <source>Stopp</source>
-        <translation>Stop</translation>
+        <source>Schriftgröße der Uhr</source>
+        <translation>Clock font size</translation>
+    </message>
+    <message>
+        <source>Piep-Intervall in Sekunden</source>
+        <translation>Beep interval in seconds</translation>
+    </message>
+    <message>
+        <source>Anzahl Pieptöne</source>
+        <translation>Number of beeps</translation>
+    </message>
+    <message>
+        <source>Alarm Stunde</source>
+        <translation>Alarm hour</translation>
+    </message>
+    <message>
+        <source>Alarm Minute</source>
+        <translation>Alarm minute</translation>
+    </message>
+    <message>
+        <source>Alarm Sekunde</source>
+        <translation>Alarm second</translation>
+    </message>
+    <message>
+        <source>Countdown Stunden</source>
+        <translation>Countdown hours</translation>
+    </message>
+    <message>
+        <source>Countdown Minuten</source>
+        <translation>Countdown minutes</translation>
+    </message>
+    <message>
+        <source>Countdown Sekunden</source>
+        <translation>Countdown seconds</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Verlauf der Formeln</source>
+        <translation>Formula history</translation>
+    </message>
+    <message>
+        <source>Formelfeld schließen</source>
+        <translation>Close the formula panel</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
     </message>
 </context>
 <context>
@@ -263,6 +319,101 @@
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>CalcErrors</name>
+    <message>
+        <source>invalid formule</source>
+        <translation>Invalid formula</translation>
+    </message>
+    <message>
+        <source>? operand </source>
+        <translation>Missing or unknown operand</translation>
+    </message>
+    <message>
+        <source>Invalid expression</source>
+        <translation>Invalid expression</translation>
+    </message>
+    <message>
+        <source>Invalid values</source>
+        <translation>Invalid values</translation>
+    </message>
+    <message>
+        <source>Calculator is busy</source>
+        <translation>The calculator is busy</translation>
+    </message>
+    <message>
+        <source>Invalid formula (..)</source>
+        <translation>Invalid formula (brackets)</translation>
+    </message>
+    <message>
+        <source>Error, not enough params</source>
+        <translation>Error: not enough parameters</translation>
+    </message>
+    <message>
+        <source>Not enough params</source>
+        <translation>Not enough parameters</translation>
+    </message>
+    <message>
+        <source>Too many params</source>
+        <translation>Too many parameters</translation>
+    </message>
+    <message>
+        <source>String value end error</source>
+        <translation>Error at the end of a text</translation>
+    </message>
+    <message>
+        <source>Invalid set parameter [..]</source>
+        <translation>Invalid set parameter [..]</translation>
+    </message>
+    <message>
+        <source>Invalid parameter for operation in [..]</source>
+        <translation>Invalid parameter for the operation in [..]</translation>
+    </message>
+    <message>
+        <source>Internal error, function with params</source>
+        <translation>Internal error: function with parameters</translation>
+    </message>
+    <message>
+        <source>Formula nested too deeply</source>
+        <translation>Formula nested too deeply</translation>
+    </message>
+    <message>
+        <source>Formula too complex</source>
+        <translation>Formula too complex</translation>
+    </message>
+    <message>
+        <source>Text too long</source>
+        <translation>Text too long</translation>
+    </message>
+    <message>
+        <source>Wrong number in %1</source>
+        <translation>Wrong number in %1</translation>
+    </message>
+    <message>
+        <source>Invalid varaible name %1</source>
+        <translation>Invalid variable name %1</translation>
+    </message>
+    <message>
+        <source>Invalid function %1...)</source>
+        <translation>Invalid function %1...)</translation>
+    </message>
+    <message>
+        <source>Unknown variable:%1, invalid character in name</source>
+        <translation>Unknown variable: %1, invalid character in name</translation>
+    </message>
+    <message>
+        <source>Unknown variable:%1</source>
+        <translation>Unknown variable: %1</translation>
+    </message>
+    <message>
+        <source>Error, convert to numeric value:%1</source>
+        <translation>Cannot convert to a number: %1</translation>
+    </message>
+    <message>
+        <source>Internal error oper code %1</source>
+        <translation>Internal error, operation code %1</translation>
     </message>
 </context>
 </TS>

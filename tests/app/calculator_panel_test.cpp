@@ -1,11 +1,13 @@
 // The calculator panel on the real main window, with the real engine.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "calc_error_text.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -18,6 +20,17 @@ protected:
         return lines;
     }
     bool panelShown() { return !ui().Panel1->isHidden(); }
+    void press(QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // The window shown and active, so the focus moves as it does for the user.
+    void showActive() {
+        form1->show();
+        QApplication::setActiveWindow(form1.get());
+        ui().Edit1->setFocus();
+        QCoreApplication::processEvents();
+    }
     void evaluate(const QString& formula) {
         ui().Edit1->setText(formula);
         ui().Panel1->hide();  // taking the focus to OK hides the panel first
@@ -42,8 +55,9 @@ TEST_F(CalculatorPanelTest, OkShowsTheLineAddsItOnTopAndEmptiesTheField) {
 TEST_F(CalculatorPanelTest, RejectedFormulaShowsItsErrorAndKeepsTheText) {
     evaluate("1+1");
     evaluate("1+");
-    ASSERT_EQ(messages.messages.size(), 2);
-    const QString error = messages.messages[1];
+    EXPECT_EQ(messages.messages.size(), 1);
+    ASSERT_EQ(messages.warnings.size(), 1);  // a warning, not an information
+    const QString error = messages.warnings[0];
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(error.contains('='));
     EXPECT_EQ(history(), QStringList{"1+1=2"});
@@ -69,7 +83,7 @@ TEST_F(CalculatorPanelTest, TextOutsideAsciiSurvivesTheEngine) {
 
 TEST_F(CalculatorPanelTest, EmptyFieldIsEvaluatedAndThePanelStaysHidden) {
     evaluate("");
-    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.size() + messages.warnings.size(), 1);
     EXPECT_FALSE(panelShown());
 }
 
@@ -133,6 +147,104 @@ TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(ui().Edit1, &out);
     EXPECT_FALSE(panelShown());
+}
+
+TEST_F(CalculatorPanelTest, EnterEvaluatesAndTheFocusStaysInTheField) {
+    showActive();
+    ui().Edit1->setText("2+3");
+    press(ui().Edit1, Qt::Key_Return);
+    EXPECT_EQ(messages.messages, QStringList{"2+3=5"});
+    EXPECT_EQ(ui().Edit1->text(), "");
+    // Also after OK, which takes the focus while it is clicked.
+    ui().Edit1->setText("4*4");
+    ui().Button6->setFocus();
+    ui().Button6->click();
+    EXPECT_EQ(history(), (QStringList{"4*4=16", "2+3=5"}));
+    EXPECT_TRUE(ui().Edit1->hasFocus());
+}
+
+TEST_F(CalculatorPanelTest, UpAndDownRecallEarlierFormulasAndALineCanBeReused) {
+    showActive();
+    for (const char* formula : {"1+1", "x = 100", "2*3"}) evaluate(formula);
+    ASSERT_EQ(history(), (QStringList{"2*3=6", "x = 100=1", "1+1=2"}));
+    // Up walks back to the oldest and stays there; Down comes back to an empty field.
+    const std::pair<int, const char*> steps[] = {
+        {Qt::Key_Up, "2*3"}, {Qt::Key_Up, "x = 100"},   {Qt::Key_Up, "1+1"},
+        {Qt::Key_Up, "1+1"}, {Qt::Key_Down, "x = 100"}, {Qt::Key_Down, "2*3"},
+        {Qt::Key_Down, ""},  {Qt::Key_Down, ""},
+    };
+    for (const auto& [key, field] : steps) {
+        press(ui().Edit1, key);
+        EXPECT_EQ(ui().Edit1->text(), field);
+    }
+    // A click on a line (its formula holds "=" of its own) or Enter on it.
+    emit ui().ListBox1->itemClicked(ui().ListBox1->item(1));
+    EXPECT_EQ(ui().Edit1->text(), "x = 100");
+    EXPECT_TRUE(ui().Edit1->hasFocus());
+    emit ui().ListBox1->itemActivated(ui().ListBox1->item(2));
+    EXPECT_EQ(ui().Edit1->text(), "1+1");
+}
+
+TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt) {
+    showActive();
+    evaluate("1+1");
+    ui().Edit1->setText("5");
+    ASSERT_TRUE(panelShown());
+    ui().ListBox1->setFocus(Qt::MouseFocusReason);  // a click into the history
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panelShown());
+    ui().Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(panelShown());
+    ui().ListBox1->setFocus(Qt::TabFocusReason);
+    press(ui().ListBox1, Qt::Key_Escape);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(ui().Edit1->hasFocus());
+
+    ui().Edit1->setText("6");
+    press(ui().Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(panelShown());
+    // A function link reached by Tab: the panel stays, Enter wraps the field as a click does.
+    ui().Edit1->setText("x");
+    ui().Label10->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(panelShown());
+    press(ui().Label10, Qt::Key_Return);
+    EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
+    press(ui().Label10, Qt::Key_Escape);
+    EXPECT_FALSE(panelShown());
+    // Leaving the panel for any other control closes it, as leaving the field does.
+    ui().Edit1->setText("7");
+    ui().ListBox1->setFocus(Qt::TabFocusReason);
+    ui().Button7->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(panelShown());
+}
+
+TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
+    struct Case {
+        const char* engine;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"? operand ", "Operand fehlt oder ist unbekannt", "Missing or unknown operand"},
+        {"invalid formule", "Ungültige Formel", "Invalid formula"},
+        {"Unknown variable:zz", "Unbekannte Variable: zz", "Unknown variable: zz"},
+        {"Unknown variable:z$, invalid character in name",
+         "Unbekannte Variable: z$, ungültiges Zeichen im Namen",
+         "Unknown variable: z$, invalid character in name"},
+        {"Something new", "Something new", "Something new"},  // unknown texts as they are
+    };
+    for (const char* code : {"de", "en"}) {
+        ASSERT_TRUE(form1->Language->switchTo(code));
+        for (const Case& c : cases) {
+            const QString expected =
+                QString::fromUtf8(code == QString("de") ? c.german : c.english);
+            EXPECT_EQ(CalcErrorForDisplay(QString::fromUtf8(c.engine)), expected) << c.engine;
+        }
+    }
+    // The window shows the translated text; the engine's own stays untouched.
+    evaluate("1+");
+    ASSERT_EQ(messages.warnings.size(), 1);
+    EXPECT_EQ(messages.warnings[0], "Missing or unknown operand");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <vector>
+
 #include "main_window_fixture.h"
 
 namespace {
@@ -101,22 +103,26 @@ TEST_F(FormShowTest, NoMarkerFileLeavesTheBoxAlone) {
 }
 
 TEST_F(FormShowTest, WindowIsFixedSizeWithoutMaximiseButton) {
-    EXPECT_EQ(form1->size(), QSize(366, 497));
+    form1->show();
+    // The size its content needs, never below the designed client area.
+    EXPECT_GE(form1->width(), 366);
+    EXPECT_GE(form1->height(), 497);
     EXPECT_EQ(form1->minimumSize(), form1->maximumSize());
     EXPECT_TRUE(form1->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form1->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form1->windowTitle(), "Vantilo V2.0");
 }
 
-// The control set other code relies on: names, places, start values and visibility.
+// The control set other code relies on: names, designed sizes (as minimums), start texts and
+// visibility; and the designed arrangement: rows from top to bottom, left to right in a row.
 struct ControlCase {
     const char* name;
-    QRect geometry;
+    QRect designed;
     QString text;
     bool hidden;
 };
 
-TEST_F(FormShowTest, ControlsHaveTheirDesignedPlacesTextsAndVisibility) {
+TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
     const ControlCase controls[] = {
         {"Label1", {3, 32, 360, 88}, QString(40, ' '), false},
         {"CheckBox1", {16, 136, 95, 19}, "Stundensignal", false},
@@ -151,17 +157,57 @@ TEST_F(FormShowTest, ControlsHaveTheirDesignedPlacesTextsAndVisibility) {
         {"Button10", {164, 160, 185, 23}, "Uhrzeit immer im Vordergrund", false},
         {"Label21", {256, 456, 17, 15}, "Vol", false},
     };
+    QWidget* window = form1.get();
+    window->adjustSize();
     for (const auto& c : controls) {
         auto* w = form1->findChild<QWidget*>(c.name);
         ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
         EXPECT_EQ(w->isHidden(), c.hidden) << c.name;
+        if (!c.hidden) {
+            EXPECT_GE(w->width(), c.designed.width()) << c.name;
+            EXPECT_GE(w->height(), c.designed.height()) << c.name;
+        }
         QString text;
         if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
         if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
         EXPECT_EQ(text, c.text) << c.name;
     }
+    // Rows in their designed order, each control left of the next in its row.
+    auto at = [&](const char* name) {
+        const QWidget* w = form1->findChild<QWidget*>(name);
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    const std::vector<std::vector<const char*>> rows = {
+        {"TrackBar1"},
+        {"Label1"},
+        {"CheckBox1", "ComboBox1"},
+        {"CheckBox2", "Button10"},
+        {"CheckBox3", "SpinEdit1", "SpinEdit2"},
+        {"Label5"},
+        {"CheckBox4", "SpinEdit3", "SpinEdit4", "SpinEdit5"},
+        {"CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8"},
+        {"Label20"},
+        {"Label17", "Button7", "Button8", "Button9"},
+        {"Label19"},
+        {"Edit1", "Button6"},
+        {"Button3", "Button2", "Label21", "SpinEdit9"},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t i = 1; i < rows[r].size(); ++i) {
+            EXPECT_LT(at(rows[r][i - 1]).right(), at(rows[r][i]).left()) << rows[r][i];
+            EXPECT_TRUE(at(rows[r][i - 1]).center().y() >= at(rows[r][i]).top() &&
+                        at(rows[r][i - 1]).center().y() <= at(rows[r][i]).bottom())
+                << rows[r][i];
+        }
+        if (r > 0) {
+            EXPECT_LT(at(rows[r - 1][0]).bottom(), at(rows[r][0]).top()) << rows[r][0];
+        }
+    }
+    // The spin edits of the three timing rows stand in columns.
+    EXPECT_EQ(at("SpinEdit1").left(), at("SpinEdit3").left());
+    EXPECT_EQ(at("SpinEdit3").left(), at("SpinEdit6").left());
+    EXPECT_EQ(at("SpinEdit4").left(), at("SpinEdit7").left());
 }
 
 TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {

@@ -1,4 +1,7 @@
 // The daily alarm on the real main window: when it rings, what it plays, how it stops.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "timing_test_support.h"
 
 namespace {
@@ -126,6 +129,31 @@ TEST_F(AlarmTest, UncheckingWhileRingingDoesNotStopIt) {
     });
     tickAt(QTime(10, 20, 30));
     EXPECT_EQ(countOf(AlarmTone), 3);
+}
+
+TEST_F(AlarmTest, TheShownStopButtonHasTheFocusSoSpaceOrEnterStopsTheRinging) {
+    form1->show();
+    QApplication::setActiveWindow(form1.get());
+    int minute = 20;
+    for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
+        ui().Edit1->setFocus();
+        armAt(10, ++minute, 5);
+        bool focused = false;
+        listen([&, n = 0](const PlayedTone&) mutable {
+            if (++n != 2) return;
+            focused = ui().Button4->hasFocus();
+            QWidget* target = QApplication::focusWidget();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(' ')));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(' ')));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        });
+        sound.tones.clear();
+        tickAt(QTime(10, minute, 5));
+        EXPECT_TRUE(focused) << key;
+        EXPECT_EQ(sound.tones.size(), 2u) << key;
+        EXPECT_TRUE(ui().Button4->isHidden()) << key;
+    }
 }
 
 }  // namespace

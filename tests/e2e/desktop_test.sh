@@ -22,21 +22,26 @@ start_app LANG=de_DE.UTF-8 "$exe"
 
 main=$(wait_window "Vantilo V2.0" 30) || fail "no main window titled \"Vantilo V2.0\""
 sleep 2
-# The time display: hh:mm of the system clock (allow a minute's turn while reading).
+# The time display: hh:mm of the system clock (allow a minute's turn while reading). The
+# controls are found by their captions, wherever the layout puts them.
 before=$(date +%H:%M)
-text=$(ocr "$main" 360x60+3+32)
+text=$(ocr "$main")
 after=$(date +%H:%M)
-echo "time display reads: $text"
+echo "window reads: $text"
 grep -q -e "$before" -e "$after" <<<"$text" || fail "time display \"$text\" is not the system time $before"
 today=$(date +%d.%m.%Y)
-grep -q "$today" <<<"$(ocr "$main" 360x88+3+32)" || fail "date display does not show $today"
+grep -q "$today" <<<"$text" || fail "date display does not show $today"
+ok=$(find_word "$main" OK) || fail "no OK button"
+front=$(find_word "$main" Vordergrund) || fail "no \"Uhrzeit immer im Vordergrund\" button"
+tray_button=$(find_word "$main" Tray) || fail "no \"In Tray\" button"
+read -r ok_x ok_y <<<"$ok"
 [ -n "$shots" ] && import -window "$main" "$shots/main-window.png"
 
-# The formula field: "1+1" and OK opens a message box with "1+1=2".
-xdotool mousemove --window "$main" 100 419 click --repeat 3 1
+# The formula field, left of OK: "1+1" and OK opens a message box with "1+1=2".
+xdotool mousemove --window "$main" $((ok_x - 60)) "$ok_y" click --repeat 3 1
 xdotool key --clearmodifiers ctrl+a BackSpace
 xdotool type --delay 80 "1+1"
-click "$main" 325 420
+click "$main" $ok
 box=$(wait_other_window "$main" 10) || fail "no message box after OK"
 boxtext=$(ocr "$box")
 echo "message box reads: $boxtext"
@@ -45,7 +50,7 @@ xdotool key Return
 sleep 0.5
 
 # "Uhrzeit immer im Vordergrund" shows the floating clock, kept above other windows.
-click "$main" 256 171
+click "$main" $front
 float=$(wait_other_window "$main" 10) || fail "the floating clock did not appear"
 xprop -id "$float" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the floating clock is not on top"
 if [ -n "$shots" ]; then
@@ -57,7 +62,7 @@ fi
 
 # "In Tray": hidden to the tray and restored by a double click on the icon; without a
 # tray it minimises instead, and the window manager restores it.
-click "$main" 48 479
+click "$main" $tray_button
 if [ $tray -eq 1 ]; then
     wait_gone "Vantilo V2.0" 10 || fail "\"In Tray\" did not hide the main window"
     icon=""

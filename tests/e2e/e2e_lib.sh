@@ -126,3 +126,29 @@ wait_exit() {
     done
     fail "the program did not exit"
 }
+
+# find_word WINDOW WORD: prints "X Y", the centre of the first word tesseract reads as
+# WORD (or with WORD in it) in the window, in the window's coordinates; fails when no such
+# word is seen in a few tries. Finds controls by their captions wherever the layout puts them.
+find_word() {
+    local win=$1 word=$2 try psm
+    for try in 1 2 3; do
+        import -window "$win" "$E2E_TMP/find.png"
+        convert "$E2E_TMP/find.png" -resize 300% -colorspace Gray "$E2E_TMP/find-ocr.png"
+        for psm in 11 6; do
+            tesseract "$E2E_TMP/find-ocr.png" - --psm "$psm" tsv 2>/dev/null |
+                awk -F'\t' -v w="$word" '
+                    NR > 1 && index($12, w) { printf "%d %d\n", ($7 + $9 / 2) / 3, ($8 + $10 / 2) / 3; found = 1; exit }
+                    END { exit !found }' && return 0
+        done
+        sleep 1
+    done
+    return 1
+}
+
+# window_size WINDOW: prints "WIDTH HEIGHT" of the window.
+window_size() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$WIDTH $HEIGHT"
+}

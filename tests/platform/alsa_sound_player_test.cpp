@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "alsa_sound_player.h"
 
@@ -70,7 +71,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AlsaPlayerTest, PlaysTheImageToTheEndAndTakesItsDuration) {
+TEST_F(AlsaPlayerTest, PlaysTheImageToTheEndAndTakesItsDurationKeepingTheCallerBusy) {
     std::vector<std::uint8_t> samples(2205);  // 200 ms at 11025/s
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
     const auto image = waveImage(11025, samples);
@@ -78,11 +79,20 @@ TEST_F(AlsaPlayerTest, PlaysTheImageToTheEndAndTakesItsDuration) {
     AlsaSoundPlayer player;
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    player.playWave(image);
+    // The caller's thread runs whilePlaying again and again while the tone plays.
+    int calls = 0;
+    bool elsewhere = false;
+    const auto caller = std::this_thread::get_id();
+    player.playWave(image, [&] {
+        ++calls;
+        elsewhere |= std::this_thread::get_id() != caller;
+    });
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     EXPECT_GE(elapsed, std::chrono::milliseconds(200));  // the null device does not pace
+    EXPECT_GE(calls, 5);  // about every 10 ms; at least every 20 ms is promised
+    EXPECT_FALSE(elsewhere);
     QFile played(output);
     ASSERT_TRUE(played.open(QIODevice::ReadOnly));
     const QByteArray bytes = played.readAll();

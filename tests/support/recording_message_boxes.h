@@ -7,10 +7,11 @@
 #include "message_boxes.h"
 
 // Records message boxes instead of showing them; questions take queued answers (Yes when
-// none is queued).
+// none is queued). Warnings are recorded apart from plain messages.
 class RecordingMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(QWidget*, const QString& text) override { messages.append(text); }
+    void showWarning(QWidget*, const QString& text) override { warnings.append(text); }
     bool askYesNo(QWidget*, const QString& text) override {
         questions.append(text);
         if (answers.empty()) return true;
@@ -20,6 +21,7 @@ public:
     }
 
     QStringList messages;
+    QStringList warnings;
     QStringList questions;
     std::deque<bool> answers;
 };

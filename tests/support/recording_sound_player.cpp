@@ -1,7 +1,9 @@
 #include "recording_sound_player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <tuple>
 
 #include "wave_format.h"
@@ -21,7 +23,8 @@ int estimateFrequency(std::span<const std::uint8_t> samples) {
 
 }  // namespace
 
-void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image) {
+void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image,
+                                    const std::function<void()>& whilePlaying) {
     PlayedTone tone;
     tone.startedAt = clock_.now();
     tone.image.assign(image.begin(), image.end());
@@ -63,5 +66,14 @@ void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image) {
     }
     tones.push_back(tone);
     if (onPlay) onPlay(tones.back());
+    if (realTime) {
+        using namespace std::chrono;
+        const auto end = steady_clock::now() + milliseconds(tone.durationMs);
+        for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
+            if (whilePlaying) whilePlaying();
+            std::this_thread::sleep_for(
+                std::min<steady_clock::duration>(milliseconds(5), end - now));
+        }
+    }
     clock_.advanceMs(tone.durationMs);
 }

@@ -20,13 +20,16 @@ struct PlayedTone {
 };
 
 // Records every tone instead of playing it and moves the fake clock on by the tone's length,
-// as a real tone would take that long.
+// as a real tone would take that long. With realTime set a tone also takes its length on the
+// steady clock, running whilePlaying every few milliseconds meanwhile, as the real player does.
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
     explicit RecordingSoundPlayer(FakeClock& clock) : clock_(clock) {}
-    void playWave(std::span<const std::uint8_t> image) override;
+    void playWave(std::span<const std::uint8_t> image,
+                  const std::function<void()>& whilePlaying = {}) override;
 
     std::vector<PlayedTone> tones;
+    bool realTime = false;
     // Runs after a tone is recorded and before the clock moves on.
     std::function<void(const PlayedTone&)> onPlay;
 

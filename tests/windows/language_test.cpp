@@ -40,9 +40,9 @@ protected:
 TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestoresThem) {
     select(1);
     Captions en = captions();
-    EXPECT_EQ(en.hourly, "Hourly signal");
+    EXPECT_EQ(en.hourly, "Hourly chime");
     EXPECT_EQ(en.floatingClock, "Time always on top");
-    EXPECT_EQ(en.beeper, "Beep every x sec");
+    EXPECT_EQ(en.beeper, "Beep every x seconds");
     EXPECT_EQ(en.stopwatch, "Stopwatch");
     EXPECT_EQ(en.title2, "Time");
     EXPECT_EQ(en.show, "Show");
@@ -120,7 +120,7 @@ TEST_F(LanguageTest, TheShowingTakesTheSystemLanguage) {
     locale.languageName = "English";
     form1->show();
     settle();
-    EXPECT_EQ(ui().CheckBox1->text(), "Hourly signal");
+    EXPECT_EQ(ui().CheckBox1->text(), "Hourly chime");
     form1->hide();
     locale.languageName = "German";
     form1->show();

@@ -1,0 +1,265 @@
+// The main window at the desktop's fonts and scales: every text fits its control, no two
+// controls overlap except where one is meant to cover others, and the screen reader finds a
+// name for every control. Runs at the scale factor of the environment (ctest runs it at 1 and
+// at 1.5).
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "clock_face.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+// The named controls of the form (not the parts Qt builds inside them).
+bool IsControl(const QWidget* w) {
+    static const QRegularExpression name(
+        "^(Label|CheckBox|Button|SpinEdit|ComboBox|Edit|ListBox|TrackBar|Panel|Shape)\\d+$");
+    return name.match(w->objectName()).hasMatch();
+}
+
+QString Describe(const QWidget* w) {
+    return w->objectName();
+}
+
+// What text of W would not fit, or an empty string.
+QString Clipped(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        const QRect room =
+            label->contentsRect().adjusted(label->margin() + std::max(0, label->indent()),
+                                           label->margin(), -label->margin(), -label->margin());
+        // Each line as wide as its advance, the lines one font height apart.
+        const QFontMetrics metrics = label->fontMetrics();
+        const QStringList lines = label->text().split('\n');
+        QSize needed(0, static_cast<int>(lines.size()) * metrics.height() +
+                            static_cast<int>(lines.size() - 1) * std::max(0, metrics.leading()));
+        for (const QString& line : lines)
+            needed.setWidth(std::max(needed.width(), metrics.horizontalAdvance(line)));
+        if (needed.width() > room.width() || needed.height() > room.height())
+            return QString("\"%1\" needs %2x%3, has %4x%5")
+                .arg(label->text())
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+        return {};
+    }
+    // The other controls' size hints hold their whole text (captions, the widest value, the
+    // longest item).
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QComboBox*>(w)) {
+        const QSize hint = w->sizeHint();
+        if (hint.width() > w->width() || hint.height() > w->height())
+            return QString("needs %1x%2, has %3x%4")
+                .arg(hint.width())
+                .arg(hint.height())
+                .arg(w->width())
+                .arg(w->height());
+    }
+    return {};
+}
+
+std::vector<QWidget*> VisibleControls(QWidget* parent) {
+    std::vector<QWidget*> found;
+    for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsControl(w) && w->isVisible()) found.push_back(w);
+    }
+    return found;
+}
+
+using FitCase = std::tuple<const char*, const char*>;  // font family, language
+
+class MainWindowFitTest : public MainWindowFixture, public ::testing::WithParamInterface<FitCase> {
+protected:
+    void SetUp() override {
+        const auto [family, language] = GetParam();
+        if (!QFontDatabase::families().contains(family)) GTEST_SKIP() << family << " missing";
+        previousFont_ = QApplication::font();
+        QApplication::setFont(QFont(family, 10));
+        locale.languageName = QString(language) == "de" ? "German" : "English";
+        form1->show();
+        QCoreApplication::processEvents();
+        tickAt(QTime(23, 59, 58));
+        // The longest texts the two displays can be given.
+        ui().Label19->setText(SecondsToTime(9999LL * 3600 + 59 * 60 + 59));
+        ui().Label20->setText(ui().Label19->text());
+        settle();
+    }
+    void TearDown() override {
+        if (previousFont_) QApplication::setFont(*previousFont_);
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // Every visible control under Parent: its text fits, and none overlaps another but for
+    // the pairs Allowed accepts.
+    template <typename Allowed>
+    void expectFitAndNoOverlap(QWidget* parent, Allowed allowed) {
+        const auto controls = VisibleControls(parent);
+        for (const QWidget* w : controls) {
+            EXPECT_EQ(Clipped(w).toStdString(), "") << Describe(w).toStdString();
+            EXPECT_TRUE(parent->rect().contains(w->geometry())) << Describe(w).toStdString();
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                if (!controls[i]->geometry().intersects(controls[j]->geometry())) continue;
+                EXPECT_TRUE(allowed(controls[i], controls[j]))
+                    << Describe(controls[i]).toStdString() << " overlaps "
+                    << Describe(controls[j]).toStdString();
+            }
+        }
+    }
+
+private:
+    std::optional<QFont> previousFont_;
+};
+
+TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
+    QWidget* panel = ui().Panel1;
+    expectFitAndNoOverlap(form1.get(), [](const QWidget*, const QWidget*) { return false; });
+
+    // The formula panel covers the countdown and stopwatch rows, and only those.
+    form1->Edit1Click(ui().Edit1);
+    settle();
+    expectFitAndNoOverlap(panel, [](const QWidget*, const QWidget*) { return false; });
+    const std::set<QString> covered{"Shape3",  "CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8",
+                                    "Label20", "Shape4",    "Label17",   "Button7",   "Button8",
+                                    "Button9", "Label19",   "Shape5"};
+    expectFitAndNoOverlap(form1.get(), [&](const QWidget* a, const QWidget* b) {
+        const QWidget* other = a == panel ? b : b == panel ? a : nullptr;
+        return other && covered.count(other->objectName()) > 0;
+    });
+    form1->Label16Click(ui().Label16);
+
+    // A shown stop button lies above what it covers: a click at its centre reaches it.
+    for (const auto& [ring, button] :
+         {std::pair{&TForm1::Alarm, ui().Button4}, std::pair{&TForm1::Alarm2, ui().Button5}}) {
+        (form1.get()->*ring)();  // its aid is switched off: shows the button, rings nothing
+        settle();
+        expectFitAndNoOverlap(form1.get(), [&](const QWidget* a, const QWidget* b) {
+            return a == button || b == button;
+        });
+        QWidget* hit = form1->childAt(button->geometry().center());
+        EXPECT_TRUE(hit == button || button->isAncestorOf(hit))
+            << button->objectName().toStdString() << " is covered by "
+            << (hit ? hit->objectName().toStdString() : "nothing");
+        EXPECT_TRUE(button->hasFocus() || !form1->isActiveWindow());
+        button->hide();
+    }
+}
+
+TEST_P(MainWindowFitTest, ClockShowsBothLinesWholeAtEveryFontSizeAndTheWindowGrows) {
+    ClockFace* face = ui().Label1;
+    int previousWidth = 0;
+    for (const int size : {5, 20, 50}) {
+        ui().TrackBar1->setValue(size);
+        settle();
+        const QStringList lines = face->text().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        const QFontMetrics metrics(face->font());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.boundingRect(line).width(), face->contentsRect().width())
+                << size << " " << line.toStdString();
+        }
+        EXPECT_LE(2 * metrics.height(), face->contentsRect().height()) << size;
+        EXPECT_TRUE(form1->rect().contains(face->geometry())) << size;
+        EXPECT_GE(form1->width(), previousWidth) << size;
+        previousWidth = form1->width();
+        expectFitAndNoOverlap(form1.get(), [](const QWidget*, const QWidget*) { return false; });
+    }
+}
+
+TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
+    const bool german = QString(std::get<1>(GetParam())) == "de";
+    for (QWidget* w : form1->findChildren<QWidget*>()) {
+        if (!IsControl(w) || !w->isVisible() || w->focusPolicy() == Qt::NoFocus) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
+            << w->objectName().toStdString();
+    }
+    const std::pair<QWidget*, const char*> names[] = {
+        {ui().SpinEdit3, german ? "Alarm Stunde" : "Alarm hour"},
+        {ui().SpinEdit7, german ? "Countdown Minuten" : "Countdown minutes"},
+        {ui().TrackBar1, german ? "Schriftgröße der Uhr" : "Clock font size"},
+    };
+    for (const auto& [w, name] : names) EXPECT_EQ(w->accessibleName(), QString::fromUtf8(name));
+    EXPECT_EQ(ui().TrackBar1->toolTip(), ui().TrackBar1->accessibleName());
+
+    // Controls the user never sees are not offered: walk what a screen reader is given.
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(form1.get())};
+    std::set<QObject*> offered;
+    while (!open.empty()) {
+        QAccessibleInterface* node = open.back();
+        open.pop_back();
+        offered.insert(node->object());
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface* child = node->child(i)) open.push_back(child);
+        }
+    }
+    for (QWidget* unseen :
+         {static_cast<QWidget*>(ui().CheckBox6), static_cast<QWidget*>(ui().Button1),
+          static_cast<QWidget*>(ui().Label3), static_cast<QWidget*>(ui().Label18)}) {
+        EXPECT_EQ(offered.count(unseen), 0u) << unseen->objectName().toStdString();
+    }
+    EXPECT_EQ(offered.count(ui().SpinEdit3), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, MainWindowFitTest,
+                         ::testing::Combine(::testing::Values("DejaVu Sans", "Liberation Sans",
+                                                              "Noto Sans"),
+                                            ::testing::Values("de", "en")),
+                         [](const ::testing::TestParamInfo<FitCase>& param) {
+                             std::string name = std::string(std::get<0>(param.param)) + "_" +
+                                                std::get<1>(param.param);
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+class MainWindowPlacementTest : public MainWindowFixture {};
+
+TEST_F(MainWindowPlacementTest, FirstShowCentresTheWindowWithItsTitleBarOnTheScreen) {
+    form1->show();
+    const QRect available = form1->screen()->availableGeometry();
+    const QRect frame = form1->frameGeometry();
+    EXPECT_GE(frame.top(), available.top());
+    EXPECT_GE(frame.left(), available.left());
+    if (frame.height() <= available.height()) {
+        EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
+    }
+}
+
+TEST_F(MainWindowPlacementTest, TabWalksTheControlsTopToBottomLeftToRight) {
+    form1->show();
+    QApplication::setActiveWindow(form1.get());
+    ui().TrackBar1->setFocus(Qt::TabFocusReason);
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 22; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(' '),
+              "TrackBar1 CheckBox1 CheckBox2 ComboBox1 Button10 CheckBox3 SpinEdit1 SpinEdit2 "
+              "CheckBox4 SpinEdit3 SpinEdit4 SpinEdit5 CheckBox5 SpinEdit6 SpinEdit7 SpinEdit8 "
+              "Button7 Button8 Button9 Edit1 Button6 Button3 Button2");
+}
+
+}  // namespace
