@@ -20,23 +20,26 @@ ASOUND
 start_x
 start_wm
 
-# set_spin WINDOW X Y VALUE: types VALUE into the spin box at client coordinates X, Y.
-set_spin() {
-    xdotool mousemove --window "$1" "$2" "$3" click --repeat 3 1
-    xdotool key --clearmodifiers ctrl+a BackSpace
-    xdotool type --delay 80 "$4"
+# type_next VALUE: moves the focus on with Tab and types VALUE into the spin box it reaches.
+type_next() {
     xdotool key Tab
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    xdotool type --delay 80 "$1"
     sleep 0.3
 }
 
-# First run: the alarm at 04:10:20, switched on.
+# First run: the alarm at 04:10:20, switched on. The alarm's check box is found by its
+# caption; its three spin boxes follow it in the tab order.
 start_app HOME="$home" XDG_CONFIG_HOME="$config" "$exe"
 main=$(wait_window "Vantilo V2.0" 30) || fail "no main window"
 sleep 1
-set_spin "$main" 190 263 4
-set_spin "$main" 246 263 10
-set_spin "$main" 310 263 20
-click "$main" 24 265
+read -r x y < <(find_word "$main" "Alarm") || fail "no \"Alarm\" check box found"
+click "$main" "$x" "$y"
+type_next 4
+type_next 10
+type_next 20
+xdotool key Tab
+sleep 0.5
 close_window "Vantilo V2.0"
 wait_exit 10
 conf="$config/vantilo/vantilo.conf"
