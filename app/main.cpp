@@ -18,6 +18,7 @@
 #include "unit2.h"
 #include "unit3.h"
 #include "vantilo_application.h"
+#include "x11_compositor.h"
 #include "xdg_autostart_entry.h"
 
 namespace {
@@ -76,7 +77,8 @@ int project1(int argc, char** argv) {
     XdgAutostartEntry autostart;
     QtWebBrowser browser;
     QtSystemTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+    X11Compositor compositor;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, compositor};
 
     auto Form1 = std::make_unique<TForm1>(services);
     auto Form2 = std::make_unique<TForm2>(services, *Form1);

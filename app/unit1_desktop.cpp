@@ -9,7 +9,6 @@
 
 #include "program_icon.h"
 #include "ui_unit1.h"
-#include "ui_unit2.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -77,11 +76,11 @@ void TForm1::TrackBar1Change(QObject*) {
     font.setPointSize(size);
     ui->Label1->setFont(font);
     if (Form2) {
-        QFont floating = Form2->ui->Label1->font();
+        QFont floating = Form2->clockFont();
         floating.setFamily(QString::fromLatin1(Schriftart2));
         floating.setBold(true);
         floating.setPointSize(size);
-        Form2->ui->Label1->setFont(floating);
+        Form2->setClockFont(floating);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "autostart_entry.h"
 #include "clock.h"
+#include "compositor.h"
 #include "locale_info.h"
 #include "message_boxes.h"
 #include "screen_reader.h"
@@ -19,4 +20,5 @@ struct Services {
     AutostartEntry& autostart;
     WebBrowser& browser;
     SystemTray& tray;
+    Compositor& compositor;
 };

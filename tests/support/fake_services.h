@@ -16,5 +16,6 @@ struct FakeServices {
     RecordingAutostart autostart;
     RecordingBrowser browser;
     FakeTray tray;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray};
+    FakeCompositor compositor;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, compositor};
 };

@@ -1,0 +1,142 @@
+#include "floating_face.h"
+
+#include <QBitmap>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Room for the parts of bold glyphs that reach past their advance.
+constexpr int InkMargin = 3;
+
+}  // namespace
+
+FloatingFace::FloatingFace(QWidget* parent) : QLabel(parent) {}
+FloatingFace::~FloatingFace() = default;
+
+QFont FloatingFace::drawingFont() const {
+    QFont font = this->font();
+    font.setStyleStrategy(smooth_ ? QFont::PreferDefault : QFont::NoAntialias);
+    return font;
+}
+
+bool FloatingFace::drawsNothing() const {
+    return hidden_.isValid() && palette().color(QPalette::WindowText).rgb() == hidden_.rgb();
+}
+
+QList<FloatingFace::Line> FloatingFace::layOut(const QString& text) const {
+    const QFontMetricsF metrics(drawingFont());
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    const qreal spacing = metrics.lineSpacing();
+    const qreal total = spacing * static_cast<qreal>(parts.size()) - metrics.leading();
+    // Whole pixels, so a line's characters stay on the same pixels when others change.
+    qreal top = std::round((height() - total) / 2);
+    QList<Line> lines;
+    for (const QString& part : parts) {
+        const qreal advance = metrics.horizontalAdvance(part);
+        const qreal left = std::round((width() - advance) / 2);
+        lines.append({part, QRectF(left, top, advance, metrics.height()), top + metrics.ascent()});
+        top += spacing;
+    }
+    return lines;
+}
+
+QImage FloatingFace::textImage() const {
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (drawsNothing() || text().isEmpty()) return image;
+    QPainter painter(&image);
+    painter.setFont(drawingFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const Line& line : layOut(text())) {
+        painter.drawText(QPointF(line.box.left(), line.baseline), line.text);
+    }
+    return image;
+}
+
+QRegion FloatingFace::ink() const {
+    return inkOf(textImage());
+}
+
+QRegion FloatingFace::inkOf(const QImage& image) const {
+    if (drawsNothing() || text().isEmpty()) return {};
+    if (!smooth_) {
+        // Unsmoothed text has only fully opaque and fully clear pixels.
+        return QRegion(QBitmap::fromImage(image.createAlphaMask()));
+    }
+    QRegion region;
+    for (const Line& line : layOut(text())) {
+        if (line.text.isEmpty()) continue;
+        region += line.box.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+    }
+    return region & rect();
+}
+
+QSize FloatingFace::textSize() const {
+    const QFontMetricsF metrics(drawingFont());
+    const QStringList parts = text().split(QLatin1Char('\n'));
+    qreal width = 0;
+    for (const QString& part : parts) width = std::max(width, metrics.horizontalAdvance(part));
+    const qreal height = metrics.lineSpacing() * static_cast<qreal>(parts.size());
+    return QSizeF(width, height).toSize() + QSize(4 * InkMargin, 2 * InkMargin);
+}
+
+QRect FloatingFace::changedRect(const QString& oldText, const QString& newText) const {
+    const QList<Line> before = layOut(oldText);
+    const QList<Line> after = layOut(newText);
+    if (before.size() != after.size()) return rect();
+    const QFontMetricsF metrics(drawingFont());
+    QRect dirty;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const Line& was = before[i];
+        const Line& now = after[i];
+        if (was.text == now.text) continue;
+        QRectF span = was.box | now.box;
+        if (was.box.left() == now.box.left()) {
+            // Same place: only from the first changed character on.
+            qsizetype same = 0;
+            while (same < was.text.size() && same < now.text.size() &&
+                   was.text[same] == now.text[same]) {
+                ++same;
+            }
+            span.setLeft(now.box.left() + metrics.horizontalAdvance(now.text.left(same)));
+        }
+        dirty |= span.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+    }
+    return dirty & rect();
+}
+
+void FloatingFace::showText(const QString& text) {
+    const QString old = this->text();
+    if (old == text) return;
+    if (!isVisible() || !updatesEnabled()) {
+        setText(text);
+        return;
+    }
+    const QRect dirty = changedRect(old, text);
+    // setText marks the whole label; with updates off for that call only the change is marked.
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    update(dirty);
+}
+
+void FloatingFace::setSmooth(bool smooth) {
+    if (smooth_ == smooth) return;
+    smooth_ = smooth;
+    update();
+}
+
+void FloatingFace::setHiddenColor(const QColor& color) {
+    hidden_ = color.toRgb();
+    update();
+}
+
+void FloatingFace::paintEvent(QPaintEvent* event) {
+    // The window takes its new shape in this very paint, before anything reaches the screen.
+    const QImage image = textImage();
+    emit painting(inkOf(image));
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image, event->rect());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The floating clock's time label. It draws its lines centred into an image of its own size and
+// shows that image, so what the window shows and the area it reports are the same pixels.
+// Before each paint it reports the area its text covers (ink), so the window can cut itself to
+// exactly the text of that paint. A new text repaints only the characters that changed.
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+class FloatingFace : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit FloatingFace(QWidget* parent = nullptr);
+    ~FloatingFace() override;
+
+    // Same as setText, but marks only the changed characters for repainting.
+    void showText(const QString& text);
+
+    // Smooth (anti-aliased) text for a window with an alpha channel; without, every pixel of
+    // the text has exactly the text colour, so a shaped window leaves no blended fringe.
+    void setSmooth(bool smooth);
+    bool smooth() const { return smooth_; }
+    // Text of this colour is not drawn at all: it is the window's transparent colour.
+    void setHiddenColor(const QColor& color);
+
+    // The text as painted now, on a transparent image of the label's size.
+    QImage textImage() const;
+    // The area the text covers: its exact pixels without smoothing, its lines' boxes with it.
+    QRegion ink() const;
+    // The size the text needs, with a small margin.
+    QSize textSize() const;
+    // The area a change from OldText to NewText repaints.
+    QRect changedRect(const QString& oldText, const QString& newText) const;
+
+signals:
+    // Sent at the start of every paint with the ink of the text about to be drawn.
+    void painting(const QRegion& ink);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Line {
+        QString text;
+        QRectF box;  // the line's advance and height, placed
+        qreal baseline = 0;
+    };
+    QList<Line> layOut(const QString& text) const;
+    QFont drawingFont() const;
+    QRegion inkOf(const QImage& image) const;
+    bool drawsNothing() const;
+
+    bool smooth_ = true;
+    QColor hidden_;
+};
