@@ -56,14 +56,10 @@ QImage FloatingFace::textImage() const {
 }
 
 QRegion FloatingFace::ink() const {
-    return inkOf(textImage());
-}
-
-QRegion FloatingFace::inkOf(const QImage& image) const {
     if (drawsNothing() || text().isEmpty()) return {};
     if (!smooth_) {
         // Unsmoothed text has only fully opaque and fully clear pixels.
-        return QRegion(QBitmap::fromImage(image.createAlphaMask()));
+        return QRegion(QBitmap::fromImage(textImage().createAlphaMask()));
     }
     QRegion region;
     for (const Line& line : layOut(text())) {
@@ -107,12 +103,12 @@ QRect FloatingFace::changedRect(const QString& oldText, const QString& newText) 
     return dirty & rect();
 }
 
-void FloatingFace::showText(const QString& text) {
+QRect FloatingFace::showText(const QString& text) {
     const QString old = this->text();
-    if (old == text) return;
+    if (old == text) return {};
     if (!isVisible() || !updatesEnabled()) {
         setText(text);
-        return;
+        return rect();
     }
     const QRect dirty = changedRect(old, text);
     // setText marks the whole label; with updates off for that call only the change is marked.
@@ -120,6 +116,7 @@ void FloatingFace::showText(const QString& text) {
     setText(text);
     setAttribute(Qt::WA_UpdatesDisabled, false);
     update(dirty);
+    return dirty;
 }
 
 void FloatingFace::setSmooth(bool smooth) {
@@ -134,9 +131,7 @@ void FloatingFace::setHiddenColor(const QColor& color) {
 }
 
 void FloatingFace::paintEvent(QPaintEvent* event) {
-    // The window takes its new shape in this very paint, before anything reaches the screen.
     const QImage image = textImage();
-    emit painting(inkOf(image));
     QPainter painter(this);
     painter.drawImage(event->rect(), image, event->rect());
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The floating clock's time label. It draws its lines centred into an image of its own size and
-// shows that image, so what the window shows and the area it reports are the same pixels.
-// Before each paint it reports the area its text covers (ink), so the window can cut itself to
-// exactly the text of that paint. A new text repaints only the characters that changed.
+// shows that image, so what the window shows and the area its text covers (ink) are the same
+// pixels. A new text repaints only the characters that changed.
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -17,8 +16,8 @@ public:
     explicit FloatingFace(QWidget* parent = nullptr);
     ~FloatingFace() override;
 
-    // Same as setText, but marks only the changed characters for repainting.
-    void showText(const QString& text);
+    // Same as setText, but marks only the changed characters for repainting; returns their area.
+    QRect showText(const QString& text);
 
     // Smooth (anti-aliased) text for a window with an alpha channel; without, every pixel of
     // the text has exactly the text colour, so a shaped window leaves no blended fringe.
@@ -36,10 +35,6 @@ public:
     // The area a change from OldText to NewText repaints.
     QRect changedRect(const QString& oldText, const QString& newText) const;
 
-signals:
-    // Sent at the start of every paint with the ink of the text about to be drawn.
-    void painting(const QRegion& ink);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -51,7 +46,6 @@ private:
     };
     QList<Line> layOut(const QString& text) const;
     QFont drawingFont() const;
-    QRegion inkOf(const QImage& image) const;
     bool drawsNothing() const;
 
     bool smooth_ = true;

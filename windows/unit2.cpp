@@ -87,7 +87,6 @@ TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
-    connect(ui->Label1, &FloatingFace::painting, this, &TForm2::shapeTo);
 
     blended_ = services.compositor.isRunning();
     setAttribute(Qt::WA_TranslucentBackground, blended_);
@@ -129,16 +128,14 @@ QRect TForm2::controlArea() const {
     return area.adjusted(-ControlMargin, -ControlMargin, ControlMargin, ControlMargin) & rect();
 }
 
-void TForm2::shapeTo(const QRegion& ink) {
+void TForm2::updateShape() {
+    // Qt clips every paint of the window to its shape: the shape must be the new one before the
+    // new text is painted, or parts of the new digits are never drawn.
     if (!keyed_) return;
-    QRegion region = ink.translated(ui->Label1->pos()) | controlArea();
+    QRegion region = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
     // An empty region would mean no cut-out at all: keep a point outside the window instead.
     if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
     if (region != mask()) setMask(region);
-}
-
-void TForm2::updateShape() {
-    shapeTo(ui->Label1->ink());
 }
 
 void TForm2::paintEvent(QPaintEvent*) {
@@ -164,6 +161,7 @@ void TForm2::followCompositor() {
     setAttribute(Qt::WA_TranslucentBackground, blended_);
     setAttribute(Qt::WA_NoSystemBackground, true);
     ui->Label1->setSmooth(blended_);
+    updateShape();
     move(topLeft);
     if (wasVisible) QWidget::setVisible(true);
 }
@@ -188,8 +186,11 @@ void TForm2::countDownControls() {
 
 void TForm2::showTime(const QString& text) {
     if (isVisible()) followCompositor();
-    ui->Label1->showText(text);
+    const QRect changed = ui->Label1->showText(text);
     fitText(false);
+    // The new shape and the new digits in one step: no frame shows either without the other.
+    updateShape();
+    if (isVisible() && !changed.isEmpty()) ui->Label1->repaint(changed);
 }
 
 int TForm2::colourCheckPeriod() const {
@@ -202,7 +203,6 @@ QFont TForm2::clockFont() const {
 
 void TForm2::setClockFont(const QFont& font) {
     ui->Label1->setFont(font);
-    fitText(true);
 }
 
 void TForm2::fitText(bool shrink) {
@@ -251,7 +251,10 @@ void TForm2::hideControlsOnceLeft() {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Label1 && event->type() == QEvent::FontChange) fitText(true);
+    if (watched == ui->Label1 && event->type() == QEvent::FontChange) {
+        fitText(true);
+        updateShape();
+    }
     QLineEdit* spinText = ui->SpinEdit1->findChild<QLineEdit*>();
     if (event->type() == QEvent::MouseMove) {
         if (watched == ui->Label1) Label1MouseMove(ui->Label1);
@@ -277,6 +280,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    // A clock the size of the screen over everything is never wanted, whatever the window
+    // manager offers.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
     QWidget::changeEvent(event);
 }
 
@@ -396,4 +405,5 @@ void TForm2::setFontColor(const QColor& color) {
     QPalette palette = ui->Label1->palette();
     palette.setColor(QPalette::WindowText, color);
     ui->Label1->setPalette(palette);
+    updateShape();  // text of the transparent colour leaves nothing
 }

@@ -80,7 +80,7 @@ public:
     bool framed() const { return framed_; }
     // The window blends with the desktop through an alpha channel (a compositor runs).
     bool blended() const { return blended_; }
-    // Cuts the window to its text and the controls now (every paint does it by itself).
+    // Cuts the window to its text and the controls; done whenever either changes.
     void updateShape();
     // The area around the shown controls that belongs to them.
     QRect controlArea() const;
@@ -99,7 +99,6 @@ private:
     void setFrame(bool framed);
     void setControlsVisible(bool visible);
     bool controlsVisible() const;
-    void shapeTo(const QRegion& ink);
     // Switches between alpha channel and cut-out when the compositor came or went.
     void followCompositor();
     // Grows the window to its text; with Shrink, also down to the text (not below the design).

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -209,16 +210,33 @@ TEST_F(FloatingClockTest, ShapedWindowKeepsExactlyTheTextAndTheControls) {
     form2->hide();
 }
 
-TEST_F(FloatingClockTest, TheShapeIsSetInThePaintThatShowsTheNewText) {
+TEST_F(FloatingClockTest, EachNewTextIsOnScreenWholeThroughItsOwnShape) {
     form2->show();
-    settle();  // exposed: from now on a repaint paints at once
-    form2->setFontColor(Qt::black);
+    settle();  // exposed: from now on the window paints at once
+    const QColor ink(20, 30, 200);
+    form2->setFontColor(ink);
     form2->FormMouseLeave(form2.get());  // no controls
-    for (const char* text : {"1", "11:26:59\n14.12.2026", "11:27:00\n14.12.2026"}) {
+    settle();
+    for (const char* text : {"11:26:58\n14.12.2026", "11:26:59\n14.12.2026", "11:27:00\n14.12.2026",
+                             "1", "08:00:00\n15.12.2026"}) {
+        // No events run after the tick hands over the text: shape and pixels are there at once.
         form2->showTime(text);
-        // One paint, no further events: the shape is that of the text just painted.
-        form2->repaint();
-        EXPECT_EQ(form2->mask(), floating().Label1->ink()) << text;
+        const QRegion mask = form2->mask();
+        EXPECT_EQ(mask, floating().Label1->ink()) << text;
+        const QImage shown = form2->screen()
+                                 ->grabWindow(form2->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), form2->size());
+        int wrong = 0;
+        for (const QRect& r : mask) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    wrong += shown.pixelColor(x, y) == ink ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << text;
     }
     form2->hide();
 }
