@@ -228,8 +228,9 @@ void TForm2::setControlsVisible(bool visible) {
     ui->Button1->setVisible(visible);
     ui->Button2->setVisible(visible);
     ui->SpinEdit1->setVisible(visible);
-    update(before | controlArea());
+    // The new shape first, then at once what it shows: never a moment of stale pixels.
     updateShape();
+    if (isVisible()) repaint(before | controlArea());
 }
 
 bool TForm2::pointerOverWindow() const {
