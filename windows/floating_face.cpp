@@ -42,31 +42,46 @@ QList<FloatingFace::Line> FloatingFace::layOut(const QString& text) const {
     return lines;
 }
 
-QImage FloatingFace::textImage() const {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (drawsNothing() || text().isEmpty()) return image;
-    QPainter painter(&image);
-    painter.setFont(drawingFont());
+FloatingFace::Drawing FloatingFace::current() const {
+    return {text(), drawingFont(), palette().color(QPalette::WindowText).rgb(),
+            size(), smooth_,       drawsNothing()};
+}
+
+const QImage& FloatingFace::textImage() const {
+    const Drawing now = current();
+    if (!image_.isNull() && now == drawn_) return image_;
+    drawn_ = now;
+    image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    if (now.hidden || now.text.isEmpty()) return image_;
+    QPainter painter(&image_);
+    painter.setFont(now.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const Line& line : layOut(text())) {
+    for (const Line& line : layOut(now.text)) {
         painter.drawText(QPointF(line.box.left(), line.baseline), line.text);
     }
-    return image;
+    return image_;
 }
 
 QRegion FloatingFace::ink() const {
-    if (drawsNothing() || text().isEmpty()) return {};
-    if (!smooth_) {
+    const Drawing now = current();
+    if (now == inked_ && !ink_.isNull()) return ink_;
+    inked_ = now;
+    if (now.hidden || now.text.isEmpty()) {
+        ink_ = QRegion();
+    } else if (!smooth_) {
         // Unsmoothed text has only fully opaque and fully clear pixels.
-        return QRegion(QBitmap::fromImage(textImage().createAlphaMask()));
+        ink_ = QRegion(QBitmap::fromImage(textImage().createAlphaMask()));
+    } else {
+        QRegion region;
+        for (const Line& line : layOut(now.text)) {
+            if (line.text.isEmpty()) continue;
+            region +=
+                line.box.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
+        }
+        ink_ = region & rect();
     }
-    QRegion region;
-    for (const Line& line : layOut(text())) {
-        if (line.text.isEmpty()) continue;
-        region += line.box.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
-    }
-    return region & rect();
+    return ink_;
 }
 
 QSize FloatingFace::textSize() const {
@@ -131,7 +146,7 @@ void FloatingFace::setHiddenColor(const QColor& color) {
 }
 
 void FloatingFace::paintEvent(QPaintEvent* event) {
-    const QImage image = textImage();
+    const QImage& image = textImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), image, event->rect());
 }

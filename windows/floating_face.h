@@ -3,6 +3,7 @@
 // shows that image, so what the window shows and the area its text covers (ink) are the same
 // pixels. A new text repaints only the characters that changed.
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QRegion>
@@ -27,7 +28,7 @@ public:
     void setHiddenColor(const QColor& color);
 
     // The text as painted now, on a transparent image of the label's size.
-    QImage textImage() const;
+    const QImage& textImage() const;
     // The area the text covers: its exact pixels without smoothing, its lines' boxes with it.
     QRegion ink() const;
     // The size the text needs, with a small margin.
@@ -50,4 +51,21 @@ private:
 
     bool smooth_ = true;
     QColor hidden_;
+
+    // The last image and ink, and what they were drawn from: a second's paint and shape share
+    // one drawing of the text.
+    struct Drawing {
+        QString text;
+        QFont font;
+        QRgb color = 0;
+        QSize size;
+        bool smooth = true;
+        bool hidden = false;
+        bool operator==(const Drawing&) const = default;
+    };
+    Drawing current() const;
+    mutable Drawing drawn_;
+    mutable QImage image_;
+    mutable Drawing inked_;
+    mutable QRegion ink_;
 };
