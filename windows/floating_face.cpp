@@ -25,6 +25,22 @@ bool FloatingFace::drawsNothing() const {
     return hidden_.isValid() && palette().color(QPalette::WindowText).rgb() == hidden_.rgb();
 }
 
+qreal FloatingFace::advance(const QFontMetricsF& metrics, const QString& text) const {
+    // Shaping text is the dearest step of a second: each line and prefix is shaped once per
+    // font. The date and the unchanged parts of the time come from here.
+    if (metrics.fontDpi() != advancesDpi_ || drawingFont() != advancesFont_ ||
+        advances_.size() > 256) {
+        advances_.clear();
+        advancesFont_ = drawingFont();
+        advancesDpi_ = metrics.fontDpi();
+    }
+    const auto found = advances_.constFind(text);
+    if (found != advances_.cend()) return *found;
+    const qreal width = metrics.horizontalAdvance(text);
+    advances_.insert(text, width);
+    return width;
+}
+
 QList<FloatingFace::Line> FloatingFace::layOut(const QString& text) const {
     const QFontMetricsF metrics(drawingFont());
     const QStringList parts = text.split(QLatin1Char('\n'));
@@ -34,9 +50,9 @@ QList<FloatingFace::Line> FloatingFace::layOut(const QString& text) const {
     qreal top = std::round((height() - total) / 2);
     QList<Line> lines;
     for (const QString& part : parts) {
-        const qreal advance = metrics.horizontalAdvance(part);
-        const qreal left = std::round((width() - advance) / 2);
-        lines.append({part, QRectF(left, top, advance, metrics.height()), top + metrics.ascent()});
+        const qreal width = advance(metrics, part);
+        const qreal left = std::round((this->width() - width) / 2);
+        lines.append({part, QRectF(left, top, width, metrics.height()), top + metrics.ascent()});
         top += spacing;
     }
     return lines;
@@ -50,14 +66,42 @@ FloatingFace::Drawing FloatingFace::current() const {
 const QImage& FloatingFace::textImage() const {
     const Drawing now = current();
     if (!image_.isNull() && now == drawn_) return image_;
+    const QList<Line> lines = layOut(now.text);
+    // Each line owns a band of the image: from its top to the next line's top, the first from
+    // the image's top, the last to its bottom.
+    const auto band = [&](qsizetype i) {
+        const int top = i == 0 ? 0 : static_cast<int>(lines[i].box.top());
+        const int bottom =
+            i + 1 < lines.size() ? static_cast<int>(lines[i + 1].box.top()) : height();
+        return QRect(0, top, width(), bottom - top);
+    };
+    // Only the text changed and its lines stay where they were: redraw the changed lines.
+    QList<Line> previous;
+    Drawing same = drawn_;
+    same.text = now.text;
+    if (!image_.isNull() && same == now && !now.hidden && !now.text.isEmpty() &&
+        !drawn_.text.isEmpty()) {
+        previous = layOut(drawn_.text);
+    }
+    const bool partly = previous.size() == lines.size();
     drawn_ = now;
-    image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
+    if (!partly) {
+        image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::transparent);
+    }
     if (now.hidden || now.text.isEmpty()) return image_;
     QPainter painter(&image_);
     painter.setFont(now.font);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const Line& line : layOut(now.text)) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (partly && previous[i].text == line.text) continue;
+        painter.setClipRect(band(i));
+        if (partly) {
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(band(i), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         painter.drawText(QPointF(line.box.left(), line.baseline), line.text);
     }
     return image_;
@@ -88,7 +132,7 @@ QSize FloatingFace::textSize() const {
     const QFontMetricsF metrics(drawingFont());
     const QStringList parts = text().split(QLatin1Char('\n'));
     qreal width = 0;
-    for (const QString& part : parts) width = std::max(width, metrics.horizontalAdvance(part));
+    for (const QString& part : parts) width = std::max(width, advance(metrics, part));
     const qreal height = metrics.lineSpacing() * static_cast<qreal>(parts.size());
     return QSizeF(width, height).toSize() + QSize(4 * InkMargin, 2 * InkMargin);
 }
@@ -111,7 +155,7 @@ QRect FloatingFace::changedRect(const QString& oldText, const QString& newText) 
                    was.text[same] == now.text[same]) {
                 ++same;
             }
-            span.setLeft(now.box.left() + metrics.horizontalAdvance(now.text.left(same)));
+            span.setLeft(now.box.left() + advance(metrics, now.text.left(same)));
         }
         dirty |= span.toAlignedRect().adjusted(-InkMargin, -InkMargin, InkMargin, InkMargin);
     }

@@ -4,6 +4,8 @@
 // pixels. A new text repaints only the characters that changed.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QRegion>
@@ -46,6 +48,7 @@ private:
         qreal baseline = 0;
     };
     QList<Line> layOut(const QString& text) const;
+    qreal advance(const QFontMetricsF& metrics, const QString& text) const;
     QFont drawingFont() const;
     bool drawsNothing() const;
 
@@ -68,4 +71,8 @@ private:
     mutable QImage image_;
     mutable Drawing inked_;
     mutable QRegion ink_;
+    // Advances of lines and line beginnings in advancesFont_.
+    mutable QHash<QString, qreal> advances_;
+    mutable QFont advancesFont_;
+    mutable qreal advancesDpi_ = 0;
 };

@@ -237,6 +237,15 @@ TEST_F(FloatingClockTest, EachNewTextIsOnScreenWholeThroughItsOwnShape) {
             }
         }
         EXPECT_EQ(wrong, 0) << text;
+
+        // What was redrawn of the text is what a fresh label draws: no trace of the old text.
+        FloatingFace fresh;
+        fresh.setFont(floating().Label1->font());
+        fresh.setPalette(floating().Label1->palette());
+        fresh.setSmooth(false);
+        fresh.resize(floating().Label1->size());
+        fresh.setText(text);
+        EXPECT_EQ(fresh.textImage(), floating().Label1->textImage()) << text;
     }
     form2->hide();
 }
