@@ -21,6 +21,7 @@
 #include "unit3.h"
 #include "user_settings.h"
 #include "vantilo_application.h"
+#include "x11_compositor.h"
 #include "xdg_autostart_entry.h"
 
 namespace {
@@ -89,7 +90,9 @@ int project1(int argc, char** argv) {
     QtWebBrowser browser;
     QtSystemTray tray;
     DBusDesktopNotifier notifier;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier};
+    X11Compositor compositor;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier,
+                      compositor};
 
     auto Form1 = std::make_unique<TForm1>(services);
     auto Form2 = std::make_unique<TForm2>(services, *Form1);

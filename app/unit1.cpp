@@ -19,7 +19,6 @@
 #include "marker_file.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
-#include "ui_unit2.h"
 #include "unit2.h"
 
 namespace {
@@ -239,9 +238,9 @@ void TForm1::FormShow(QObject*) {
     }
     ComboBox1Select(ui->ComboBox1);
     if (Form2) {
-        QFont font = Form2->ui->Label1->font();
+        QFont font = Form2->clockFont();
         font.setFamily(QString::fromLatin1(Schriftart2));
-        Form2->ui->Label1->setFont(font);
+        Form2->setClockFont(font);
     }
     ui->Label19->clear();
     ui->Label20->clear();

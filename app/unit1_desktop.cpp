@@ -12,7 +12,6 @@
 #include "program_icon.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
-#include "ui_unit2.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -104,11 +103,11 @@ void TForm1::TrackBar1Change(QObject*) {
     ui->Label1->setFont(font);
     fitDisplays();  // the window grows and shrinks with the clock
     if (Form2) {
-        QFont floating = Form2->ui->Label1->font();
+        QFont floating = Form2->clockFont();
         floating.setFamily(QString::fromLatin1(Schriftart2));
         floating.setBold(true);
         floating.setPointSize(size);
-        Form2->ui->Label1->setFont(floating);
+        Form2->setClockFont(floating);
     }
 }
 

@@ -21,7 +21,6 @@
 #include "tick_log.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
-#include "ui_unit2.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -116,24 +115,15 @@ void TForm1::runTick(std::int64_t second) {
     Uhrzeit_anzeigen();
 
     if (Form2) {
-        auto& floating = *Form2->ui;
         // 2. The floating clock's frame controls hide again at every tenth tick.
-        const std::int32_t left = LabelValue(floating.Label2) - 1;
-        if (left <= 0) {
-            floating.Label2->setText(QStringLiteral("10"));
-            floating.Button1->hide();
-            floating.Button2->hide();
-            floating.SpinEdit1->hide();
-        } else {
-            SetLabelValue(floating.Label2, left);
-        }
+        Form2->countDownControls();
         // 3. The floating clock shows the same text, also while hidden.
-        floating.Label1->setText(ui->Label1->text());
+        Form2->showTime(ui->Label1->text());
         // 4. Colour check on the first tick, then every period + 1 ticks.
         if (Schriftfarbe > 0) {
             --Schriftfarbe;
         } else {
-            Schriftfarbe = floating.SpinEdit1->value();
+            Schriftfarbe = Form2->colourCheckPeriod();
             Form2->Button3Click(this);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "autostart_entry.h"
 #include "clock.h"
+#include "compositor.h"
 #include "desktop_notifier.h"
 #include "locale_info.h"
 #include "message_boxes.h"
@@ -21,4 +22,5 @@ struct Services {
     WebBrowser& browser;
     SystemTray& tray;
     DesktopNotifier& notifier;
+    Compositor& compositor;
 };

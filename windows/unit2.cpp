@@ -1,16 +1,16 @@
 #include "unit2.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QColorDialog>
 #include <QCursor>
-#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
 
+#include "label_numbers.h"
+#include "readable_color.h"
 #include "ui_unit2.h"
 #include "unit1.h"
 
@@ -31,10 +31,17 @@ QColor FromBgr(std::uint32_t bgr) {
 // Ticks until the next automatic check once a fixed colour is chosen: about 44.7 years.
 constexpr std::int32_t FixedColorTicks = 1410065407;
 
+// How far around the controls the pointer still counts as being on them.
+constexpr int ControlMargin = 6;
+
 Qt::WindowFlags FloatingFlags(bool framed) {
-    // A tool window always on top; the sizeable tool frame or none.
+    // A tool window always on top; the sizeable tool frame without maximise, or none.
     Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
-    if (!framed) flags |= Qt::FramelessWindowHint;
+    if (framed) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
     return flags;
 }
 
@@ -50,6 +57,9 @@ TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
     QFont font = ui->Label1->font();
     font.setPixelSize(27);
     ui->Label1->setFont(font);
+    // Nothing of the window itself is painted: what is not text or a control is cut away or
+    // fully transparent.
+    setAttribute(Qt::WA_NoSystemBackground, true);
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
@@ -61,10 +71,10 @@ TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
         QColorDialog::setCustomColor(i, FromBgr(CustomColors[static_cast<std::size_t>(i)]));
     }
 
-    maskTimer_ = new QTimer(this);
-    maskTimer_->setSingleShot(true);
-    maskTimer_->setInterval(0);
-    connect(maskTimer_, &QTimer::timeout, this, [this] { applyTransparency(); });
+    // The pointer that left the text across a gap may be on its way to a control.
+    leaveTimer_ = new QTimer(this);
+    leaveTimer_->setInterval(300);
+    connect(leaveTimer_, &QTimer::timeout, this, [this] { hideControlsOnceLeft(); });
 
     for (QWidget* control :
          {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Button1),
@@ -74,14 +84,13 @@ TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
     }
     ui->SpinEdit1->findChild<QLineEdit*>()->installEventFilter(this);
     ui->SpinEdit1->findChild<QLineEdit*>()->setMouseTracking(true);
-    for (QWidget* control :
-         {static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Label2)}) {
-        control->installEventFilter(this);
-    }
     connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
     connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
 
+    blended_ = services.compositor.isRunning();
+    setAttribute(Qt::WA_TranslucentBackground, blended_);
+    ui->Label1->setSmooth(blended_);
     FormCreate(this);
 }
 
@@ -96,57 +105,156 @@ void TForm2::FormShow(QObject*) {}
 void TForm2::FormDeactivate(QObject*) {}
 void TForm2::FormMouseMove(QObject*) {}
 void TForm2::FormMouseLeave(QObject*) {
-    setControlsVisible(false);
+    hideControlsOnceLeft();
 }
 
 void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color, std::uint8_t) {
     if (TheHwnd != this) return;
-    // The key colour is the window's background; the label lets it show through.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Color);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    ui->Label1->setAutoFillBackground(false);
+    ui->Label1->setHiddenColor(Color);
     keyed_ = true;
-    applyTransparency();
+    updateShape();
 }
 
-void TForm2::applyTransparency() {
-    // A hidden window needs no mask yet: showing it computes one before it is mapped.
-    if (!keyed_ || size().isEmpty() || !isVisible()) return;
-    // Draw the window as it looks and keep every pixel that is not the key colour. Drawing
-    // repaints the children; those repaints must not start another round.
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(Transparency);
-    rendering_ = true;
-    render(&image, QPoint(), QRegion(),
-           QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    rendering_ = false;
-    // As a bitmap, the key colour's pixels are the cleared bits: the region keeps the rest.
-    const QImage keyPixels = image.createMaskFromColor(Transparency.rgb(), Qt::MaskInColor);
-    QRegion region(QBitmap::fromImage(keyPixels));
+// --- Shape ------------------------------------------------------------------------------
+
+QRect TForm2::controlArea() const {
+    QRect area;
+    for (const QWidget* control :
+         {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->Button2),
+          static_cast<QWidget*>(ui->SpinEdit1)}) {
+        if (!control->isHidden()) area |= control->geometry();
+    }
+    if (area.isNull()) return {};
+    return area.adjusted(-ControlMargin, -ControlMargin, ControlMargin, ControlMargin) & rect();
+}
+
+void TForm2::updateShape() {
+    // Qt clips every paint of the window to its shape: the shape must be the new one before the
+    // new text is painted, or parts of the new digits are never drawn.
+    if (!keyed_) return;
+    QRegion region = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
     // An empty region would mean no cut-out at all: keep a point outside the window instead.
     if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
     if (region != mask()) setMask(region);
 }
 
-void TForm2::scheduleTransparency() {
-    if (!rendering_ && keyed_) maskTimer_->start();
+void TForm2::paintEvent(QPaintEvent*) {
+    // The controls sit on a plain panel, so the pointer can move between them.
+    const QRect area = controlArea();
+    if (area.isEmpty()) return;
+    QColor panel = QApplication::palette().color(QPalette::Window);
+    if (panel.rgb() == Transparency.rgb()) panel = panel.darker(105);
+    QPainter(this).fillRect(area, panel);
+}
+
+void TForm2::followCompositor() {
+    const bool blended = services.compositor.isRunning();
+    if (blended == blended_) return;
+    blended_ = blended;
+    // An alpha channel is chosen with the native window: make it anew.
+    const QPoint topLeft = pos();
+    const bool wasVisible = isVisible();
+    if (testAttribute(Qt::WA_WState_Created)) {
+        if (wasVisible) QWidget::setVisible(false);
+        destroy();
+    }
+    setAttribute(Qt::WA_TranslucentBackground, blended_);
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    ui->Label1->setSmooth(blended_);
+    updateShape();
+    move(topLeft);
+    if (wasVisible) QWidget::setVisible(true);
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible && !isVisible()) followCompositor();
+    QWidget::setVisible(visible);
+}
+
+// --- Text and size ----------------------------------------------------------------------
+
+void TForm2::countDownControls() {
+    const std::int32_t left = LabelValue(ui->Label2) - 1;
+    if (left > 0) {
+        SetLabelValue(ui->Label2, left);
+        return;
+    }
+    ui->Label2->setText(QStringLiteral("10"));
+    // Not under the pointer: it may be on its way to a click.
+    if (!pointerOverWindow()) setControlsVisible(false);
+}
+
+void TForm2::showTime(const QString& text) {
+    if (isVisible()) followCompositor();
+    const QRect changed = ui->Label1->showText(text);
+    fitText(false);
+    // The new shape and the new digits in one step: no frame shows either without the other.
+    updateShape();
+    if (isVisible() && !changed.isEmpty()) ui->Label1->repaint(changed);
+}
+
+int TForm2::colourCheckPeriod() const {
+    return ui->SpinEdit1->value();
+}
+
+QFont TForm2::clockFont() const {
+    return ui->Label1->font();
+}
+
+void TForm2::setClockFont(const QFont& font) {
+    ui->Label1->setFont(font);
+}
+
+void TForm2::fitText(bool shrink) {
+    const QSize needed = ui->Label1->textSize().expandedTo(DesignedSize);
+    const QSize target = shrink ? needed : needed.expandedTo(size());
+    // resize keeps the top left corner.
+    if (target != size()) resize(target);
+}
+
+// --- Controls ---------------------------------------------------------------------------
+
+bool TForm2::controlsVisible() const {
+    return !ui->Button1->isHidden() || !ui->Button2->isHidden() || !ui->SpinEdit1->isHidden();
+}
+
+void TForm2::setControlsVisible(bool visible) {
+    if (!visible) leaveTimer_->stop();
+    if (ui->Button1->isHidden() != visible && ui->Button2->isHidden() != visible &&
+        ui->SpinEdit1->isHidden() != visible) {
+        return;
+    }
+    const QRect before = controlArea();
+    ui->Button1->setVisible(visible);
+    ui->Button2->setVisible(visible);
+    ui->SpinEdit1->setVisible(visible);
+    // The new shape first, then at once what it shows: never a moment of stale pixels.
+    updateShape();
+    if (isVisible()) repaint(before | controlArea());
+}
+
+bool TForm2::pointerOverWindow() const {
+    return frameGeometry().contains(QCursor::pos());
+}
+
+bool TForm2::pointerOverControls() const {
+    return controlArea().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void TForm2::hideControlsOnceLeft() {
+    // Left across a gap between the letters towards a control, or still inside the window: look
+    // again shortly. Only a pointer outside the window hides the controls.
+    if (pointerOverControls() || (isVisible() && pointerOverWindow())) {
+        if (controlsVisible() && !leaveTimer_->isActive()) leaveTimer_->start();
+        return;
+    }
+    setControlsVisible(false);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Paint:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Resize:
-        case QEvent::Move:
-        case QEvent::FontChange:
-        case QEvent::PaletteChange:
-            scheduleTransparency();
-            break;
-        default:
-            break;
+    if (watched == ui->Label1 && event->type() == QEvent::FontChange) {
+        fitText(true);
+        updateShape();
     }
     QLineEdit* spinText = ui->SpinEdit1->findChild<QLineEdit*>();
     if (event->type() == QEvent::MouseMove) {
@@ -172,11 +280,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        scheduleTransparency();
-    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-        scheduleTransparency();
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    // A clock the size of the screen over everything is never wanted, whatever the window
+    // manager offers.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     }
     QWidget::changeEvent(event);
 }
@@ -184,14 +293,14 @@ void TForm2::changeEvent(QEvent* event) {
 void TForm2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui->Label1->setGeometry(rect());  // the label fills the window
-    scheduleTransparency();
+    updateShape();
 }
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
-    // Now, so the window is never mapped without its cut-out.
-    applyTransparency();
+    // Now, so the window is never mapped without its shape.
+    updateShape();
 }
 
 void TForm2::leaveEvent(QEvent* event) {
@@ -199,25 +308,11 @@ void TForm2::leaveEvent(QEvent* event) {
     FormMouseLeave(this);
 }
 
-void TForm2::setControlsVisible(bool visible) {
-    ui->Button1->setVisible(visible);
-    ui->Button2->setVisible(visible);
-    ui->SpinEdit1->setVisible(visible);
-}
-
 void TForm2::Label1MouseMove(QObject*) {
     setControlsVisible(true);
 }
 void TForm2::Label1MouseLeave(QObject*) {
-    // Moving onto a control above the label is no leaving: hiding the control under the
-    // pointer would make it flicker and never take a click.
-    const QPoint pointer = mapFromGlobal(QCursor::pos());
-    for (const QWidget* control :
-         {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->Button2),
-          static_cast<QWidget*>(ui->SpinEdit1)}) {
-        if (control->isVisible() && control->geometry().contains(pointer)) return;
-    }
-    setControlsVisible(false);
+    hideControlsOnceLeft();
 }
 void TForm2::Button1MouseMove(QObject*) {
     setControlsVisible(true);
@@ -251,18 +346,44 @@ void TForm2::Button2Click(QObject*) {
     setControlsVisible(false);
 }
 
+// --- Colour -----------------------------------------------------------------------------
+
 QColor TForm2::GetColorAt(int X, int Y) {
     const QColor color = services.screen.colorAt(X, Y);
     return color.isValid() ? color.toRgb() : QColor(Qt::black);
 }
 
+QColor TForm2::sampleBehind() {
+    // The corners of the window's own rectangle show what lies behind it, unless text or a
+    // control covers them; where all four are covered, the pixels just outside them.
+    const QRegion covered = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
+    const QRect inside = rect();
+    QList<QPoint> points;
+    for (const QPoint corner :
+         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
+        if (!covered.contains(corner)) points.append(corner);
+    }
+    if (points.isEmpty()) {
+        const QRect outside = inside.adjusted(-1, -1, 1, 1);
+        points = {outside.topLeft(), outside.topRight(), outside.bottomLeft(),
+                  outside.bottomRight()};
+    }
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    for (const QPoint point : points) {
+        const QPoint global = mapToGlobal(point);
+        const QColor c = GetColorAt(global.x(), global.y());
+        red += c.red();
+        green += c.green();
+        blue += c.blue();
+    }
+    const auto n = static_cast<int>(points.size());
+    return QColor(red / n, green / n, blue / n);
+}
+
 void TForm2::Button3Click(QObject*) {
-    // Where the window's corner would lie if it were centred in the work area.
-    const QRect area = services.screen.workArea();
-    const int Left2 = area.width() / 2 - width() / 2;
-    const int Top2 = area.height() / 2 - height() / 2;
-    const QColor c = GetColorAt(Left2, Top2);
-    setFontColor(QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()));
+    setFontColor(ReadableTextColor(sampleBehind(), Transparency));
 }
 
 void TForm2::SpinEdit1Click(QObject*) {
@@ -292,4 +413,5 @@ void TForm2::setFontColor(const QColor& color) {
     QPalette palette = ui->Label1->palette();
     palette.setColor(QPalette::WindowText, color);
     ui->Label1->setPalette(palette);
+    updateShape();  // text of the transparent colour leaves nothing
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The floating clock: the main window's time text above all other windows. Every pixel of the
-// key colour is cut out of the window (a shaped window), so without its frame only the text
-// and the controls float over the desktop and the mouse passes through the rest.
+// The floating clock: the main window's time text above all other windows, with nothing of its
+// background to be seen. Where a compositor runs the window has an alpha channel and smooth
+// text; where none does it is cut to the exact pixels of its unsmoothed text. Either way the
+// mouse reaches the window only over the text and the controls.
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <cstdint>
@@ -29,8 +31,11 @@ public:
     TForm1& Form1;
     QColorDialog* ColorDialog1 = nullptr;
 
-    // The window colour RGB 240, 240, 240, which is also the transparency key.
+    // RGB 240, 240, 240: the transparent colour. Text of this colour is not shown at all.
     QColor Transparency;
+
+    // The smallest size: the designed one.
+    static constexpr QSize DesignedSize{272, 75};
 
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -40,7 +45,7 @@ public:
     // Show the frame, hide it (and the controls); the window's top left corner stays.
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
-    // The colour check: the text gets the complement of a sampled screen pixel.
+    // The colour check: the text gets a colour that reads well on what lies behind the window.
     void Button3Click(QObject* Sender);
     void SpinEdit1Click(QObject* Sender);
     void SpinEdit1Exit(QObject* Sender);
@@ -50,19 +55,37 @@ public:
     void Button2MouseMove(QObject* Sender);
     void SpinEdit1MouseMove(QObject* Sender);
 
-    // From now on every pixel of exactly Color in TheHwnd is transparent and lets the mouse
-    // through. nTrans (an alpha value) has no effect with a colour key.
+    // Makes Color the transparent colour of TheHwnd and gives the window its transparency.
+    // nTrans (an alpha value) has no effect.
     void SetTranslucent(QWidget* TheHwnd, const QColor& Color, std::uint8_t nTrans);
     // The colour of the desktop pixel at (X, Y); black where the screen cannot be read.
     QColor GetColorAt(int X, int Y);
+
+    // What the main window's tick does with this window each second.
+    // The controls hide at every tenth call, though not while the pointer is over the window.
+    void countDownControls();
+    // Shows the time text; a compositor that started or stopped is followed here.
+    void showTime(const QString& text);
+    // The colour check's period in ticks, as set in the spin edit.
+    int colourCheckPeriod() const;
+
+    // The clock's font; setting it makes the window fit the text, its top left corner kept.
+    QFont clockFont() const;
+    void setClockFont(const QFont& font);
 
     // The colour of the clock text.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
     // The frame is shown (true at creation).
     bool framed() const { return framed_; }
-    // Recomputes the cut-out at once (it otherwise follows every repaint shortly after).
-    void applyTransparency();
+    // The window blends with the desktop through an alpha channel (a compositor runs).
+    bool blended() const { return blended_; }
+    // Cuts the window to its text and the controls; done whenever either changes.
+    void updateShape();
+    // The area around the shown controls that belongs to them.
+    QRect controlArea() const;
+
+    void setVisible(bool visible) override;
     // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
     void setFixedColour(const QColor& color);
 
@@ -76,15 +99,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setFrame(bool framed);
     void setControlsVisible(bool visible);
-    void scheduleTransparency();
+    bool controlsVisible() const;
+    // Switches between alpha channel and cut-out when the compositor came or went.
+    void followCompositor();
+    // Grows the window to its text; with Shrink, also down to the text (not below the design).
+    void fitText(bool shrink);
+    bool pointerOverWindow() const;
+    bool pointerOverControls() const;
+    void hideControlsOnceLeft();
+    QColor sampleBehind();
 
     QColor chosenColor_{Qt::black};  // the colour dialog's last confirmed choice
     bool framed_ = true;
+    bool blended_ = false;
     bool keyed_ = false;
-    bool rendering_ = false;
-    QTimer* maskTimer_ = nullptr;
+    QTimer* leaveTimer_ = nullptr;
 };

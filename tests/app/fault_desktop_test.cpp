@@ -158,7 +158,7 @@ TEST_F(DesktopFaultTest, RealScreenReaderUnderOffscreenGivesSomeColour) {
     EXPECT_TRUE(real.colorAt(10, 10).isValid());
     EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
     Services withRealScreen{clock,     sound,   locale, messages, real,
-                            autostart, browser, tray,   notifier};
+                            autostart, browser, tray,   notifier, compositor};
     TForm1 main(withRealScreen);
     main.setAutoTick(false);
     TForm2 floatingClock(withRealScreen, main);
@@ -182,7 +182,7 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     qputenv("XDG_CONFIG_DIRS", config.path().toLocal8Bit());
 
     XdgAutostartEntry entry;
-    Services withRealEntry{clock, sound, locale, messages, screen, entry, browser, tray, notifier};
+    Services withRealEntry{clock, sound, locale, messages, screen, entry, browser, tray, notifier, compositor};
     TForm1 main(withRealEntry);
     main.setAutoTick(false);
     EnterTypicalEntries(*main.ui);

@@ -53,12 +53,7 @@ sleep 0.5
 click "$main" $front
 float=$(wait_other_window "$main" 10) || fail "the floating clock did not appear"
 xprop -id "$float" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the floating clock is not on top"
-if [ -n "$shots" ]; then
-    sleep 2
-    xdotool mousemove 5 5
-    sleep 11  # the tick hides the floating clock's controls at its tenth count
-    import -window root -crop 400x200+753+172 +repage "$shots/floating-clock.png"
-fi
+# (The floating clock's own picture comes from floating_clock_test.sh --screenshot.)
 
 # "In Tray": hidden to the tray and restored by a double click on the icon; without a
 # tray it minimises instead, and the window manager restores it.

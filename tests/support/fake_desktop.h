@@ -1,5 +1,6 @@
 #pragma once
-// Fakes of the desktop services: screen, autostart entry, web browser, notification area.
+// Fakes of the desktop services: screen, compositor, autostart entry, web browser,
+// notification area.
 #include <QColor>
 #include <QList>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "autostart_entry.h"
+#include "compositor.h"
 #include "screen_reader.h"
 #include "system_tray.h"
 #include "web_browser.h"
@@ -55,4 +57,10 @@ class FakeTray final : public SystemTray {
 public:
     bool isAvailable() const override { return available; }
     bool available = true;
+};
+
+class FakeCompositor final : public Compositor {
+public:
+    bool isRunning() const override { return running; }
+    bool running = false;
 };

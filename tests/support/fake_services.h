@@ -18,5 +18,7 @@ struct FakeServices {
     RecordingBrowser browser;
     FakeTray tray;
     FakeNotifier notifier;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier};
+    FakeCompositor compositor;
+    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier,
+                      compositor};
 };

@@ -1,15 +1,18 @@
-// The floating clock: its controls' visibility, the colour check, the fixed colour, the frame
-// and the cut-out of the key colour.
+// The floating clock: its controls' visibility, the colour check, the fixed colour, the frame,
+// its size, and its two ways of being transparent.
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
+#include "readable_color.h"
 
 namespace {
 
@@ -18,6 +21,11 @@ bool controlsShown(Ui::TForm2& f) {
 }
 bool controlsHidden(Ui::TForm2& f) {
     return f.Button1->isHidden() && f.Button2->isHidden() && f.SpinEdit1->isHidden();
+}
+
+// Each colour check reads the four corners of the window.
+qsizetype checksRun(const FakeScreen& screen) {
+    return screen.reads.size() / 4;
 }
 
 void settle() {
@@ -61,56 +69,52 @@ TEST_F(FloatingClockTest, TheTenthTickHidesTheControlsShownByTheMouse) {
     EXPECT_TRUE(controlsHidden(floating()));
 }
 
-TEST_F(FloatingClockTest, TheTextGetsTheComplementOfTheSampledPixel) {
+TEST_F(FloatingClockTest, TheTextGetsTheComplementUnlessThatReadsPoorly) {
     const struct {
         QColor sample;
         QColor text;
     } cases[] = {
         {Qt::black, Qt::white},
         {Qt::white, Qt::black},
-        {QColor(15, 15, 15), QColor(240, 240, 240)},  // the key colour: the text disappears
-        {QColor(10, 200, 35), QColor(245, 55, 220)},
+        {QColor(0, 0, 128), QColor(255, 255, 127)},
+        {QColor(200, 30, 30), QColor(55, 225, 225)},
+        // The complement would be the transparent colour: white reads best on near-black.
+        {QColor(15, 15, 15), Qt::white},
+        // Mid-grey and other middling colours have a complement of about their own lightness.
+        {QColor(128, 128, 128), Qt::black},
+        {QColor(127, 127, 127), Qt::black},
+        {QColor(10, 200, 35), Qt::black},
+        {QColor(100, 100, 100), Qt::white},
     };
     for (const auto& c : cases) {
         screen.color = c.sample;
         form2->Button3Click(form1.get());
         EXPECT_EQ(form2->fontColor(), c.text) << c.sample.name().toStdString();
+        EXPECT_GE(ContrastRatio(form2->fontColor(), c.sample), 3.0);
     }
 }
 
-TEST_F(FloatingClockTest, SamplesWhereTheWindowWouldLieCentredInTheWorkArea) {
-    const struct {
-        QRect area;
-        QSize window;
-        QPoint sampled;
-    } cases[] = {
-        {QRect(0, 0, 1920, 1040), QSize(272, 75), QPoint(824, 483)},
-        // The work area's origin plays no part, only its size.
-        {QRect(0, 40, 1920, 1040), QSize(272, 75), QPoint(824, 483)},
-        {QRect(0, 0, 1366, 728), QSize(272, 75), QPoint(547, 327)},
-        {QRect(0, 0, 1920, 1040), QSize(301, 101), QPoint(810, 470)},
-        // A window larger than the work area: a point left of and above it.
-        {QRect(0, 0, 200, 100), QSize(272, 75), QPoint(-36, 13)},
-    };
-    for (const auto& c : cases) {
-        screen.area = c.area;
+TEST_F(FloatingClockTest, SamplesWhatLiesBehindItsOwnCorners) {
+    form2->showTime("12:34:56\n14.12.2026");
+    for (const QPoint place : {QPoint(853, 222), QPoint(10, 700)}) {
+        form2->move(place);
         screen.reads.clear();
-        form2->resize(c.window);
         form2->Button3Click(form1.get());
-        ASSERT_EQ(screen.reads.size(), 1);
-        EXPECT_EQ(screen.reads.front(), c.sampled);
+        const QRect r(place, form2->size());
+        EXPECT_EQ(screen.reads,
+                  (QList<QPoint>{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}));
     }
 }
 
 TEST_F(FloatingClockTest, TheFirstTickChecksTheColourAndThenEveryPeriodPlusOne) {
     screen.color = Qt::black;
     nextTick();
-    EXPECT_EQ(screen.reads.size(), 1);
+    EXPECT_EQ(checksRun(screen), 1);
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
     for (int i = 0; i < 30; ++i) nextTick();
-    EXPECT_EQ(screen.reads.size(), 1);
+    EXPECT_EQ(checksRun(screen), 1);
     nextTick();
-    EXPECT_EQ(screen.reads.size(), 2);
+    EXPECT_EQ(checksRun(screen), 2);
 }
 
 TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTopLeftCorner) {
@@ -140,46 +144,153 @@ TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTopLeftCorner) {
     }
 }
 
-TEST_F(FloatingClockTest, EveryPixelOfTheKeyColourIsCutOut) {
+TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     form2->show();
-    floating().Label1->setText("12:34:56\n14.12.2026");
-    form2->setFontColor(Qt::black);
-    form2->Label1MouseMove(floating().Label1);
-    form2->applyTransparency();
+    form2->move(300, 200);
+    settle();
+    const QString text = "11:14:38\n14.12.2026";
+    form2->showTime(text);
+    ui().TrackBar1->setValue(50);
+    form1->TrackBar1Change(ui().TrackBar1);
+    settle();
+    EXPECT_EQ(form2->clockFont().pointSize(), 50);
+    EXPECT_EQ(form2->pos(), QPoint(300, 200));
+    const QSize needed = floating().Label1->textSize();
+    EXPECT_GE(form2->width(), needed.width());
+    EXPECT_GE(form2->height(), needed.height());
+    EXPECT_GT(form2->width(), 272);
+    // Every line is drawn whole: the ink keeps clear of the window's edges.
+    const QRect ink = floating().Label1->ink().boundingRect();
+    EXPECT_TRUE(QRect(1, 1, form2->width() - 2, form2->height() - 2).contains(ink));
 
-    QImage image(form2->size(), QImage::Format_RGB32);
-    form2->render(&image, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    // A smaller font shrinks the window back, never below its designed size.
+    ui().TrackBar1->setValue(5);
+    form1->TrackBar1Change(ui().TrackBar1);
+    EXPECT_EQ(form2->size(), QSize(272, 75));
+    EXPECT_EQ(form2->pos(), QPoint(300, 200));
+    form2->hide();
+}
+
+// Where no compositor runs: the window is cut to the exact pixels of unsmoothed text.
+TEST_F(FloatingClockTest, ShapedWindowKeepsExactlyTheTextAndTheControls) {
+    ASSERT_FALSE(compositor.running);
+    form2->show();
+    EXPECT_FALSE(form2->blended());
+    form2->showTime("12:34:56\n14.12.2026");
+    form2->setFontColor(QColor(20, 30, 200));
+    form2->Label1MouseMove(floating().Label1);
+    form2->repaint();
+
+    const QImage text = floating().Label1->textImage();
     const QRegion mask = form2->mask();
+    const QRect controls = form2->controlArea();
+    ASSERT_FALSE(controls.isEmpty());
     int kept = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool key = image.pixelColor(x, y) == form2->Transparency;
-            ASSERT_EQ(mask.contains(QPoint(x, y)), !key) << x << "," << y;
-            kept += key ? 0 : 1;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            const QPoint p(x, y);
+            if (controls.contains(p)) {
+                ASSERT_TRUE(mask.contains(p));
+                continue;
+            }
+            const QColor pixel = text.pixelColor(p);
+            // No blended edge pixels: each is the text colour or fully clear.
+            ASSERT_TRUE(pixel.alpha() == 0 || pixel == QColor(20, 30, 200)) << x << "," << y;
+            ASSERT_EQ(mask.contains(p), pixel.alpha() == 255) << x << "," << y;
+            kept += pixel.alpha() == 255 ? 1 : 0;
         }
     }
-    EXPECT_GT(kept, 0);
-    EXPECT_FALSE(mask.contains(QPoint(1, 1)));  // plain background
+    EXPECT_GT(kept, 100);
 
-    // Text in the key colour and no controls: nothing of the window is left.
+    // Text in the transparent colour and no controls: nothing of the window is left.
     form2->setFontColor(form2->Transparency);
     form2->FormMouseLeave(form2.get());
-    form2->applyTransparency();
+    form2->repaint();
     EXPECT_TRUE((form2->mask() & QRegion(form2->rect())).isEmpty());
     form2->hide();
 }
 
-TEST_F(FloatingClockTest, TheCutOutFollowsTheTextByItself) {
+TEST_F(FloatingClockTest, EachNewTextIsOnScreenWholeThroughItsOwnShape) {
     form2->show();
-    form2->setFontColor(Qt::black);
-    floating().Label1->setText("1");
+    settle();  // exposed: from now on the window paints at once
+    const QColor ink(20, 30, 200);
+    form2->setFontColor(ink);
+    form2->FormMouseLeave(form2.get());  // no controls
     settle();
-    const QRegion before = form2->mask();
-    floating().Label1->setText("88:88:88\n88.88.8888");
+    for (const char* text : {"11:26:58\n14.12.2026", "11:26:59\n14.12.2026", "11:27:00\n14.12.2026",
+                             "1", "08:00:00\n15.12.2026"}) {
+        // No events run after the tick hands over the text: shape and pixels are there at once.
+        form2->showTime(text);
+        const QRegion mask = form2->mask();
+        EXPECT_EQ(mask, floating().Label1->ink()) << text;
+        const QImage shown = form2->screen()
+                                 ->grabWindow(form2->winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), form2->size());
+        int wrong = 0;
+        for (const QRect& r : mask) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    wrong += shown.pixelColor(x, y) == ink ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << text;
+
+        // What was redrawn of the text is what a fresh label draws: no trace of the old text.
+        FloatingFace fresh;
+        fresh.setFont(floating().Label1->font());
+        fresh.setPalette(floating().Label1->palette());
+        fresh.setSmooth(false);
+        fresh.resize(floating().Label1->size());
+        fresh.setText(text);
+        EXPECT_EQ(fresh.textImage(), floating().Label1->textImage()) << text;
+    }
+    form2->hide();
+}
+
+TEST_F(FloatingClockTest, ACompositorGivesSmoothTextAndIsFollowed) {
+    compositor.running = true;
+    form2->move(300, 200);
+    form2->show();
+    form2->showTime("12:34:56\n14.12.2026");
     settle();
-    EXPECT_NE(form2->mask(), before);
-    EXPECT_GT(form2->mask().boundingRect().width(), before.boundingRect().width());
+    EXPECT_TRUE(form2->blended());
+    EXPECT_TRUE(form2->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(floating().Label1->smooth());
+    // Input only over the text: the corners let clicks through.
+    const QRegion mask = form2->mask();
+    EXPECT_TRUE(mask.contains(form2->rect().center()));
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains(QPoint(form2->width() - 1, form2->height() - 1)));
+
+    // The compositor stops: the next tick turns the window into a shaped one in place.
+    compositor.running = false;
+    nextTick();
+    settle();
+    EXPECT_FALSE(form2->blended());
+    EXPECT_FALSE(floating().Label1->smooth());
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->pos(), QPoint(300, 200));
+    form2->hide();
+}
+
+TEST_F(FloatingClockTest, ControlsStayWhileThePointerIsOverTheWindow) {
+    form2->show();
+    form2->move(300, 200);
+    settle();
+    form2->Label1MouseMove(floating().Label1);
+    QCursor::setPos(form2->mapToGlobal(floating().Button2->geometry().center()));
+    // Leaving the text for a control, and the tenth tick: the controls stay.
+    form2->Label1MouseLeave(floating().Label1);
+    for (int i = 0; i < 12; ++i) nextTick();
+    EXPECT_TRUE(controlsShown(floating()));
+
+    // Once the pointer is away, the next tenth tick hides them.
+    QCursor::setPos(QPoint(5, 5));
+    for (int i = 0; i < 10; ++i) nextTick();
+    EXPECT_TRUE(controlsHidden(floating()));
     form2->hide();
 }
 
@@ -239,7 +350,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
         clock.advanceMs(1000);
         form1->Timer1Timer(form1.get());
     }
-    EXPECT_EQ(screen.reads.size(), 1);
+    EXPECT_EQ(checksRun(screen), 1);
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
 }
 
