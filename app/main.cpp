@@ -91,8 +91,8 @@ int project1(int argc, char** argv) {
     QtSystemTray tray;
     DBusDesktopNotifier notifier;
     X11Compositor compositor;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier,
-                      compositor};
+    Services services{clock,     sound,   locale, messages, screen,
+                      autostart, browser, tray,   notifier, compositor};
 
     auto Form1 = std::make_unique<TForm1>(services);
     auto Form2 = std::make_unique<TForm2>(services, *Form1);

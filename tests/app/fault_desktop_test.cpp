@@ -182,7 +182,8 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     qputenv("XDG_CONFIG_DIRS", config.path().toLocal8Bit());
 
     XdgAutostartEntry entry;
-    Services withRealEntry{clock, sound, locale, messages, screen, entry, browser, tray, notifier, compositor};
+    Services withRealEntry{clock, sound,   locale, messages, screen,
+                           entry, browser, tray,   notifier, compositor};
     TForm1 main(withRealEntry);
     main.setAutoTick(false);
     EnterTypicalEntries(*main.ui);

@@ -19,6 +19,6 @@ struct FakeServices {
     FakeTray tray;
     FakeNotifier notifier;
     FakeCompositor compositor;
-    Services services{clock, sound, locale, messages, screen, autostart, browser, tray, notifier,
-                      compositor};
+    Services services{clock,     sound,   locale, messages, screen,
+                      autostart, browser, tray,   notifier, compositor};
 };

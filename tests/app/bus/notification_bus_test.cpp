@@ -111,7 +111,8 @@ protected:
 
 TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm) {
     DBusDesktopNotifier real;
-    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    Services withBus{clock,     sound,   locale, messages, screen,
+                     autostart, browser, tray,   real,     compositor};
     TForm1 main(withBus);
     main.setAutoTick(false);
     auto& u = *main.ui;
@@ -164,7 +165,8 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
         ~Reregister() { serverBus().registerService(NotificationsName); }
     } reregister;
     DBusDesktopNotifier real;
-    Services withBus{clock, sound, locale, messages, screen, autostart, browser, tray, real};
+    Services withBus{clock,     sound,   locale, messages, screen,
+                     autostart, browser, tray,   real,     compositor};
     TForm1 main(withBus);
     main.setAutoTick(false);
     auto& u = *main.ui;
