@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "label_numbers.h"
 #include "readable_color.h"
 #include "ui_unit2.h"
@@ -167,7 +169,12 @@ void TForm2::followCompositor() {
 }
 
 void TForm2::setVisible(bool visible) {
-    if (visible && !isVisible()) followCompositor();
+    if (visible && !isVisible()) {
+        followCompositor();
+        // Readable from the first moment: the text's colour comes from what lies behind the
+        // clock's place before it covers it, not from the last check while it was hidden.
+        if (automaticColour_) Button3Click(this);
+    }
     QWidget::setVisible(visible);
 }
 
@@ -353,33 +360,54 @@ QColor TForm2::GetColorAt(int X, int Y) {
     return color.isValid() ? color.toRgb() : QColor(Qt::black);
 }
 
-QColor TForm2::sampleBehind() {
-    // The corners of the window's own rectangle show what lies behind it, unless text or a
-    // control covers them; where all four are covered, the pixels just outside them.
-    const QRegion covered = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
-    const QRect inside = rect();
+namespace {
+
+// Points spread along the border of a rectangle: five along the top and the bottom, three more
+// down each side.
+QList<QPoint> RingPoints(const QRect& r) {
     QList<QPoint> points;
-    for (const QPoint corner :
-         {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()}) {
-        if (!covered.contains(corner)) points.append(corner);
+    for (int i = 0; i < 5; ++i) {
+        const int x = r.left() + (r.width() - 1) * i / 4;
+        points << QPoint(x, r.top()) << QPoint(x, r.bottom());
     }
-    if (points.isEmpty()) {
-        const QRect outside = inside.adjusted(-1, -1, 1, 1);
-        points = {outside.topLeft(), outside.topRight(), outside.bottomLeft(),
-                  outside.bottomRight()};
+    for (int i = 1; i < 4; ++i) {
+        const int y = r.top() + (r.height() - 1) * i / 4;
+        points << QPoint(r.left(), y) << QPoint(r.right(), y);
     }
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    for (const QPoint point : points) {
-        const QPoint global = mapToGlobal(point);
-        const QColor c = GetColorAt(global.x(), global.y());
-        red += c.red();
-        green += c.green();
-        blue += c.blue();
-    }
-    const auto n = static_cast<int>(points.size());
-    return QColor(red / n, green / n, blue / n);
+    return points;
+}
+
+int Median(QList<int> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+QColor TForm2::sampleBehind() {
+    // Points along the border of the window's own rectangle show what lies behind it, unless
+    // text or a control covers them; where all are covered, the pixels just outside. They sit
+    // a few pixels in, since a window manager may draw its border over the outermost ones, and
+    // the median of each channel keeps a few pixels of another window's edge from tinting the
+    // whole sample.
+    const QRegion covered = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
+    constexpr int inset = 3;
+    QList<int> red;
+    QList<int> green;
+    QList<int> blue;
+    const auto sample = [&](const QList<QPoint>& points, bool skipCovered) {
+        for (const QPoint point : points) {
+            const QPoint global = mapToGlobal(point);
+            const QColor c = GetColorAt(global.x(), global.y());
+            if (skipCovered && covered.contains(point)) continue;
+            red.append(c.red());
+            green.append(c.green());
+            blue.append(c.blue());
+        }
+    };
+    sample(RingPoints(rect().adjusted(inset, inset, -inset, -inset)), true);
+    if (red.isEmpty()) sample(RingPoints(rect().adjusted(-1, -1, 1, 1)), false);
+    return QColor(Median(red), Median(green), Median(blue));
 }
 
 void TForm2::Button3Click(QObject*) {
@@ -389,6 +417,7 @@ void TForm2::Button3Click(QObject*) {
 void TForm2::SpinEdit1Click(QObject*) {
     if (services.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
         Form1.Schriftfarbe = ui->SpinEdit1->value();
+        automaticColour_ = true;
         emit colourModeChosen(true);
         return;
     }
@@ -401,6 +430,7 @@ void TForm2::SpinEdit1Click(QObject*) {
 
 void TForm2::setFixedColour(const QColor& color) {
     chosenColor_ = color;
+    automaticColour_ = false;
     setFontColor(color.toRgb());
     Form1.Schriftfarbe = FixedColorTicks;
 }

@@ -115,6 +115,7 @@ private:
     QColor sampleBehind();
 
     QColor chosenColor_{Qt::black};  // the colour dialog's last confirmed choice
+    bool automaticColour_ = true;    // the colour follows the desktop behind the clock
     bool framed_ = true;
     bool blended_ = false;
     bool keyed_ = false;

@@ -23,9 +23,9 @@ bool controlsHidden(Ui::TForm2& f) {
     return f.Button1->isHidden() && f.Button2->isHidden() && f.SpinEdit1->isHidden();
 }
 
-// Each colour check reads the four corners of the window.
+// Each colour check reads sixteen points along the border of the window.
 qsizetype checksRun(const FakeScreen& screen) {
-    return screen.reads.size() / 4;
+    return screen.reads.size() / 16;
 }
 
 void settle() {
@@ -94,16 +94,33 @@ TEST_F(FloatingClockTest, TheTextGetsTheComplementUnlessThatReadsPoorly) {
     }
 }
 
-TEST_F(FloatingClockTest, SamplesWhatLiesBehindItsOwnCorners) {
+TEST_F(FloatingClockTest, SamplesWhatLiesBehindItsOwnBorder) {
     form2->showTime("12:34:56\n14.12.2026");
     for (const QPoint place : {QPoint(853, 222), QPoint(10, 700)}) {
         form2->move(place);
         screen.reads.clear();
         form2->Button3Click(form1.get());
-        const QRect r(place, form2->size());
-        EXPECT_EQ(screen.reads,
-                  (QList<QPoint>{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}));
+        // A few pixels in from the edges, where no window border lies.
+        const QRect r = QRect(place, form2->size()).adjusted(3, 3, -3, -3);
+        ASSERT_EQ(screen.reads.size(), 16);
+        for (const QPoint read : screen.reads) {
+            EXPECT_TRUE(r.contains(read)) << read.x() << "," << read.y();
+            EXPECT_TRUE(read.x() == r.left() || read.x() == r.right() || read.y() == r.top() ||
+                        read.y() == r.bottom());
+        }
+        EXPECT_TRUE(screen.reads.contains(r.topLeft()));
+        EXPECT_TRUE(screen.reads.contains(r.bottomRight()));
     }
+}
+
+TEST_F(FloatingClockTest, AnotherWindowsEdgeBehindTheClockDoesNotTintTheSample) {
+    // The clock's left edge lies over a light window, the rest over a dark desktop.
+    form2->move(853, 222);
+    screen.colorOf = [](QPoint p) {
+        return p.x() < 870 ? QColor(240, 240, 240) : QColor(17, 17, 17);
+    };
+    form2->Button3Click(form1.get());
+    EXPECT_EQ(form2->fontColor(), QColor(238, 238, 238));  // the dark desktop's complement
 }
 
 TEST_F(FloatingClockTest, TheFirstTickChecksTheColourAndThenEveryPeriodPlusOne) {
@@ -115,6 +132,18 @@ TEST_F(FloatingClockTest, TheFirstTickChecksTheColourAndThenEveryPeriodPlusOne) 
     EXPECT_EQ(checksRun(screen), 1);
     nextTick();
     EXPECT_EQ(checksRun(screen), 2);
+}
+
+TEST_F(FloatingClockTest, ShowingTheClockChecksTheColourAtOnceUnlessItIsFixed) {
+    screen.color = Qt::black;
+    form2->show();
+    EXPECT_EQ(checksRun(screen), 1);
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
+    form2->hide();
+    form2->setFixedColour(QColor(Qt::red));
+    form2->show();
+    EXPECT_EQ(checksRun(screen), 1);
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::red));
 }
 
 TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTopLeftCorner) {
