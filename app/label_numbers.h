@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "aid_cell.h"
-
 inline std::int32_t LabelValue(const QLabel* label) {
     return label->text().toInt();
 }
@@ -13,15 +11,3 @@ inline std::int32_t LabelValue(const QLabel* label) {
 inline void SetLabelValue(QLabel* label, std::int32_t value) {
     label->setText(QString::number(value));
 }
-
-// A hidden label as the store of a timing aid's counter or flag. Bound to the form's pointer
-// to the label, so it may be made before the form's setup fills that pointer in.
-class LabelCell final : public AidCell {
-public:
-    explicit LabelCell(QLabel* const& label) : label_(label) {}
-    std::int32_t value() const override { return LabelValue(label_); }
-    void setValue(std::int32_t value) override { SetLabelValue(label_, value); }
-
-private:
-    QLabel* const& label_;
-};

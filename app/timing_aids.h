@@ -6,7 +6,7 @@
 #include "beeper_model.h"
 #include "chime_model.h"
 #include "countdown_model.h"
-#include "label_numbers.h"
+#include "label_cell.h"
 #include "stopwatch_model.h"
 
 class TForm1;
