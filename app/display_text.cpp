@@ -14,10 +14,11 @@ QChar TimeSeparator() {
 namespace {
 
 // At least two digits (years four), zero-padded: QString::arg costs more than the tick.
-void AppendNumber(QString& out, int value, int width) {
-    char digits[12];
+void AppendNumber(QString& out, std::int64_t value, int width) {
+    char digits[24];
     int n = 0;
-    auto rest = static_cast<unsigned>(value < 0 ? -static_cast<long long>(value) : value);
+    // Callers pass no number as low as the lowest 64-bit one.
+    auto rest = static_cast<std::uint64_t>(value < 0 ? -value : value);
     do {
         digits[n++] = static_cast<char>('0' + rest % 10);
         rest /= 10;
@@ -27,7 +28,7 @@ void AppendNumber(QString& out, int value, int width) {
     while (n > 0) out.append(QChar(digits[--n]));
 }
 
-void AppendTimeOfDay(QString& out, int hour, int minute, int second) {
+void AppendTimeOfDay(QString& out, std::int64_t hour, int minute, int second) {
     const QChar sep = TimeSeparator();
     AppendNumber(out, hour, 2);
     out.append(sep);
@@ -38,10 +39,12 @@ void AppendTimeOfDay(QString& out, int hour, int minute, int second) {
 
 }  // namespace
 
-QString TimeOfDayText(int hour, int minute, int second) {
+QString SecondsToTime(std::int64_t Seconds) {
+    if (Seconds < 0) Seconds = 0;
     QString text;
     text.reserve(8);
-    AppendTimeOfDay(text, hour, minute, second);
+    AppendTimeOfDay(text, Seconds / 3600, static_cast<int>(Seconds / 60 % 60),
+                    static_cast<int>(Seconds % 60));
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include "label_numbers.h"
 #include "manual.h"
 #include "marker_file.h"
+#include "timing_aids.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
 #include "unit2.h"
@@ -35,6 +36,10 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       services(services_),
+      Aids(std::make_unique<TimingAids>(*this)),
+      Stoppuhr_Start(Aids->stopwatch.flags().start),
+      Stoppuhr_Pause(Aids->stopwatch.flags().pause),
+      Stoppuhr_Stopp(Aids->stopwatch.flags().stopp),
       alerts_(std::make_unique<RingingAlerts>(
           services_.notifier,
           [this](RingKind kind) {

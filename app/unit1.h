@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 
+#include "display_text.h"
 #include "interface_language.h"
+#include "ring_loop.h"
 #include "ringing_alerts.h"
 #include "services.h"
 #include "wave_image.h"
@@ -24,6 +26,7 @@ class TCalcul;
 class TForm2;
 class TForm3;
 class TrayMenu;
+struct TimingAids;
 namespace Ui {
 class TForm1;
 }
@@ -33,10 +36,6 @@ inline constexpr char RegKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion
 inline constexpr char Schriftart[] = "CsdsdfOMIC_ANDY.TTF";  // a font file name
 inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";     // a font face name
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
-
-// The display text of a count of seconds: "hh:nn:ss" with the locale's time separator, the
-// hours going on past 23; a count below zero shows as 00:00:00.
-QString SecondsToTime(std::int64_t Seconds);
 
 // The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
 // SpinEdit6 to SpinEdit8, in the display form of SecondsToTime.
@@ -61,6 +60,8 @@ public:
 
     const std::unique_ptr<Ui::TForm1> ui;
     Services& services;
+    // The chimes, the beeper, the alarm, the countdown and the stopwatch (timing_aids.h).
+    const std::unique_ptr<TimingAids> Aids;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     QTimer* Timer1 = nullptr;
@@ -80,10 +81,10 @@ public:
     std::int32_t Sekunde = 0;
     std::int32_t Schriftfarbe = 0;  // ticks left until the floating clock's colour check
 
-    // The stopwatch's state; one main window per program, so it lives here.
-    std::int32_t Stoppuhr_Start = 0;
-    std::int32_t Stoppuhr_Pause = 0;
-    std::int32_t Stoppuhr_Stopp = 0;
+    // The stopwatch's flags, kept by its model.
+    const std::int32_t& Stoppuhr_Start;
+    const std::int32_t& Stoppuhr_Pause;
+    const std::int32_t& Stoppuhr_Stopp;
 
     // Window (unit1.cpp).
     void FormCreate(QObject* Sender);
@@ -104,14 +105,10 @@ public:
     void Button5Click(QObject* Sender);
     void Alarm();
     void Alarm2();
-    // Tick steps 5 to 7; each checks its own switch. The alarm step gets the time of day of
-    // the second its tick stands for.
-    void TickAlarmStep(const QTime& tickTime);
-    void TickCountdownStep();
-    void TickBeeperStep();
-    // After a gap in the ticks (suspend, a clock set forward): an alarm time or a countdown
-    // expiry that fell into the seconds after gapStart and before now rings once, late.
-    void TickMissedMoments(std::int64_t gapStart, std::int64_t now);
+    // What the timing aids sound through, and how a ringing of a kind shows: the stop
+    // button, the notification and the tray.
+    ToneOutput Tones();
+    RingHooks RingHooksOf(RingKind kind);
 
     // Notifications, urgency and the tray's ringing state of what rings.
     RingingAlerts& Alerts() { return *alerts_; }
@@ -120,13 +117,10 @@ public:
     // Opens the PDF manual of the interface language (F1, the tray's help entry).
     void ShowManual();
 
-    // Stopwatch (unit1_stopwatch.cpp); tick step 8 checks Stoppuhr_Start itself.
+    // Stopwatch (unit1_stopwatch.cpp).
     void Button7Click(QObject* Sender);
     void Button8Click(QObject* Sender);
     void Button9Click(QObject* Sender);
-    void TickStopwatchStep();
-    // The stopwatch counts the seconds of a gap in the ticks too.
-    void AddStopwatchSeconds(std::int64_t seconds);
 
     // Calculator panel (unit1_calculator.cpp).
     void Edit1Change(QObject* Sender);
@@ -190,21 +184,13 @@ private:
     void updateTray();
     // The text that names what rings: "Alarm 07:00:00", "Countdown 00:05:00", and when late
     // the time it rang at.
-    QString ringingText(RingKind kind) const;
-    void ringStarted(RingKind kind);
+    QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
 
     std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
     QDateTime tickReading_;                   // the second the running tick stands for, local
     // The last second accounted for before a gap the tick skipped, until a tick looks at it.
     std::optional<std::int64_t> gapStart_;
     const std::unique_ptr<RingingAlerts> alerts_;
-    // Per kind: the moment a late ringing rang at, while it is being started.
-    std::array<std::optional<QDateTime>, 2> lateAt_;
-    // Ring loops and beeper bursts that are running: a nested tick does not start another
-    // of the same kind, so the nesting stays bounded.
-    bool alarmRinging_ = false;
-    bool countdownRinging_ = false;
-    bool beeperBursting_ = false;
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;

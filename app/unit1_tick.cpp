@@ -5,9 +5,7 @@
 // shows, chimes and counts each skipped second once. Tones pump the event queue between them;
 // Pump runs a nested tick when a second has become due, up to MaxTickDepth deep, so the
 // clock keeps running while tones play. Deeper seconds wait for an outer tick's catch-up.
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -17,8 +15,8 @@
 
 #include "clock_face.h"
 #include "display_text.h"
-#include "label_numbers.h"
 #include "tick_log.h"
+#include "timing_aids.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
 #include "unit1.h"
@@ -128,15 +126,17 @@ void TForm1::runTick(std::int64_t second) {
         }
     }
 
-    // 5 to 8. The timing aids, after what a gap before this second skipped.
+    // 5 to 8. The timing aids, after what a gap before this second skipped: an alarm time
+    // or a countdown expiry in the gap rings once, late; the stopwatch counts the gap.
     if (const auto gapStart = std::exchange(gapStart_, std::nullopt)) {
-        TickMissedMoments(*gapStart, second);
-        if (Stoppuhr_Start == 1) AddStopwatchSeconds(second - *gapStart - 1);
+        Aids->alarm.catchUp(*gapStart, second);
+        Aids->countdown.catchUp(*gapStart, second);
+        Aids->stopwatch.catchUp(*gapStart, second);
     }
-    TickAlarmStep(tickTime);
-    TickCountdownStep();
-    TickBeeperStep();
-    TickStopwatchStep();
+    Aids->alarm.step(tickTime);
+    Aids->countdown.step();
+    Aids->beeper.step();
+    Aids->stopwatch.step();
 
     TrayIcon1->setToolTip(TrayMenu1->toolTip(tickTime));
 }
@@ -149,42 +149,9 @@ void TForm1::Uhrzeit_anzeigen() {
     Minute = time.minute();
     Sekunde = time.second();
 
-    if (Minute == 0 && Sekunde == 0) {
-        const std::int32_t count = Stunde > 12 ? Stunde - 12 : Stunde;
-        Pump();
-        Ton_ausgeben(count, 0);
-        Pump();
-    }
-    if ((Minute == 15 || Minute == 30 || Minute == 45) && Sekunde == 0) {
-        const std::int32_t count = Minute / 15;
-        Pump();
-        Ton_ausgeben(0, count);
-        Pump();
-    }
+    Aids->chimes.strike(Stunde, Minute, Sekunde);
 }
 
 void TForm1::Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount) {
-    auto volume = [this] { return static_cast<TVolumeLevel>(ui->SpinEdit9->value()); };
-    if (ui->CheckBox1->isChecked()) {
-        for (std::int32_t i = 0; i < HourCount; ++i) {
-            Pump();
-            MakeSound(500, 1000, volume());
-            Pump();
-        }
-    }
-    if (ui->CheckBox2->isChecked()) {
-        for (std::int32_t i = 0; i < QuarterCount; ++i) {
-            Pump();
-            MakeSound(1000, 1000, volume());
-            Pump();
-        }
-    }
-    if (ui->CheckBox3->isChecked()) {
-        const std::int32_t beeps = ui->SpinEdit2->value();
-        for (std::int32_t i = 0; i < beeps; ++i) {
-            Pump();
-            MakeSound(2000, 500, volume());
-            Pump();
-        }
-    }
+    Aids->chimes.play(HourCount, QuarterCount);
 }

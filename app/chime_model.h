@@ -1,0 +1,33 @@
+#pragma once
+// The hourly and quarter-hour chimes and the tone sequencer they share with the interval
+// beeper. The switches are read as the sequences start, the volume anew for every tone.
+#include <cstdint>
+#include <functional>
+
+#include "tone_output.h"
+
+class ChimeModel {
+public:
+    struct Settings {
+        std::function<bool()> hourly;     // the hourly chime sounds
+        std::function<bool()> quarterly;  // the quarter-hour chime sounds
+        std::function<bool()> beeper;     // the beeper's burst sounds with every sequence
+        std::function<std::int32_t()> beepsPerBurst;
+        std::function<TVolumeLevel()> volume;
+    };
+
+    ChimeModel(ToneOutput output, Settings settings);
+
+    // The chimes of the second hour:minute:second: the hour's count at a full hour (none at
+    // midnight, twelve at noon), one to three at the quarter hours.
+    void strike(std::int32_t hour, std::int32_t minute, std::int32_t second);
+    // hourCount low tones, quarterCount middle tones and a beeper burst, each as its switch
+    // allows; pumps before and after every tone.
+    void play(std::int32_t hourCount, std::int32_t quarterCount);
+
+private:
+    void sequence(std::int32_t count, std::int32_t frequency, std::int32_t duration);
+
+    ToneOutput output_;
+    Settings settings_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The countdown: counts its full time down once a second, shows the rest, and when it runs
+// out rings until stopped while it counts down afresh.
+#include <cstdint>
+#include <functional>
+
+#include "aid_cell.h"
+#include "ring_loop.h"
+
+class CountdownModel {
+public:
+    struct Settings {
+        std::function<bool()> on;
+        std::function<std::int32_t()> fullSeconds;   // the set hours, minutes and seconds
+        std::function<void(std::int32_t)> showRest;  // the display of the seconds left
+    };
+
+    CountdownModel(ToneOutput output, AidCell& secondsLeft, AidCell& ringing, Settings settings,
+                   RingHooks hooks);
+
+    // Switched on (or run out): the count starts afresh from the full time.
+    void switched();
+    // One second of the tick.
+    void step();
+    // After a gap in the ticks: the skipped seconds are counted; a countdown that ran out in
+    // them runs out at the step of the present tick and rings late.
+    void catchUp(std::int64_t gapStart, std::int64_t now);
+    void ring();
+    void stop() { ringing_.setValue(0); }
+    bool ringing() const { return ringing_.value() == 1; }
+
+private:
+    AidCell& left_;
+    AidCell& ringing_;
+    Settings settings_;
+    RingLoop loop_;
+};

@@ -1,0 +1,39 @@
+#include "stopwatch_model.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+StopwatchModel::StopwatchModel(AidCell& count, std::function<void(std::int32_t)> show)
+    : count_(count), show_(std::move(show)) {}
+
+void StopwatchModel::start() {
+    flags_ = {1, 0, 0};
+}
+
+void StopwatchModel::pause() {
+    flags_ = {0, 1, 0};
+}
+
+void StopwatchModel::stop() {
+    flags_ = {0, 0, 1};
+    count_.setValue(0);
+    show_(0);
+}
+
+void StopwatchModel::step() {
+    if (!running()) return;
+    add(1);
+    show_(count_.value());
+}
+
+void StopwatchModel::catchUp(std::int64_t gapStart, std::int64_t now) {
+    if (running()) add(now - gapStart - 1);
+}
+
+void StopwatchModel::add(std::int64_t seconds) {
+    // The count stops at the largest number its store holds.
+    const std::int64_t count = std::min<std::int64_t>(std::int64_t{count_.value()} + seconds,
+                                                      std::numeric_limits<std::int32_t>::max());
+    count_.setValue(static_cast<std::int32_t>(count));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The stopwatch: Start, Pause and Stopp each set their own flag and clear the two others;
+// while it runs, every second of the tick adds one to the count.
+#include <cstdint>
+#include <functional>
+
+#include "aid_cell.h"
+
+class StopwatchModel {
+public:
+    struct Flags {
+        std::int32_t start = 0;
+        std::int32_t pause = 0;
+        std::int32_t stopp = 0;
+    };
+
+    // show: the display of the count, after every counted second and after Stopp.
+    StopwatchModel(AidCell& count, std::function<void(std::int32_t)> show);
+
+    void start();  // resumes from the count reached
+    void pause();  // keeps the count and the display
+    void stop();   // the count back to 0, shown at once
+    // One second of the tick.
+    void step();
+    // After a gap in the ticks: a running stopwatch counts the seconds after gapStart and
+    // before now too (the present tick's step shows the count).
+    void catchUp(std::int64_t gapStart, std::int64_t now);
+
+    bool running() const { return flags_.start == 1; }
+    const Flags& flags() const { return flags_; }
+
+private:
+    void add(std::int64_t seconds);
+
+    AidCell& count_;
+    std::function<void(std::int32_t)> show_;
+    Flags flags_;
+};
