@@ -10,15 +10,13 @@
 #include "command_line.h"
 #include "dbus_desktop_notifier.h"
 #include "program_icon.h"
+#include "program_windows.h"
 #include "qt_message_boxes.h"
 #include "qt_screen_reader.h"
 #include "qt_system_tray.h"
 #include "qt_web_browser.h"
 #include "system_clock.h"
 #include "system_locale.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 #include "user_settings.h"
 #include "vantilo_application.h"
 #include "x11_compositor.h"
@@ -94,18 +92,16 @@ int project1(int argc, char** argv) {
     Services services{clock,     sound,   locale, messages, screen,
                       autostart, browser, tray,   notifier, compositor};
 
-    auto Form1 = std::make_unique<TForm1>(services);
-    auto Form2 = std::make_unique<TForm2>(services, *Form1);
-    auto Form3 = std::make_unique<TForm3>(services, *Form1);
-    Form1->setWindows(Form2.get(), Form3.get());
-    QObject::connect(Form1.get(), &TForm1::closed, &app, &QApplication::quit);
+    const ProgramWindows windows = CreateWindows(services);
+    TForm1& Form1 = *windows.form1;
+    QObject::connect(&Form1, &TForm1::closed, &app, &QApplication::quit);
 
-    UserSettings settings(UserSettings::DefaultPath(), *Form1, *Form2);
+    UserSettings settings(UserSettings::DefaultPath(), Form1, *windows.form2);
     settings.restore();
     settings.watch();
 
-    Form1->show();
-    if (settings.floatingShown()) Form1->Button10Click(Form1.get());
+    Form1.show();
+    if (settings.floatingShown()) Form1.Button10Click(&Form1);
     return QApplication::exec();
 }
 

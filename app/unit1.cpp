@@ -20,7 +20,6 @@
 #include "timing_aids.h"
 #include "tray_menu.h"
 #include "ui_unit1.h"
-#include "unit2.h"
 
 namespace {
 
@@ -105,9 +104,17 @@ TForm1::~TForm1() {
     FormDestroy(this);
 }
 
-void TForm1::setWindows(TForm2* form2, TForm3* form3) {
+void TForm1::setWindows(FloatingClockLink* form2, QDialog* form3) {
     Form2 = form2;
     Form3 = form3;
+}
+
+bool TForm1::germanChosen() const {
+    return ui->ComboBox1->currentIndex() == 0;
+}
+
+void TForm1::setColourCheckTicks(std::int32_t ticks) {
+    Schriftfarbe = ticks;
 }
 
 void TForm1::setAutoTick(bool on) {

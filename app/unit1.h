@@ -13,18 +13,19 @@
 #include <optional>
 
 #include "display_text.h"
+#include "floating_clock_link.h"
 #include "interface_language.h"
+#include "main_window_link.h"
 #include "ring_loop.h"
 #include "ringing_alerts.h"
 #include "services.h"
 #include "wave_image.h"
 
+class QDialog;
 class QSystemTrayIcon;
 class QTime;
 class QTimer;
 class TCalcul;
-class TForm2;
-class TForm3;
 class TrayMenu;
 struct TimingAids;
 namespace Ui {
@@ -42,7 +43,7 @@ inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 QString AlarmTimeText(const Ui::TForm1& ui);
 QString CountdownTimeText(const Ui::TForm1& ui);
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public MainWindowLink {
     Q_OBJECT
 
 public:
@@ -50,7 +51,8 @@ public:
     ~TForm1() override;
 
     // The other two windows, created after this one; both must be set before the first show.
-    void setWindows(TForm2* form2, TForm3* form3);
+    // The floating clock is reached through its link, the info window only shown modally.
+    void setWindows(FloatingClockLink* form2, QDialog* form3);
 
     // Tests drive the tick by hand: with false, Timer1 is stopped and no longer re-armed.
     void setAutoTick(bool on);
@@ -62,8 +64,8 @@ public:
     Services& services;
     // The chimes, the beeper, the alarm, the countdown and the stopwatch (timing_aids.h).
     const std::unique_ptr<TimingAids> Aids;
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
+    FloatingClockLink* Form2 = nullptr;
+    QDialog* Form3 = nullptr;
     QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
@@ -80,6 +82,10 @@ public:
     std::int32_t Minute = 0;
     std::int32_t Sekunde = 0;
     std::int32_t Schriftfarbe = 0;  // ticks left until the floating clock's colour check
+
+    // What the other windows ask of this one.
+    bool germanChosen() const override;
+    void setColourCheckTicks(std::int32_t ticks) override;
 
     // The stopwatch's flags, kept by its model.
     const std::int32_t& Stoppuhr_Start;

@@ -16,14 +16,12 @@
 #include "calc_error_text.h"
 #include "codepage.h"
 #include "event_hooks.h"
+#include "sample_variables.h"
 #include "ucalcul.h"
 #include "ui_unit1.h"
 #include "unit1.h"
 
 namespace {
-
-// The variables every evaluation starts with: x=100, y=200 and the text hello as s.
-constexpr char SampleVariables[] = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
 
 QString FromEngine(const std::string& cp1252) {
     return QString::fromStdString(vantilo::Cp1252ToUtf8(cp1252));

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QSaveFile>
 #include <QSlider>
@@ -13,8 +14,6 @@
 #include "tray_menu.h"
 #include "ui_unit1.h"
 #include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ void TForm1::ShowManual() {
 }
 
 void TForm1::Button10Click(QObject*) {
-    if (Form2) Form2->show();
+    if (Form2) Form2->showClock();
 }
 
 void TForm1::TrackBar1Change(QObject*) {

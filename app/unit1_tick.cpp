@@ -20,7 +20,6 @@
 #include "tray_menu.h"
 #include "ui_unit1.h"
 #include "unit1.h"
-#include "unit2.h"
 
 namespace {
 
@@ -122,7 +121,7 @@ void TForm1::runTick(std::int64_t second) {
             --Schriftfarbe;
         } else {
             Schriftfarbe = Form2->colourCheckPeriod();
-            Form2->Button3Click(this);
+            Form2->runColourCheck();
         }
     }
 

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -17,7 +16,6 @@
 #include <cstdio>
 
 #include "ui_unit1.h"
-#include "ui_unit2.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -150,8 +148,7 @@ void UserSettings::restore() {
         }
     }
 
-    auto& f = *form2_.ui;
-    restoreSpinBox(Key("floating", "period"), f.SpinEdit1);
+    restoreSpinBox(Key("floating", "period"), form2_.periodEdit());
     QRect place(form2_.pos(), form2_.size());
     place.setWidth(
         readInt(Key("floating", "width"), MinFloatingSide, MaxFloatingSide, place.width()));
@@ -167,7 +164,7 @@ void UserSettings::restore() {
     }
     form2_.resize(place.size());
     if (onScreen) form2_.move(at);
-    if (!readBool(Key("floating", "framed"), true)) form2_.Button2Click(f.Button2);
+    if (!readBool(Key("floating", "framed"), true)) form2_.Button2Click(&form2_);
     if (!readBool(Key("floating", "automaticColour"), true)) {
         const QString colourKey = Key("floating", "colour");
         const QColor colour(file_.value(colourKey).toString());
@@ -210,13 +207,10 @@ void UserSettings::watch() {
     connect(u.ComboBox1, &QComboBox::activated, this,
             [this] { write(Key("main", "language"), form1_.ChosenLanguage); });
 
-    auto& f = *form2_.ui;
-    connect(f.SpinEdit1, &QSpinBox::valueChanged, this,
+    connect(form2_.periodEdit(), &QSpinBox::valueChanged, this,
             [this](int value) { write(Key("floating", "period"), value); });
-    for (QPushButton* frameButton : {f.Button1, f.Button2}) {
-        connect(frameButton, &QPushButton::clicked, this,
-                [this] { write(Key("floating", "framed"), form2_.framed()); });
-    }
+    connect(&form2_, &TForm2::frameChosen, this,
+            [this](bool framed) { write(Key("floating", "framed"), framed); });
     connect(&form2_, &TForm2::colourModeChosen, this, [this](bool automatic) {
         if (!automatic) file_.setValue(Key("floating", "colour"), form2_.fontColor().name());
         write(Key("floating", "automaticColour"), automatic);

@@ -10,10 +10,8 @@
 #include <memory>
 
 #include "fake_services.h"
+#include "program_windows.h"
 #include "ui_unit1.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 #include "wave_image.h"
 
 namespace {
@@ -28,16 +26,11 @@ void BM_ToneImage1000ms(benchmark::State& state) {
 
 // The three windows on fake services, as the program builds them.
 struct Desktop : FakeServices {
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    ProgramWindows windows = CreateWindows(services);
+    TForm1* const form1 = windows.form1.get();
 
     Desktop() {
-        form1 = std::make_unique<TForm1>(services);
         form1->setAutoTick(false);
-        form2 = std::make_unique<TForm2>(services, *form1);
-        form3 = std::make_unique<TForm3>(services, *form1);
-        form1->setWindows(form2.get(), form3.get());
         // An idle clock: no chime may play while the benchmark walks through the hours.
         form1->ui->CheckBox1->setChecked(false);
         form1->ui->CheckBox2->setChecked(false);
@@ -45,14 +38,9 @@ struct Desktop : FakeServices {
         form1->show();
         QApplication::processEvents();
     }
-    ~Desktop() {
-        form3.reset();
-        form2.reset();
-        form1.reset();
-    }
     void tick() {
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1.get());
+        form1->Timer1Timer(form1);
     }
 };
 

@@ -9,12 +9,11 @@
 #include <streambuf>
 
 #include "codepage.h"
+#include "sample_variables.h"
 #include "ucalcul.h"
 
 namespace vantilo {
 namespace {
-
-constexpr const char* kSamples = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
 
 constexpr const char* kUsage =
     "usage: vantilo-calc [--json] [--no-samples] [--var NAME=VALUE]... [--] [FORMULA]\n"
@@ -214,7 +213,7 @@ int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
 
     TCalcul calc;
-    if (o.samples) calc.SetVariables(kSamples);
+    if (o.samples) calc.SetVariables(SampleVariables);
     for (const std::string& v : o.vars) calc.VarObj().AddLineText(Utf8ToCp1252(v));
 
     if (o.formula) {

@@ -14,7 +14,6 @@
 #include "label_numbers.h"
 #include "readable_color.h"
 #include "ui_unit2.h"
-#include "unit1.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ Qt::WindowFlags FloatingFlags(bool framed) {
 
 }  // namespace
 
-TForm2::TForm2(Services& services_, TForm1& form1, QWidget* parent)
+TForm2::TForm2(Services& services_, MainWindowLink& form1, QWidget* parent)
     : QWidget(parent, FloatingFlags(true)),
       ui(std::make_unique<Ui::TForm2>()),
       services(services_),
@@ -204,6 +203,18 @@ int TForm2::colourCheckPeriod() const {
     return ui->SpinEdit1->value();
 }
 
+QSpinBox* TForm2::periodEdit() const {
+    return ui->SpinEdit1;
+}
+
+void TForm2::runColourCheck() {
+    Button3Click(this);
+}
+
+void TForm2::showClock() {
+    show();
+}
+
 QFont TForm2::clockFont() const {
     return ui->Label1->font();
 }
@@ -346,10 +357,12 @@ void TForm2::setFrame(bool framed) {
 
 void TForm2::Button1Click(QObject*) {
     setFrame(true);
+    emit frameChosen(true);
 }
 
 void TForm2::Button2Click(QObject*) {
     setFrame(false);
+    emit frameChosen(false);
     setControlsVisible(false);
 }
 
@@ -416,7 +429,7 @@ void TForm2::Button3Click(QObject*) {
 
 void TForm2::SpinEdit1Click(QObject*) {
     if (services.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
-        Form1.Schriftfarbe = ui->SpinEdit1->value();
+        Form1.setColourCheckTicks(ui->SpinEdit1->value());
         automaticColour_ = true;
         emit colourModeChosen(true);
         return;
@@ -432,7 +445,7 @@ void TForm2::setFixedColour(const QColor& color) {
     chosenColor_ = color;
     automaticColour_ = false;
     setFontColor(color.toRgb());
-    Form1.Schriftfarbe = FixedColorTicks;
+    Form1.setColourCheckTicks(FixedColorTicks);
 }
 
 QColor TForm2::fontColor() const {

@@ -10,25 +10,27 @@
 #include <cstdint>
 #include <memory>
 
+#include "floating_clock_link.h"
+#include "main_window_link.h"
 #include "services.h"
 
 class QColorDialog;
+class QSpinBox;
 class QTimer;
-class TForm1;
 namespace Ui {
 class TForm2;
 }
 
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, public FloatingClockLink {
     Q_OBJECT
 
 public:
-    TForm2(Services& services, TForm1& form1, QWidget* parent = nullptr);
+    TForm2(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
     ~TForm2() override;
 
     const std::unique_ptr<Ui::TForm2> ui;
     Services& services;
-    TForm1& Form1;
+    MainWindowLink& Form1;
     QColorDialog* ColorDialog1 = nullptr;
 
     // RGB 240, 240, 240: the transparent colour. Text of this colour is not shown at all.
@@ -63,15 +65,18 @@ public:
 
     // What the main window's tick does with this window each second.
     // The controls hide at every tenth call, though not while the pointer is over the window.
-    void countDownControls();
+    void countDownControls() override;
     // Shows the time text; a compositor that started or stopped is followed here.
-    void showTime(const QString& text);
+    void showTime(const QString& text) override;
     // The colour check's period in ticks, as set in the spin edit.
-    int colourCheckPeriod() const;
+    int colourCheckPeriod() const override;
+    // The colour check of Button3Click.
+    void runColourCheck() override;
 
     // The clock's font; setting it makes the window fit the text, its top left corner kept.
-    QFont clockFont() const;
-    void setClockFont(const QFont& font);
+    QFont clockFont() const override;
+    void setClockFont(const QFont& font) override;
+    void showClock() override;
 
     // The colour of the clock text.
     QColor fontColor() const;
@@ -88,10 +93,14 @@ public:
     void setVisible(bool visible) override;
     // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
     void setFixedColour(const QColor& color);
+    // The spin edit of the colour check's period, which the user settings restore and follow.
+    QSpinBox* periodEdit() const;
 
 signals:
     // The user answered the colour question: automatic adaptation, or a fixed colour.
     void colourModeChosen(bool automatic);
+    // The user showed (true) or hid the frame.
+    void frameChosen(bool framed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

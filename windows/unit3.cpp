@@ -1,13 +1,10 @@
 #include "unit3.h"
 
-#include <QComboBox>
 #include <QShowEvent>
 #include <QUrl>
 
 #include "product_settings.h"
-#include "ui_unit1.h"
 #include "ui_unit3.h"
-#include "unit1.h"
 
 namespace {
 
@@ -27,7 +24,7 @@ QString EnglishInfoText() {
     return InfoText(", Help in PDF or ");
 }
 
-TForm3::TForm3(Services& services_, TForm1& form1, QWidget* parent)
+TForm3::TForm3(Services& services_, MainWindowLink& form1, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), services(services_), Form1(form1) {
     ui->setupUi(this);
     move(938, 137);  // the designer keeps only the size of a window
@@ -50,8 +47,7 @@ void TForm3::changeEvent(QEvent* event) {
 
 void TForm3::FormShow(QObject*) {
     // Chosen afresh at every showing from the main window's language.
-    ui->Label1->setText(Form1.ui->ComboBox1->currentIndex() == 0 ? GermanInfoText()
-                                                                 : EnglishInfoText());
+    ui->Label1->setText(Form1.germanChosen() ? GermanInfoText() : EnglishInfoText());
 }
 
 void TForm3::Button1Click(QObject*) {

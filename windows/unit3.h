@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "main_window_link.h"
 #include "services.h"
 
-class TForm1;
 namespace Ui {
 class TForm3;
 }
@@ -15,12 +15,12 @@ class TForm3 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm3(Services& services, TForm1& form1, QWidget* parent = nullptr);
+    TForm3(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
     ~TForm3() override;
 
     const std::unique_ptr<Ui::TForm3> ui;
     Services& services;
-    TForm1& Form1;
+    MainWindowLink& Form1;
 
     void FormShow(QObject* Sender);
     void Button1Click(QObject* Sender);

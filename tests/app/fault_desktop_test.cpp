@@ -157,13 +157,11 @@ TEST_F(DesktopFaultTest, RealScreenReaderUnderOffscreenGivesSomeColour) {
     QtScreenReader real;
     EXPECT_TRUE(real.colorAt(10, 10).isValid());
     EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
-    Services withRealScreen{clock,     sound,   locale, messages, real,
-                            autostart, browser, tray,   notifier, compositor};
-    TForm1 main(withRealScreen);
+    Services withRealScreen = with(real);
+    const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
+    TForm1& main = *onRealScreen.form1;
     main.setAutoTick(false);
-    TForm2 floatingClock(withRealScreen, main);
-    TForm3 info(withRealScreen, main);
-    main.setWindows(&floatingClock, &info);
+    TForm2& floatingClock = *onRealScreen.form2;
     floatingClock.show();
     for (int i = 0; i < 12; ++i) {
         clock.advanceMs(1000);
@@ -182,8 +180,7 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     qputenv("XDG_CONFIG_DIRS", config.path().toLocal8Bit());
 
     XdgAutostartEntry entry;
-    Services withRealEntry{clock, sound,   locale, messages, screen,
-                           entry, browser, tray,   notifier, compositor};
+    Services withRealEntry = with(entry);
     TForm1 main(withRealEntry);
     main.setAutoTick(false);
     EnterTypicalEntries(*main.ui);

@@ -29,8 +29,7 @@ class SoundFaultTest : public MainWindowFixture {};
 
 TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     AlsaSoundPlayer missing("vantilo_no_such_device");
-    Services withoutSound{clock,     missing, locale, messages, screen,
-                          autostart, browser, tray,   notifier, compositor};
+    Services withoutSound = with(missing);
     TForm1 main(withoutSound);
     main.setAutoTick(false);
     Ui::TForm1& u = *main.ui;

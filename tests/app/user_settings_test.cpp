@@ -18,19 +18,15 @@ protected:
 
     // A second run of the program on the same services and settings file.
     struct Run {
-        explicit Run(Services& services, const QString& path)
-            : form1(std::make_unique<TForm1>(services)),
-              form2(std::make_unique<TForm2>(services, *form1)),
-              form3(std::make_unique<TForm3>(services, *form1)) {
+        explicit Run(Services& services, const QString& path) : windows(CreateWindows(services)) {
             form1->setAutoTick(false);
-            form1->setWindows(form2.get(), form3.get());
             settings = std::make_unique<UserSettings>(path, *form1, *form2);
         }
         ~Run() { settings.reset(); }
         Ui::TForm1& ui() { return *form1->ui; }
-        std::unique_ptr<TForm1> form1;
-        std::unique_ptr<TForm2> form2;
-        std::unique_ptr<TForm3> form3;
+        ProgramWindows windows;
+        std::unique_ptr<TForm1>& form1 = windows.form1;
+        std::unique_ptr<TForm2>& form2 = windows.form2;
         std::unique_ptr<UserSettings> settings;
     };
 

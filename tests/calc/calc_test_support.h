@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "sample_variables.h"
 #include "ucalcul.h"
 
 namespace calc_test {
 
-inline constexpr const char* kSamples = "x=100\r\ny=200\r\ns=\"hello\"\r\n";
+inline constexpr const char* kSamples = SampleVariables;
 
 struct Outcome {
     std::string result;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codepage.h"
+#include "sample_variables.h"
 #include "ucalcul.h"
 
 namespace functions_test {
@@ -36,7 +37,7 @@ inline constexpr double kFixedNow = 42931.586909722224;
 inline Outcome RunFormula(const std::string& utf8Formula) {
     TCalcul calc;
     calc.SetClock([] { return kFixedNow; });
-    calc.SetVariables("x=100\r\ny=200\r\ns=\"hello\"\r\n");
+    calc.SetVariables(SampleVariables);
     calc.SetFormula(vantilo::Utf8ToCp1252(utf8Formula));
     Outcome out;
     out.result = vantilo::Cp1252ToUtf8(calc.Calc(0));

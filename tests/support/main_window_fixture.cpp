@@ -46,25 +46,23 @@ ModalDialogGuard::ModalDialogGuard() : timer_(std::make_unique<QTimer>()) {
 
 ModalDialogGuard::~ModalDialogGuard() = default;
 
-MainWindowFixture::MainWindowFixture() {
+WindowsOnFakes::WindowsOnFakes() {
     EnsureTestApplication();
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir.path());
-    guard_ = std::make_unique<ModalDialogGuard>();
-    form1 = std::make_unique<TForm1>(services);
+    windows = CreateWindows(services);
     form1->setAutoTick(false);
-    form2 = std::make_unique<TForm2>(services, *form1);
-    form3 = std::make_unique<TForm3>(services, *form1);
-    form1->setWindows(form2.get(), form3.get());
 }
 
-MainWindowFixture::~MainWindowFixture() {
-    form3.reset();
-    form2.reset();
-    form1.reset();
-    guard_.reset();
+WindowsOnFakes::~WindowsOnFakes() {
+    // The companions first, as in the program; the services outlive all three.
+    windows = {};
     QDir::setCurrent(previousDir_);
 }
+
+MainWindowFixture::MainWindowFixture() : guard_(std::make_unique<ModalDialogGuard>()) {}
+
+MainWindowFixture::~MainWindowFixture() = default;
 
 void MainWindowFixture::tickAt(const QTime& time) {
     clock.setTime(time);

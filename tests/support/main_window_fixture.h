@@ -10,11 +10,9 @@
 #include <memory>
 
 #include "fake_services.h"
+#include "program_windows.h"
 #include "ui_unit1.h"
 #include "ui_unit2.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 class QTimer;
 
@@ -33,7 +31,28 @@ private:
     std::unique_ptr<QTimer> timer_;
 };
 
-class MainWindowFixture : public ::testing::Test, public FakeServices {
+// The three windows as the program wires them, on the fakes, with the tick driven by hand and
+// an empty folder of their own as the current directory.
+class WindowsOnFakes : public FakeServices {
+protected:
+    WindowsOnFakes();
+    ~WindowsOnFakes();
+    WindowsOnFakes(const WindowsOnFakes&) = delete;
+    WindowsOnFakes& operator=(const WindowsOnFakes&) = delete;
+
+    // The current directory during the test: an empty folder of its own.
+    QTemporaryDir workDir;
+
+    ProgramWindows windows;
+    std::unique_ptr<TForm1>& form1 = windows.form1;
+    std::unique_ptr<TForm2>& form2 = windows.form2;
+    std::unique_ptr<TForm3>& form3 = windows.form3;
+
+private:
+    QString previousDir_;
+};
+
+class MainWindowFixture : public ::testing::Test, public WindowsOnFakes {
 protected:
     MainWindowFixture();
     ~MainWindowFixture() override;
@@ -47,14 +66,6 @@ protected:
     Ui::TForm1& ui() { return *form1->ui; }
     Ui::TForm2& floating() { return *form2->ui; }
 
-    // The current directory during the test: an empty folder of its own.
-    QTemporaryDir workDir;
-
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-
 private:
-    QString previousDir_;
     std::unique_ptr<ModalDialogGuard> guard_;
 };

@@ -30,6 +30,18 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
     return true;
 }
 
+// A main window on these services with the alarm set to 10:20:30 and switched on.
+std::unique_ptr<TForm1> AlarmWindow(Services& services) {
+    auto main = std::make_unique<TForm1>(services);
+    main->setAutoTick(false);
+    auto& u = *main->ui;
+    u.SpinEdit3->setValue(10);
+    u.SpinEdit4->setValue(20);
+    u.SpinEdit5->setValue(30);
+    u.CheckBox4->setChecked(true);
+    return main;
+}
+
 }  // namespace
 
 class NotificationServer : public QObject {
@@ -111,15 +123,9 @@ protected:
 
 TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm) {
     DBusDesktopNotifier real;
-    Services withBus{clock,     sound,   locale, messages, screen,
-                     autostart, browser, tray,   real,     compositor};
-    TForm1 main(withBus);
-    main.setAutoTick(false);
-    auto& u = *main.ui;
-    u.SpinEdit3->setValue(10);
-    u.SpinEdit4->setValue(20);
-    u.SpinEdit5->setValue(30);
-    u.CheckBox4->setChecked(true);
+    Services withBus = with(real);
+    const auto main = AlarmWindow(withBus);
+    auto& u = *main->ui;
 
     bool arrived = false;
     bool stopped = false;
@@ -136,7 +142,7 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
         u.Label3->setText("0");
     };
     clock.setTime(QTime(10, 20, 30));
-    main.Timer1Timer(&main);
+    main->Timer1Timer(main.get());
 
     ASSERT_TRUE(arrived);
     EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
@@ -165,15 +171,9 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
         ~Reregister() { serverBus().registerService(NotificationsName); }
     } reregister;
     DBusDesktopNotifier real;
-    Services withBus{clock,     sound,   locale, messages, screen,
-                     autostart, browser, tray,   real,     compositor};
-    TForm1 main(withBus);
-    main.setAutoTick(false);
-    auto& u = *main.ui;
-    u.SpinEdit3->setValue(10);
-    u.SpinEdit4->setValue(20);
-    u.SpinEdit5->setValue(30);
-    u.CheckBox4->setChecked(true);
+    Services withBus = with(real);
+    const auto main = AlarmWindow(withBus);
+    auto& u = *main->ui;
     int tones = 0;
     sound.onPlay = [&](const PlayedTone&) {
         // Time for a reply (or its error) from the bus to come back.
@@ -184,7 +184,7 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
-    main.Timer1Timer(&main);
+    main->Timer1Timer(main.get());
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(tones, 3);
     EXPECT_TRUE(u.Button4->isHidden());

@@ -1,0 +1,20 @@
+#pragma once
+// The program's three windows, built and wired to each other in one place: the program entry
+// and the tests create them through CreateWindows.
+#include <memory>
+
+#include "services.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+struct ProgramWindows {
+    // Declared in the order of creation, so the companions go before the main window.
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+};
+
+// The main window, then the floating clock and the info window that see it through its link,
+// and the main window told of both. The services must outlive the windows.
+ProgramWindows CreateWindows(Services& services);
