@@ -5,7 +5,21 @@
 
 namespace {
 
-using MissedMomentsTest = TimingFixture;
+class MissedMomentsTest : public TimingFixture {
+protected:
+    // The alarm set to 07:00:00 and on; each tone records the open notifications' titles
+    // into titles, then STOP is clicked.
+    void armSevenOClockAlarm(QStringList& titles) {
+        ui().SpinEdit3->setValue(7);
+        ui().SpinEdit4->setValue(0);
+        ui().SpinEdit5->setValue(0);
+        ui().CheckBox4->setChecked(true);
+        listen([&titles, this](const PlayedTone&) {
+            for (const auto& n : notifier.open()) titles << n.title;
+            postClick(ui().Button4);
+        });
+    }
+};
 
 // A suspend from 06:50:00 to 07:30:07 of the test day: the 07:00 chime, no chime moment at
 // either end.
@@ -13,15 +27,8 @@ const QTime GapStart(6, 50, 0);
 const QTime GapEnd(7, 30, 7);
 
 TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
-    ui().SpinEdit3->setValue(7);
-    ui().SpinEdit4->setValue(0);
-    ui().SpinEdit5->setValue(0);
-    ui().CheckBox4->setChecked(true);
     QStringList titles;
-    listen([&](const PlayedTone&) {
-        for (const auto& n : notifier.open()) titles << n.title;
-        postClick(ui().Button4);
-    });
+    armSevenOClockAlarm(titles);
     tickAt(GapStart);
     tickAt(GapEnd);
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
@@ -32,15 +39,8 @@ TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
 
 TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
     ASSERT_TRUE(form1->Language->switchTo("en"));
-    ui().SpinEdit3->setValue(7);
-    ui().SpinEdit4->setValue(0);
-    ui().SpinEdit5->setValue(0);
-    ui().CheckBox4->setChecked(true);
     QStringList titles;
-    listen([&](const PlayedTone&) {
-        for (const auto& n : notifier.open()) titles << n.title;
-        postClick(ui().Button4);
-    });
+    armSevenOClockAlarm(titles);
     tickAt(GapStart);
     tickAt(QTime(7, 41, 12));
     EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});

@@ -152,3 +152,18 @@ window_size() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$WIDTH $HEIGHT"
 }
+
+# alsa_to_file HOME: gives the program started with HOME=HOME an ALSA default device that
+# writes what it plays, 8-bit raw, to $E2E_TMP/played.raw* (one numbered file per opening).
+alsa_to_file() {
+    mkdir -p "$1"
+    cat >"$1/.asoundrc" <<ASOUND
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$E2E_TMP/played.raw"
+    format "raw"
+    truncate false
+}
+ASOUND
+}

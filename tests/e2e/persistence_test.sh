@@ -7,16 +7,7 @@
 exe=$1
 home="$E2E_TMP/home"
 config="$E2E_TMP/config"
-mkdir -p "$home"
-cat >"$home/.asoundrc" <<ASOUND
-pcm.!default {
-    type file
-    slave.pcm "null"
-    file "$E2E_TMP/played.raw"
-    format "raw"
-    truncate false
-}
-ASOUND
+alsa_to_file "$home"
 start_x
 start_wm
 

@@ -6,16 +6,7 @@
 . "$(dirname "$0")/e2e_lib.sh"
 exe=$1
 home="$E2E_TMP/home"
-mkdir -p "$home"
-cat >"$home/.asoundrc" <<ASOUND
-pcm.!default {
-    type file
-    slave.pcm "null"
-    file "$E2E_TMP/played.raw"
-    format "raw"
-    truncate false
-}
-ASOUND
+alsa_to_file "$home"
 start_x
 start_wm
 start_app HOME="$home" faketime -f "@$(date +%Y-%m-%d) 02:59:57" "$exe"
