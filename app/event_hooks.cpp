@@ -6,10 +6,13 @@
 
 namespace {
 
+const QString HookName = QStringLiteral("vantilo-event-hook");
+
 class EventHook final : public QObject {
 public:
     EventHook(QObject* target, std::function<bool(QEvent*)> fn)
         : QObject(target), fn_(std::move(fn)) {
+        setObjectName(HookName);
         target->installEventFilter(this);
     }
 
@@ -48,4 +51,8 @@ void OnKey(QWidget* target, std::function<bool(int key)> fn) {
         if (event->type() != QEvent::KeyPress) return false;
         return fn(static_cast<QKeyEvent*>(event)->key());
     });
+}
+
+void RemoveEventHooks(QObject* root) {
+    for (QObject* hook : root->findChildren<QObject*>(HookName)) delete hook;
 }

@@ -15,3 +15,7 @@ void OnClick(QWidget* target, std::function<void()> fn);
 // Runs fn for every key pressed while target has the focus; when fn returns true the key is
 // taken and target does not see it.
 void OnKey(QWidget* target, std::function<bool(int key)> fn);
+
+// Removes every hook on root and its descendants. A window calls it as it is destroyed: the
+// events its children still receive then (a focus leaving) must not reach its handlers.
+void RemoveEventHooks(QObject* root);

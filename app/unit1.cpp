@@ -101,6 +101,9 @@ TForm1::TForm1(Services& services_, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The focus leaving the children as they are destroyed must not reach the handlers.
+    RemoveEventHooks(this);
+    disconnect(qApp, nullptr, this, nullptr);
     FormDestroy(this);
 }
 

@@ -5,6 +5,7 @@
 // unit1_timing.cpp (beeper, alarm, countdown), unit1_stopwatch.cpp, unit1_calculator.cpp,
 // unit1_desktop.cpp.
 #include <QDateTime>
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -197,6 +198,11 @@ private:
     // The last second accounted for before a gap the tick skipped, until a tick looks at it.
     std::optional<std::int64_t> gapStart_;
     const std::unique_ptr<RingingAlerts> alerts_;
+    // The tray icon's two looks, drawn once; which one it shows (unset before the first).
+    QIcon programIcon_;
+    QIcon ringingIcon_;
+    std::optional<bool> trayShowsRinging_;
+    bool trayPrepared_ = false;
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;

@@ -52,8 +52,12 @@ void TForm1::Button3Click(QObject*) {
 }
 
 void TForm1::prepareTrayIcon() {
-    if (!TrayIcon1->icon().isNull()) return;
-    TrayIcon1->setIcon(ProgramIcon());
+    // Once: the icon may draw nothing (no SVG support, no theme), so its look cannot tell.
+    if (trayPrepared_) return;
+    trayPrepared_ = true;
+    programIcon_ = ProgramIcon();
+    ringingIcon_ = RingingIcon();
+    TrayIcon1->setIcon(programIcon_);
     // Trays of the StatusNotifierItem kind report every click as an activation and never
     // a double click: a click restores there too.
     connect(TrayIcon1, &QSystemTrayIcon::activated, this,
@@ -76,7 +80,11 @@ void TForm1::updateTray() {
     const bool ringing = alerts_->anyRinging();
     if (services.tray.isAvailable()) {
         prepareTrayIcon();
-        TrayIcon1->setIcon(ringing ? RingingIcon() : ProgramIcon());
+        // Only a change of look sets the icon: each new icon is drawn and cached anew.
+        if (trayShowsRinging_ != ringing) {
+            TrayIcon1->setIcon(ringing ? ringingIcon_ : programIcon_);
+            trayShowsRinging_ = ringing;
+        }
         TrayIcon1->setVisible(ringing || !isVisible());
     }
     TrayMenu1->refresh();

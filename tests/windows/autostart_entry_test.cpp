@@ -214,7 +214,10 @@ TEST_F(AutostartFolder, DesktopToolsAcceptTheEntryAndStartExactlyThatProgram) {
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(
-            QStringLiteral("#!/bin/sh\nprintf '%s' \"$0\" > '%1'\n").arg(witness).toUtf8());
+            // Written aside and moved into place, so the witness never exists half written.
+            QStringLiteral("#!/bin/sh\nprintf '%s' \"$0\" > '%1.part' && mv '%1.part' '%1'\n")
+                .arg(witness)
+                .toUtf8());
     }
     QFile::setPermissions(program,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -99,7 +99,10 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
         const qint64 ms = clock.now().toMSecsSinceEpoch();
         clock.set(QDateTime::fromMSecsSinceEpoch((ms / 1000 + 1) * 1000 + 5));
         tick();
+        // The fakes' records are the test's memory, not the program's.
         sound.tones.clear();
+        screen.reads.clear();
+        notifier.shown.removeIf([](const ShownNotification& n) { return !n.open; });
         EXPECT_EQ(form1->tickDepth(), 0);
     };
 
