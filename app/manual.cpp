@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "address_dialog.h"
 #include "manual_folders.h"
 #include "web_browser.h"
 
@@ -27,7 +28,21 @@ QUrl ManualUrl(const QString& languageCode, const QStringList& folders) {
     return {};
 }
 
-bool OpenManual(WebBrowser& browser, const QString& languageCode) {
-    const QUrl url = ManualUrl(languageCode);
-    return !url.isEmpty() && browser.openUrl(url);
+bool OpenManual(WebBrowser& browser, const QString& languageCode, QWidget* parent,
+                const QStringList& folders) {
+    const QUrl url = ManualUrl(languageCode, folders);
+    if (!url.isEmpty() && browser.openUrl(url)) return true;
+    if (!url.isEmpty()) {
+        ShowAddress(parent,
+                    QCoreApplication::translate(
+                        "Manual", "Das Handbuch kann hier nicht geöffnet werden. Es liegt hier:"),
+                    QDir::toNativeSeparators(url.toLocalFile()));
+    } else {
+        const QString home = folders.isEmpty() ? QString() : QDir::cleanPath(folders.first());
+        ShowAddress(parent,
+                    QCoreApplication::translate(
+                        "Manual", "Das Handbuch wurde nicht gefunden. Es gehört hierher:"),
+                    QDir::toNativeSeparators(QDir(home).filePath(ManualFileName(languageCode))));
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include "address_dialog.h"
 #include "product_settings.h"
 #include "ui_unit3.h"
 
@@ -55,6 +56,9 @@ void TForm3::Button1Click(QObject*) {
 }
 
 void TForm3::Button2Click(QObject*) {
-    // Whether a browser came up is not reported; the window stays open.
-    services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)));
+    // The window stays open either way; where no browser could be asked, the address is
+    // shown for copying instead.
+    const QString address = QString::fromUtf8(ProductWebAddress);
+    if (services.browser.openUrl(QUrl(address))) return;
+    ShowAddress(this, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"), address);
 }
