@@ -1,5 +1,6 @@
 #include "unit3.h"
 
+#include <QPointer>
 #include <QShowEvent>
 #include <QUrl>
 
@@ -56,9 +57,15 @@ void TForm3::Button1Click(QObject*) {
 }
 
 void TForm3::Button2Click(QObject*) {
-    // The window stays open either way; where no browser could be asked, the address is
-    // shown for copying instead.
-    const QString address = QString::fromUtf8(ProductWebAddress);
-    if (services.browser.openUrl(QUrl(address))) return;
-    ShowAddress(this, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"), address);
+    // The window stays open either way; where no browser could be asked, or the desktop's
+    // opener found none, the address is shown for copying instead.
+    const QPointer<TForm3> window(this);
+    const auto showAddress = [window] {
+        if (!window) return;
+        ShowAddress(window, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"),
+                    QString::fromUtf8(ProductWebAddress));
+    };
+    if (!services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)), showAddress)) {
+        showAddress();
+    }
 }

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Help always answers: on a desktop with nothing to open a file with (no xdg-open nor any
-# other launcher on the PATH), F1 in the main window shows a window that says where the
-# manual lies, and its path is the manual's own.
-# Usage: help_without_opener_test.sh VANTILO
+# Help always answers: on a desktop with nothing to open a file with, F1 in the main window
+# shows a window that says where the manual lies, and its path is the manual's own.
+#   (default)        no xdg-open nor any other launcher on the PATH at all;
+#   --opener-fails   an xdg-open that finds no application, as xdg-open does without a PDF
+#                    viewer (it ends with status 3).
+# Usage: help_without_opener_test.sh VANTILO [--opener-fails]
 . "$(dirname "$0")/e2e_lib.sh"
-exe=$1
+exe=$1 mode=${2:-}
 start_x
 start_wm
 
-# The program is started by its full path; its PATH holds no launcher at all.
-mkdir -p "$E2E_TMP/empty-path"
-start_app PATH="$E2E_TMP/empty-path" LANG=C.UTF-8 "$exe"
+# The program is started by its full path; its PATH holds no launcher but the fake one.
+bin="$E2E_TMP/path"
+mkdir -p "$bin"
+if [ "$mode" = --opener-fails ]; then
+    printf '#!/bin/sh\necho "xdg-open: no method available for opening '\''$1'\''" >&2\nexit 3\n' \
+        >"$bin/xdg-open"
+    chmod +x "$bin/xdg-open"
+fi
+start_app PATH="$bin" LANG=C.UTF-8 "$exe"
 main=$(wait_window "Vantilo V2.0" 30) || fail "no main window"
 sleep 1
 xdotool windowactivate --sync "$main" 2>/dev/null || true

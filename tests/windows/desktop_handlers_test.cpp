@@ -12,6 +12,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <tuple>
+
 #include "address_dialog.h"
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
@@ -186,10 +188,25 @@ TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) 
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
-TEST_F(DesktopDialogTest, WithAWorkingBrowserVisitWebsiteShowsNothingElse) {
-    form3->show();
-    form3->Button2Click(form3->ui->Button2);
-    EXPECT_EQ(browser.opened.size(), 1);
-    EXPECT_TRUE(form3->findChildren<AddressDialog*>().isEmpty());
-    form3->hide();
+TEST_F(DesktopDialogTest, VisitWebsiteShowsTheAddressOnlyWhereNothingOpensIt) {
+    // works: a browser could be asked; failsLater: the desktop's opener then found none.
+    const std::tuple<bool, bool, bool> cases[] = {
+        {true, false, false},
+        {true, true, true},
+        {false, false, true},
+    };
+    for (const auto& [works, failsLater, shown] : cases) {
+        browser.works = works;
+        browser.failsLater = failsLater;
+        form3->show();
+        form3->Button2Click(form3->ui->Button2);
+        const auto dialogs = form3->findChildren<AddressDialog*>();
+        EXPECT_EQ(dialogs.size(), shown ? 1 : 0) << works << failsLater;
+        if (!dialogs.isEmpty()) {
+            EXPECT_TRUE(dialogs[0]->isVisible());
+            EXPECT_EQ(dialogs[0]->address(), QString::fromUtf8(ProductWebAddress));
+        }
+        qDeleteAll(dialogs);
+        form3->hide();
+    }
 }

@@ -103,3 +103,17 @@ TEST(Manual, AMissingManualIsNamedWhereItBelongs) {
     EXPECT_EQ(dialog->message(), "Das Handbuch wurde nicht gefunden. Es gehört hierher:");
     EXPECT_EQ(dialog->address(), installed.filePath("Vantilo-Manual.pdf"));
 }
+
+TEST(Manual, AViewerThatFailsLaterAlsoShowsThePath) {
+    EnsureTestApplication();
+    QTemporaryDir installed;
+    touch(installed.filePath("Vantilo-Handbuch.pdf"));
+    RecordingBrowser viewer;
+    viewer.failsLater = true;  // the opener ran but found no PDF viewer
+    QWidget window;
+    EXPECT_TRUE(OpenManual(viewer, "de", &window, {installed.path()}));
+    const auto* dialog = window.findChild<AddressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QFileInfo(dialog->address()), QFileInfo(installed.filePath("Vantilo-Handbuch.pdf")));
+}
