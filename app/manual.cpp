@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
+#include "address_dialog.h"
 #include "manual_folders.h"
 #include "web_browser.h"
 
@@ -27,7 +29,34 @@ QUrl ManualUrl(const QString& languageCode, const QStringList& folders) {
     return {};
 }
 
-bool OpenManual(WebBrowser& browser, const QString& languageCode) {
-    const QUrl url = ManualUrl(languageCode);
-    return !url.isEmpty() && browser.openUrl(url);
+namespace {
+
+void ShowManualPath(QWidget* parent, const QUrl& url) {
+    ShowAddress(parent,
+                QCoreApplication::translate(
+                    "Manual", "Das Handbuch kann hier nicht geöffnet werden. Es liegt hier:"),
+                QDir::toNativeSeparators(url.toLocalFile()));
+}
+
+}  // namespace
+
+bool OpenManual(WebBrowser& browser, const QString& languageCode, QWidget* parent,
+                const QStringList& folders) {
+    const QUrl url = ManualUrl(languageCode, folders);
+    if (!url.isEmpty()) {
+        // The window may be gone by the time the opener reports its failure.
+        const QPointer<QWidget> window(parent);
+        const auto failedLater = [window, url] {
+            if (window) ShowManualPath(window, url);
+        };
+        if (browser.openUrl(url, failedLater)) return true;
+        ShowManualPath(parent, url);
+    } else {
+        const QString home = folders.isEmpty() ? QString() : QDir::cleanPath(folders.first());
+        ShowAddress(parent,
+                    QCoreApplication::translate(
+                        "Manual", "Das Handbuch wurde nicht gefunden. Es gehört hierher:"),
+                    QDir::toNativeSeparators(QDir(home).filePath(ManualFileName(languageCode))));
+    }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QWidget;
 class WebBrowser;
 
 // "Vantilo-Handbuch.pdf" for the interface language "de", "Vantilo-Manual.pdf" for any other.
@@ -18,5 +19,8 @@ QStringList DefaultManualFolders();
 // URL when none does.
 QUrl ManualUrl(const QString& languageCode, const QStringList& folders = DefaultManualFolders());
 
-// Opens the manual of a language; false when it is missing or no viewer could be asked.
-bool OpenManual(WebBrowser& browser, const QString& languageCode);
+// Opens the manual of a language with the desktop's viewer. Help always answers: where the
+// manual cannot be opened, a window beside parent shows its path for copying, or, when it is
+// missing, the path where it belongs (in the first of folders). True when the viewer was asked.
+bool OpenManual(WebBrowser& browser, const QString& languageCode, QWidget* parent,
+                const QStringList& folders = DefaultManualFolders());

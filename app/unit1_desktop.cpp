@@ -96,7 +96,7 @@ void TForm1::StopRinging() {
 }
 
 void TForm1::ShowManual() {
-    OpenManual(services.browser, ui->ComboBox1->currentText());
+    OpenManual(services.browser, ui->ComboBox1->currentText(), this);
 }
 
 void TForm1::Button10Click(QObject*) {

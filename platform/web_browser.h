@@ -1,10 +1,14 @@
 #pragma once
 #include <QUrl>
 
-// Opening a web address in the user's default browser.
+#include <functional>
+
+// Opening a web address or a local file in the user's default browser or viewer.
 class WebBrowser {
 public:
     virtual ~WebBrowser() = default;
-    // Returns at once; false when no browser could be asked.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Returns at once; false when no browser or viewer could be asked. Some failures show
+    // only later (the desktop's opener ran but found nothing to open the address with): then
+    // failedLater, where given, runs once on the window's thread.
+    virtual bool openUrl(const QUrl& url, std::function<void()> failedLater = {}) = 0;
 };

@@ -285,6 +285,28 @@
         <source>Webseite besuchen</source>
         <translation>Webseite besuchen</translation>
     </message>
+    <message>
+        <source>Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:</source>
+        <translation>Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>AddressDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Das Handbuch kann hier nicht geöffnet werden. Es liegt hier:</source>
+        <translation>Das Handbuch kann hier nicht geöffnet werden. Es liegt hier:</translation>
+    </message>
+    <message>
+        <source>Das Handbuch wurde nicht gefunden. Es gehört hierher:</source>
+        <translation>Das Handbuch wurde nicht gefunden. Es gehört hierher:</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

@@ -285,6 +285,28 @@
         <source>Webseite besuchen</source>
         <translation>Visit website</translation>
     </message>
+    <message>
+        <source>Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:</source>
+        <translation>The web page cannot be opened here. Its address:</translation>
+    </message>
+</context>
+<context>
+    <name>AddressDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Das Handbuch kann hier nicht geöffnet werden. Es liegt hier:</source>
+        <translation>The manual cannot be opened here. It lies here:</translation>
+    </message>
+    <message>
+        <source>Das Handbuch wurde nicht gefunden. Es gehört hierher:</source>
+        <translation>The manual was not found. It belongs here:</translation>
+    </message>
 </context>
 <context>
     <name>TrayMenu</name>

@@ -1,8 +1,10 @@
 #include "unit3.h"
 
+#include <QPointer>
 #include <QShowEvent>
 #include <QUrl>
 
+#include "address_dialog.h"
 #include "product_settings.h"
 #include "ui_unit3.h"
 
@@ -55,6 +57,15 @@ void TForm3::Button1Click(QObject*) {
 }
 
 void TForm3::Button2Click(QObject*) {
-    // Whether a browser came up is not reported; the window stays open.
-    services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)));
+    // The window stays open either way; where no browser could be asked, or the desktop's
+    // opener found none, the address is shown for copying instead.
+    const QPointer<TForm3> window(this);
+    const auto showAddress = [window] {
+        if (!window) return;
+        ShowAddress(window, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"),
+                    QString::fromUtf8(ProductWebAddress));
+    };
+    if (!services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)), showAddress)) {
+        showAddress();
+    }
 }

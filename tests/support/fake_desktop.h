@@ -46,14 +46,18 @@ public:
     QList<AutostartCall> calls;
 };
 
+// Records what it is asked to open. works false: it cannot ask anything; failsLater: it
+// asks, and the opener then reports that it found nothing to open with (at once, here).
 class RecordingBrowser final : public WebBrowser {
 public:
-    bool openUrl(const QUrl& url) override {
+    bool openUrl(const QUrl& url, std::function<void()> failedLater = {}) override {
         opened.append(url);
+        if (works && failsLater && failedLater) failedLater();
         return works;
     }
     QList<QUrl> opened;
     bool works = true;
+    bool failsLater = false;
 };
 
 class FakeTray final : public SystemTray {

@@ -6,13 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <tuple>
+
+#include "address_dialog.h"
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
+#include "product_settings.h"
 #include "ui_unit3.h"
 
 namespace {
@@ -158,4 +163,50 @@ TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
     form1->Button2Click(form1->ui->Button2);
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(form3->isVisible());
+}
+
+TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) {
+    form1->show();
+    browser.works = false;
+    AddressDialog* shown = nullptr;
+    QString selected;
+    QTimer::singleShot(0, form3.get(), [&] {
+        form3->Button2Click(form3->ui->Button2);
+        form3->Button2Click(form3->ui->Button2);  // asked twice: still one window
+        const auto dialogs = form3->findChildren<AddressDialog*>();
+        if (dialogs.size() == 1 && dialogs[0]->isVisible()) shown = dialogs[0];
+        if (shown) selected = shown->findChild<QLineEdit*>("address")->selectedText();
+        form3->Button1Click(form3->ui->Button1);
+    });
+    form1->Button2Click(form1->ui->Button2);
+    EXPECT_EQ(browser.opened.size(), 2);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->address(), QString::fromUtf8(ProductWebAddress));
+    EXPECT_EQ(selected, shown->address());  // selected, so Ctrl+C copies it at once
+    EXPECT_TRUE(shown->findChild<QLineEdit*>("address")->isReadOnly());
+    EXPECT_EQ(shown->message(), "Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:");
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(DesktopDialogTest, VisitWebsiteShowsTheAddressOnlyWhereNothingOpensIt) {
+    // works: a browser could be asked; failsLater: the desktop's opener then found none.
+    const std::tuple<bool, bool, bool> cases[] = {
+        {true, false, false},
+        {true, true, true},
+        {false, false, true},
+    };
+    for (const auto& [works, failsLater, shown] : cases) {
+        browser.works = works;
+        browser.failsLater = failsLater;
+        form3->show();
+        form3->Button2Click(form3->ui->Button2);
+        const auto dialogs = form3->findChildren<AddressDialog*>();
+        EXPECT_EQ(dialogs.size(), shown ? 1 : 0) << works << failsLater;
+        if (!dialogs.isEmpty()) {
+            EXPECT_TRUE(dialogs[0]->isVisible());
+            EXPECT_EQ(dialogs[0]->address(), QString::fromUtf8(ProductWebAddress));
+        }
+        qDeleteAll(dialogs);
+        form3->hide();
+    }
 }
