@@ -148,6 +148,7 @@ std::int32_t TCalcul::Test(const std::string& S) {
     DropTree();
     FErr = false;
     FErrText.clear();
+    FErrId = CalcErrorId::InvalidFormule;
     PrevLex = 0;
     CurLex = 0;
     FPos = 1;
