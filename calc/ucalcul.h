@@ -18,6 +18,10 @@
 #include "number_bases.h"
 #include "variable_value.h"
 
+namespace vantilo {
+struct Operation;
+}  // namespace vantilo
+
 // A node of the parse tree. Each node owns its children; the release is iterative,
 // so a tree of any depth is freed without deep recursion.
 struct TCalc_Tree {
@@ -27,6 +31,9 @@ struct TCalc_Tree {
     std::unique_ptr<TCalc_Tree> L;
     std::unique_ptr<TCalc_Tree> R;
     std::uint8_t Typ = 0;  // 1 numeric, 2 string, 0 not yet known
+    // The row of Num in the operation table, set by the parser (nullptr for a code
+    // without one), so the evaluator need not look it up again.
+    const vantilo::Operation* Row = nullptr;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
