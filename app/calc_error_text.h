@@ -1,9 +1,15 @@
 #pragma once
-// The calculator's error texts in the interface language. The engine's texts are fixed (the
-// command line and stored results rely on them); only what the message box shows is
-// translated, through the catalogues' context "CalcErrors".
+// The calculator's error messages in the interface language. The engine's texts are fixed (the
+// command line and stored results rely on them); what the message box shows is the message of
+// the error's id, translated through the catalogues' context "CalcErrors", with the error's
+// detail filled in.
 #include <QString>
 
-// The text to show for the engine's error text; a text the catalogues do not know is shown
-// as it is.
-QString CalcErrorForDisplay(const QString& engineText);
+#include "calc_errors.h"
+
+// The text to show for an error of id whose detail (a name, a number, a formula) is detail.
+QString CalcErrorForDisplay(vantilo::CalcErrorId id, const QString& detail);
+
+// The catalogue source of id's message, "%1" standing for the detail; nullptr for a message
+// shown as it stands (a host's own text).
+const char* CalcErrorSource(vantilo::CalcErrorId id);

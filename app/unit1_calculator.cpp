@@ -188,8 +188,9 @@ void TForm1::Button6Click(QObject*) {
         failed = calcul->CalcError();
         if (failed) {
             // The engine's own text stays as it is; the user reads it in the interface language.
-            services.messages.showWarning(this,
-                                          CalcErrorForDisplay(FromEngine(calcul->CalcErrorText())));
+            services.messages.showWarning(
+                this,
+                CalcErrorForDisplay(calcul->CalcErrorId(), FromEngine(calcul->CalcErrorDetail())));
         } else {
             const QString line = FromEngine(calcul->Formula() + "=" + result);
             services.messages.showMessage(this, line);

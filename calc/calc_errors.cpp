@@ -32,6 +32,7 @@ constexpr std::array kErrors = {
     CalcErrorText{NestedTooDeeply, "Formula nested too deeply", ""},
     CalcErrorText{TooComplex, "Formula too complex", ""},
     CalcErrorText{TextTooLong, "Text too long", ""},
+    CalcErrorText{HostMessage, "", ""},
 };
 
 // The rows are in the order of the names, so a name is its row's index.
@@ -41,7 +42,7 @@ constexpr bool InOrder() {
     }
     return true;
 }
-static_assert(InOrder() && kErrors.size() == static_cast<std::size_t>(TextTooLong) + 1);
+static_assert(InOrder() && kErrors.size() == kCalcErrorIdCount);
 
 }  // namespace
 
@@ -55,6 +56,12 @@ std::string ErrorMessage(CalcErrorId id, std::string_view detail) {
     message.reserve(row.text.size() + detail.size() + row.tail.size());
     message.append(row.text).append(detail).append(row.tail);
     return message;
+}
+
+std::string_view ErrorDetail(CalcErrorId id, std::string_view message) {
+    const CalcErrorText& row = ErrorText(id);
+    if (message.size() < row.text.size() + row.tail.size()) return {};
+    return message.substr(row.text.size(), message.size() - row.text.size() - row.tail.size());
 }
 
 }  // namespace vantilo

@@ -4,6 +4,7 @@
 // Hosts and tests match these texts, so they stay exactly as they are, spelling
 // included ("formule", "varaible"). A message with a detail is its text, the detail
 // (a name, a formula, a code) and its tail, in that order.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,7 +35,13 @@ enum class CalcErrorId : std::uint8_t {
     NestedTooDeeply,     // limits: nesting of brackets, calls and sub-formulas
     TooComplex,          // limits: work of one run
     TextTooLong,         // limits: length of one text
+    HostMessage,         // + the text a host recorded itself (Error with a text), as it stands
 };
+
+// How many ids there are: every table keyed by CalcErrorId has this many rows. A new id goes
+// before HostMessage, which stays last.
+inline constexpr std::size_t kCalcErrorIdCount =
+    static_cast<std::size_t>(CalcErrorId::HostMessage) + 1;
 
 struct CalcErrorText {
     CalcErrorId id;
@@ -46,5 +53,7 @@ struct CalcErrorText {
 const CalcErrorText& ErrorText(CalcErrorId id);
 // The message of id with its detail.
 std::string ErrorMessage(CalcErrorId id, std::string_view detail = {});
+// The detail inside message, a message of id as ErrorMessage builds it.
+std::string_view ErrorDetail(CalcErrorId id, std::string_view message);
 
 }  // namespace vantilo

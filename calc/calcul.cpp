@@ -30,6 +30,7 @@ void TCalcul::Error(const std::string& S) {
         Error(vantilo::CalcErrorId::InvalidFormule);
     } else if (!FErr) {
         FErrText = S;
+        FErrId = vantilo::CalcErrorId::HostMessage;
         FErr = true;
     }
 }
@@ -37,6 +38,7 @@ void TCalcul::Error(const std::string& S) {
 void TCalcul::Error(vantilo::CalcErrorId Id, std::string_view Detail) {
     if (FErr) return;
     FErrText = vantilo::ErrorMessage(Id, Detail);
+    FErrId = Id;
     FErr = true;
 }
 

@@ -41,7 +41,7 @@ bool Evaluator::Enter(TCalc_Tree* n) {
         C.Error(CalcErrorId::InvalidFormula);
         return false;
     }
-    if (const std::uint8_t t = ResultTypeOf(n->Num)) n->Typ = t;
+    if (n->Row != nullptr && n->Row->resultType != 0) n->Typ = n->Row->resultType;
     if (++C.FLimits->Work > kMaxWork) C.HitLimit(CalcErrorId::TooComplex);
     return !C.FErr;
 }
@@ -77,7 +77,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
         // Lengths are those of the texts, held numbers' included.
         const std::size_t before = num.held ? num.digits.length : value.size();
         // Every node on the path has a row: Pre stopped the walk at any other.
-        const Form form = FindOperation(f.node->Num)->form;
+        const Form form = f.node->Row->form;
         NumericFunction fn = nullptr;
         if (form == Form::Arithmetic) {
             Compute(f, value, num);
@@ -164,7 +164,7 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
         default:
             break;
     }
-    const Operation* op = FindOperation(code);
+    const Operation* op = n->Row;
     switch (op != nullptr ? op->form : Form::Token) {
         case Form::Arithmetic:
         case Form::Operator:
@@ -234,7 +234,7 @@ std::string Evaluator::Post(Frame& f, std::string&& left) {
         default:
             break;
     }
-    const Operation* op = FindOperation(code);
+    const Operation* op = n->Row;
     if (op != nullptr && op->form == Form::Single) {
         if (const ArgFunction fn = Table().FindArgFunction(code)) {
             BuiltinContext ctx(C, *n);

@@ -334,10 +334,4 @@ constexpr bool IsLeaf(std::int32_t code) {
     return op != nullptr && op->syntax == Syntax::Leaf;
 }
 
-// Result type an op code gives its node: 1 numeric, 2 string, 0 leaves it alone.
-constexpr std::uint8_t ResultTypeOf(std::int32_t code) {
-    const Operation* op = FindOperation(code);
-    return op != nullptr ? op->resultType : 0;
-}
-
 }  // namespace vantilo

@@ -20,6 +20,7 @@ std::unique_ptr<TCalc_Tree> TCalcul::NewNode(std::int32_t Num, const std::string
     auto node = std::make_unique<TCalc_Tree>();
     AddVek(*node);
     node->Num = Num;
+    node->Row = vantilo::FindOperation(Num);
     node->Con.assign(Con, 0, 255);
     ++FLimits->Work;
     return node;
@@ -148,6 +149,7 @@ std::int32_t TCalcul::Test(const std::string& S) {
     DropTree();
     FErr = false;
     FErrText.clear();
+    FErrId = CalcErrorId::InvalidFormule;
     PrevLex = 0;
     CurLex = 0;
     FPos = 1;

@@ -3,7 +3,8 @@
 //
 // A host creates a calculator, loads variables, sets Formula, calls Calc and reads
 // the result text or CalcErrorText. Nothing throws out of Calc: every failure ends
-// as the error flag plus one message (the first one recorded wins).
+// as the error flag plus one message (the first one recorded wins), which a host that
+// shows it in another language reads as its id and detail (CalcErrorId, CalcErrorDetail).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "number_bases.h"
 #include "variable_value.h"
 
+namespace vantilo {
+struct Operation;
+}  // namespace vantilo
+
 // A node of the parse tree. Each node owns its children; the release is iterative,
 // so a tree of any depth is freed without deep recursion.
 struct TCalc_Tree {
@@ -26,6 +31,9 @@ struct TCalc_Tree {
     std::unique_ptr<TCalc_Tree> L;
     std::unique_ptr<TCalc_Tree> R;
     std::uint8_t Typ = 0;  // 1 numeric, 2 string, 0 not yet known
+    // The row of Num in the operation table, set by the parser (nullptr for a code
+    // without one), so the evaluator need not look it up again.
+    const vantilo::Operation* Row = nullptr;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
@@ -73,6 +81,12 @@ public:
     const TText& VarObj() const { return *FVaria; }
     bool CalcError() const { return FErr; }
     const std::string& CalcErrorText() const { return FErrText; }
+    // What CalcErrorText is made of: the message's id and its detail (the name, number or
+    // text filled into it; empty for a message without one). Meaningful while CalcError().
+    vantilo::CalcErrorId CalcErrorId() const { return FErrId; }
+    std::string CalcErrorDetail() const {
+        return std::string(vantilo::ErrorDetail(FErrId, FErrText));
+    }
     std::uint8_t ResultType() const { return FResultType; }
     char QuoteChar() const { return FQuote; }
     void SetQuoteChar(char Value) { FQuote = Value; }
@@ -88,7 +102,8 @@ public:
     void Sub(TCalcul& Master);
     void SetVariables(const std::string& Value);
     std::string GetVariables() const;
-    // Records S (an empty S as "invalid formule"); the first error of a run wins.
+    // Records S (an empty S as "invalid formule"); the first error of a run wins. The id
+    // of a non-empty S is HostMessage, with S as its detail.
     void Error(const std::string& S);
     // Records the message of Id with its detail; the text is built only when it is kept.
     void Error(vantilo::CalcErrorId Id, std::string_view Detail = {});
@@ -160,6 +175,7 @@ private:
     std::vector<std::string> FFParams;
     std::uint8_t FResultType = 0;
     std::string FErrText;
+    vantilo::CalcErrorId FErrId = vantilo::CalcErrorId::InvalidFormule;
     TGetVariableEvent FOnGetVariable;
     char FQuote = '"';
     bool FSub = false;

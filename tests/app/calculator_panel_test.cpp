@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "calc_error_text.h"
+#include "interface_language.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -219,32 +221,74 @@ TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt)
 }
 
 TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
+    using enum vantilo::CalcErrorId;
     struct Case {
-        const char* engine;
+        vantilo::CalcErrorId id;
+        const char* detail;
         const char* german;
         const char* english;
     };
+    // The texts the window showed when it still matched the engine's texts.
     const Case cases[] = {
-        {"? operand ", "Operand fehlt oder ist unbekannt", "Missing or unknown operand"},
-        {"invalid formule", "Ungültige Formel", "Invalid formula"},
-        {"Unknown variable:zz", "Unbekannte Variable: zz", "Unknown variable: zz"},
-        {"Unknown variable:z$, invalid character in name",
-         "Unbekannte Variable: z$, ungültiges Zeichen im Namen",
+        {MissingOperand, "", "Operand fehlt oder ist unbekannt", "Missing or unknown operand"},
+        {InvalidFormule, "", "Ungültige Formel", "Invalid formula"},
+        {UnknownVariable, "zz", "Unbekannte Variable: zz", "Unknown variable: zz"},
+        {InvalidNameCharacter, "z$", "Unbekannte Variable: z$, ungültiges Zeichen im Namen",
          "Unknown variable: z$, invalid character in name"},
-        {"Something new", "Something new", "Something new"},  // unknown texts as they are
+        {InvalidFunction, "foo(", "Ungültige Funktion foo(...)", "Invalid function foo(...)"},
+        {NotANumber, "a", "Fehler beim Umwandeln in eine Zahl: a", "Cannot convert to a number: a"},
+        {AggregateWithoutParams, "", "Fehler: zu wenige Parameter", "Error: not enough parameters"},
+        {TooComplex, "", "Formel zu komplex", "Formula too complex"},
+        {HostMessage, "Something new", "Something new", "Something new"},  // as it stands
     };
     for (const char* code : {"de", "en"}) {
         ASSERT_TRUE(form1->Language->switchTo(code));
         for (const Case& c : cases) {
             const QString expected =
                 QString::fromUtf8(code == QString("de") ? c.german : c.english);
-            EXPECT_EQ(CalcErrorForDisplay(QString::fromUtf8(c.engine)), expected) << c.engine;
+            EXPECT_EQ(CalcErrorForDisplay(c.id, QString::fromUtf8(c.detail)), expected)
+                << code << " " << c.detail << " " << static_cast<int>(c.id);
         }
     }
-    // The window shows the translated text; the engine's own stays untouched.
+    // The window shows the translated text with the engine's detail (in the engine's code
+    // page, "ä" one byte there) filled in.
     evaluate("1+");
-    ASSERT_EQ(messages.warnings.size(), 1);
+    evaluate(QString::fromUtf8("\"zä\"+1"));
+    ASSERT_EQ(messages.warnings.size(), 2);
     EXPECT_EQ(messages.warnings[0], "Missing or unknown operand");
+    EXPECT_EQ(messages.warnings[1], QString::fromUtf8("Cannot convert to a number: zä"));
+}
+
+// Each of the engine's errors has its message in both catalogues, under the engine's own text.
+TEST(CalcErrorText, EveryErrorHasItsMessageInBothCatalogues) {
+    QTranslator catalogues[2];
+    for (int i = 0; i < 2; ++i) {
+        bool loaded = false;
+        for (const QString& folder : DefaultCatalogueFolders())
+            loaded = loaded || catalogues[i].load(i == 0 ? "vantilo_de" : "vantilo_en", folder);
+        ASSERT_TRUE(loaded);
+    }
+    for (std::size_t i = 0; i < vantilo::kCalcErrorIdCount; ++i) {
+        const auto id = static_cast<vantilo::CalcErrorId>(i);
+        const char* source = CalcErrorSource(id);
+        if (id == vantilo::CalcErrorId::HostMessage) {
+            EXPECT_EQ(source, nullptr);
+            EXPECT_EQ(CalcErrorForDisplay(id, "as it is"), "as it is");
+            continue;
+        }
+        ASSERT_NE(source, nullptr) << i;
+        // The source is the engine's message, with "%1" where the detail goes.
+        const QString pattern = QString::fromLatin1(source);
+        const bool hasSlot = pattern.contains("%1");
+        EXPECT_EQ((hasSlot ? pattern.arg("DETAIL") : pattern).toStdString(),
+                  hasSlot ? vantilo::ErrorMessage(id, "DETAIL") : vantilo::ErrorMessage(id))
+            << source;
+        for (const QTranslator& catalogue : catalogues) {
+            const QString shown = catalogue.translate("CalcErrors", source);
+            EXPECT_FALSE(shown.isEmpty()) << source;
+            EXPECT_EQ(shown.contains("%1"), hasSlot) << source;
+        }
+    }
 }
 
 }  // namespace

@@ -125,3 +125,57 @@ TEST(CalcObject, VariantTextIsTheUsualOne) {
     EXPECT_EQ(VariantToText(TVariableValue{std::string("abc")}), "abc");
     EXPECT_EQ(VariantToText(TVariableValue{}), "");
 }
+
+TEST(CalcObject, ErrorsReportTheirIdAndTheDetailTheirTextIsBuiltFrom) {
+    using enum vantilo::CalcErrorId;
+    struct Row {
+        std::string formula;
+        vantilo::CalcErrorId id;
+        std::string detail;
+    };
+    const std::string quotedName = "\xff$x\xff";  // a name that cannot start so
+    const std::vector<Row> rows = {
+        {"1 mod 0", InvalidFormule, ""},  // a fault inside the evaluation
+        {"(1+2", InvalidFormula, ""},
+        {"1+", MissingOperand, ""},
+        {"2 x 3", InvalidExpression, ""},
+        {"1.", WrongNumber, "1."},  // the whole formula
+        {"foo(1)", InvalidFunction, "foo("},
+        {"zz+1", UnknownVariable, "zz"},
+        {quotedName, InvalidNameCharacter, "$x"},
+        {"\xff"
+         "abc",
+         InvalidVariableName,
+         "\xff"
+         "abc"},
+        {"\"a\"+1", NotANumber, "a"},
+        {"copy(\"abcdef\",1,2,3,4,5,6)", TooManyParams, ""},
+        // A limit reached inside eval ends the outer run with the same id.
+        {"eval(s)", NestedTooDeeply, ""},
+    };
+    for (const Row& row : rows) {
+        TCalcul c;
+        c.SetVariables("s=\"eval(s)\"\r\n");
+        const auto o = RunFormula(c, row.formula);
+        ASSERT_TRUE(c.CalcError()) << row.formula;
+        EXPECT_EQ(c.CalcErrorId(), row.id) << row.formula << ": " << o.error;
+        EXPECT_EQ(c.CalcErrorDetail(), row.detail) << row.formula;
+        EXPECT_EQ(o.error, vantilo::ErrorMessage(row.id, row.detail)) << row.formula;
+    }
+}
+
+TEST(CalcObject, HostTextsKeepTheirWordingAndTheNextParseClearsTheId) {
+    TCalcul c;
+    c.Error("Invalid function own message...)");  // looks like an engine text, is the host's
+    EXPECT_EQ(c.CalcErrorId(), vantilo::CalcErrorId::HostMessage);
+    EXPECT_EQ(c.CalcErrorDetail(), "Invalid function own message...)");
+    c.Error(vantilo::CalcErrorId::TextTooLong);  // the first error stays, id and all
+    EXPECT_EQ(c.CalcErrorId(), vantilo::CalcErrorId::HostMessage);
+
+    EXPECT_EQ(RunFormula(c, "1+1").result, "2");
+    EXPECT_FALSE(c.CalcError());
+    EXPECT_EQ(c.CalcErrorDetail(), "");
+    c.Error("");
+    EXPECT_EQ(c.CalcErrorId(), vantilo::CalcErrorId::InvalidFormule);
+    EXPECT_EQ(c.CalcErrorDetail(), "");
+}

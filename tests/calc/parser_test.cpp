@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
+#include "operations.h"
 
 namespace {
 
-// (code child child) for inner nodes, the token text for leaves; calls show their Con.
+// (code child child) for inner nodes, the token text for leaves; calls show their Con. A node
+// whose row is not the one of its code shows as such.
 std::string Shape(const TCalc_Tree* t) {
     if (t == nullptr) return "nil";
+    if (t->Row != vantilo::FindOperation(t->Num)) return "<row of " + std::to_string(t->Num) + ">";
     if ((t->Num == 7 || t->Num == 8 || t->Num == 9) && !t->L && !t->R) return t->Con;
     std::string s = "(" + std::to_string(t->Num);
     if (!t->Con.empty()) s += " " + t->Con;
