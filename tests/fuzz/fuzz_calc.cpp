@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc_errors.h"
 #include "ucalcul.h"
 
 namespace {
@@ -45,6 +46,8 @@ void RunOnce(TCalcul& c, const std::string& formula) {
     if (c.CalcError()) {
         Check(result.empty());
         Check(!c.CalcErrorText().empty());
+        // Hosts that translate read the id and detail: they must rebuild the same text.
+        Check(vantilo::ErrorMessage(c.CalcErrorId(), c.CalcErrorDetail()) == c.CalcErrorText());
     } else {
         Check(c.ResultType() == 1 || c.ResultType() == 2);
     }
