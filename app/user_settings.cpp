@@ -23,6 +23,8 @@
 
 namespace {
 
+// The time a newly shown window takes to get its frame from the desktop.
+constexpr int FrameSettleMs = 300;
 // Changes are gathered this long before they are written: a drag of the floating clock or a
 // held spin box arrow makes one write, not dozens.
 constexpr int SaveDelayMs = 500;
@@ -296,7 +298,8 @@ void UserSettings::restoreMainWindowPlace() {
     // The window takes its size from its layout when it is first shown.
     QSize size = form1_.sizeHint();
     if (!size.isValid()) size = form1_.size();
-    form1_.move(KeptOnScreen(QRect(at, size), AvailableScreenAreas()).topLeft());
+    restoredMainPlace_ = KeptOnScreen(QRect(at, size), AvailableScreenAreas()).topLeft();
+    form1_.move(*restoredMainPlace_);
     mainPlaceKnown_ = true;
 }
 
@@ -311,6 +314,7 @@ void UserSettings::restoreFloatingClock() {
     const QRect place = KeptOnScreen(QRect(at, size), AvailableScreenAreas());
     form2_.resize(place.size());
     form2_.move(place.topLeft());
+    restoredFloatingPlace_ = place.topLeft();
     if (!readBool("floating", "framed", true)) form2_.Button2Click(&form2_);
     automaticColour_ = readBool("floating", "automaticColour", true);
     if (!automaticColour_) {
@@ -351,6 +355,37 @@ void UserSettings::restoreHistory() {
     if (!entries.isEmpty()) form1_.setFormulaHistory(entries);
 }
 
+namespace {
+
+// Puts a shown window's frame at the place meant for it: before the first showing the desktop
+// may have put the window's inside there instead, its frame being unknown then.
+void PutFrameAt(QWidget& window, std::optional<QPoint>& place) {
+    if (place && window.pos() != *place) window.move(*place);
+    place.reset();
+}
+
+}  // namespace
+
+void UserSettings::settleMainWindow() {
+    if (!form1_.isVisible()) return;
+    PutFrameAt(form1_, restoredMainPlace_);
+    const QRect frame = form1_.frameGeometry();
+    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
+    if (placed.topLeft() != frame.topLeft()) form1_.move(placed.topLeft());
+}
+
+void UserSettings::settleFloatingClock() {
+    if (!form2_.isVisible()) return;
+    PutFrameAt(form2_, restoredFloatingPlace_);
+    const QRect frame = form2_.frameGeometry();
+    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
+    if (placed == frame) return;
+    // The frame's share stays as it is: the window itself gives up what does not fit.
+    if (placed.size() != frame.size())
+        form2_.resize(form2_.size() - (frame.size() - placed.size()));
+    form2_.move(placed.topLeft());
+}
+
 // --- Writing ----------------------------------------------------------------------------
 
 std::vector<settings_file::Section> UserSettings::currentState() const {
@@ -367,6 +402,7 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
     if (!form1_.ChosenLanguage.isEmpty()) {
         main.values.emplace_back("language", Utf8(form1_.ChosenLanguage));
     }
+    // A window's place is that of its frame's top left corner.
     if (mainPlaceKnown_) {
         main.values.emplace_back("windowX", std::to_string(form1_.x()));
         main.values.emplace_back("windowY", std::to_string(form1_.y()));
@@ -383,7 +419,8 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
         {"automaticColour", BoolText(automaticColour_)},
     };
     if (!automaticColour_) floating.values.emplace_back("colour", Utf8(fixedColour_.name()));
-    floating.values.emplace_back("shown", BoolText(form2_.isVisible()));
+    floating.values.emplace_back("shown",
+                                 BoolText(ended_ ? floatingShownAtClose_ : form2_.isVisible()));
 
     settings_file::Section history{"history", {}};
     int number = 0;
@@ -433,6 +470,7 @@ void UserSettings::watch() {
     // Closing the main window ends the program: the windows' going away is no choice of the
     // user's to remember.
     connect(&form1_, &TForm1::closed, this, [this] {
+        ended_ = true;
         watching_ = false;
         form1_.removeEventFilter(this);
         form2_.removeEventFilter(this);
@@ -443,8 +481,21 @@ void UserSettings::watch() {
 bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
     if (watching_ && (watched == &form1_ || watched == &form2_)) {
         switch (event->type()) {
+            case QEvent::Close:
+                // The end of the program closes the other windows before the main window's
+                // closing is announced: whether the floating clock was shown is seen now.
+                if (watched == &form1_) floatingShownAtClose_ = form2_.isVisible();
+                break;
             case QEvent::Show:
                 if (watched == &form1_) mainPlaceKnown_ = true;
+                // Once the desktop has framed the window (and the text has sized the floating
+                // clock), it is put where it belongs and kept whole on a screen.
+                if (watched == &form1_ && restoredMainPlace_) {
+                    QTimer::singleShot(FrameSettleMs, this, [this] { settleMainWindow(); });
+                }
+                if (watched == &form2_) {
+                    QTimer::singleShot(FrameSettleMs, this, [this] { settleFloatingClock(); });
+                }
                 changed();
                 break;
             case QEvent::Move:

@@ -10,9 +10,11 @@
 // next change and at the end, with everything as it then is.
 #include <QColor>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,6 +84,9 @@ private:
     void restoreFloatingClock();
     void restoreMainWindowPlace();
     void restoreHistory();
+    // After a window was shown: its frame where it belongs, the whole window on a screen.
+    void settleMainWindow();
+    void settleFloatingClock();
 
     std::vector<settings_file::Section> currentState() const;
     void changed();
@@ -101,6 +106,11 @@ private:
     bool automaticColour_ = true;
     QColor fixedColour_{Qt::black};
     bool mainPlaceKnown_ = false;  // restored, or the main window has been shown
+    // The restored places, until the windows are first shown.
+    std::optional<QPoint> restoredMainPlace_;
+    std::optional<QPoint> restoredFloatingPlace_;
+    bool floatingShownAtClose_ = false;  // as the main window was being closed
+    bool ended_ = false;                 // the main window was closed: the program ends
 
     // An existing file that could not be read is never replaced: it may hold what the user set.
     bool keepUnreadFile_ = false;

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -92,6 +93,7 @@ protected:
 };
 
 TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
+    QPoint floatingPlace;
     {
         Run first(services, path());
         first.settings->restore();
@@ -122,6 +124,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         first.form2->ui->SpinEdit1->setValue(77);
         first.form2->setFixedColour(QColor(0x12, 0x34, 0x56));
         emit first.form2->colourModeChosen(false);
+        floatingPlace = first.form2->pos();
         // The program ends with the floating clock still shown: the end writes it all.
         first.form1->close();
     }
@@ -149,7 +152,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(u.ComboBox1->currentText(), "en");  // over the German system
 
     EXPECT_TRUE(second.settings->floatingShown());
-    EXPECT_EQ(second.form2->pos(), QPoint(120, 140));
+    EXPECT_EQ(second.form2->pos(), floatingPlace);
     EXPECT_EQ(second.form2->size(), QSize(300, 90));
     EXPECT_FALSE(second.form2->framed());
     EXPECT_EQ(second.form2->ui->SpinEdit1->value(), 77);
@@ -163,13 +166,17 @@ TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
         SCOPED_TRACE(shown ? "floating clock shown" : "floating clock hidden");
         {
             Run first(services, path());
+            // As in the program: the end of the application comes first, and it closes the
+            // other windows before the settings hear of the main window's closing.
+            QObject::connect(first.form1.get(), &TForm1::closed, qApp, &QApplication::quit);
             first.settings->restore();
             first.settings->watch();
             first.form1->show();
             first.form1->move(60, 40);
             first.form1->Button10Click(first.ui().Button10);
             if (!shown) first.form2->close();  // its frame's close button
-            first.form1->close();
+            QTimer::singleShot(0, first.form1.get(), [&first] { first.form1->close(); });
+            QApplication::exec();
         }
         Run second(services, path());
         EXPECT_EQ(restoreInto(second), "");
