@@ -251,6 +251,7 @@ void UserSettings::restore() {
     reported_.clear();
     problems_.clear();
     keepUnreadFile_ = false;
+    fileContent_.clear();
     const settings_file::Reading reading =
         settings_file::ReadFile(QFile::encodeName(path_).toStdString(), LargestFile, files_);
     switch (reading.outcome) {
@@ -267,6 +268,7 @@ void UserSettings::restore() {
                                " MiB; only its beginning is read");
             }
             take(settings_file::Parse(reading.content));
+            if (!reading.cut) fileContent_ = reading.content;
             break;
     }
 
@@ -525,6 +527,14 @@ void UserSettings::flush() {
 void UserSettings::save() {
     saveTimer_->stop();
     if (!dirty_) return;
+    // What the file holds already is not written again: a start that changes nothing (the
+    // windows shown where they were) writes nothing, and asks nothing of a read-only file.
+    const std::string content = settings_file::Format(currentState());
+    if (content == fileContent_) {
+        dirty_ = false;
+        writeFailed_ = false;
+        return;
+    }
     const QByteArray path = QFile::encodeName(path_);
     QString failure;
     if (keepUnreadFile_) {
@@ -537,11 +547,11 @@ void UserSettings::save() {
         }
     }
     if (!keepUnreadFile_) {
-        failure = FromUtf8(settings_file::ReplaceFile(
-            path.toStdString(), settings_file::Format(currentState()), files_));
+        failure = FromUtf8(settings_file::ReplaceFile(path.toStdString(), content, files_));
     }
     const std::string file = settings_file::Printable(path.toStdString(), 400);
     if (failure.isEmpty()) {
+        fileContent_ = content;
         dirty_ = false;
         if (writeFailed_)
             std::fprintf(stderr, "vantilo: settings saved again to %s\n", file.c_str());

@@ -112,6 +112,7 @@ private:
     bool floatingShownAtClose_ = false;  // as the main window was being closed
     bool ended_ = false;                 // the main window was closed: the program ends
 
+    std::string fileContent_;  // what the file holds, as read or last written
     // An existing file that could not be read is never replaced: it may hold what the user set.
     bool keepUnreadFile_ = false;
     bool watching_ = false;

@@ -232,6 +232,34 @@ TEST_F(UserSettingsTest, TheLastHundredFormulasComeBackWithTheRejectedOnesForUpA
     EXPECT_EQ(kept.back(), (FormulaHistoryEntry{"6*2", "12"}));
 }
 
+TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
+    {
+        Run first(services, path());
+        first.settings->restore();
+        first.settings->watch();
+        first.form1->show();
+        first.form1->Button10Click(first.ui().Button10);
+        first.ui().CheckBox4->setChecked(true);
+        first.form1->close();
+    }
+    const QByteArray written = fileContent();
+    // A file that cannot be replaced (read-only, a full disk) is no trouble while nothing
+    // changes.
+    FailingFileCalls files;
+    Run second(services, path(), files);
+    EXPECT_EQ(restoreInto(second), "");
+    files.failing = "open";
+    second.settings->watch();
+    second.form1->show();
+    second.form1->Button10Click(second.ui().Button10);
+    EXPECT_EQ(flush(second), "");
+    ::testing::internal::CaptureStderr();
+    second.form1->close();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_EQ(fileContent(), written);
+}
+
 TEST_F(UserSettingsTest, TheFileLiesInTheUsersConfigurationFolder) {
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
@@ -383,10 +411,14 @@ TEST_F(UserSettingsTest, AFailedWriteIsTriedAgainAtTheEndWhichAsksNothing) {
         Run run(services, path(), files);
         run.settings->restore();
         run.settings->watch();
+        chooseLanguage(run.ui(), 1);  // said in the interface's language
+        flush(run);
         files.failing = "write";
         run.ui().CheckBox4->setChecked(true);
         EXPECT_EQ(Lines(flush(run)), 1);
-        EXPECT_EQ(messages.warnings.size(), 1);
+        ASSERT_EQ(messages.warnings.size(), 1);
+        EXPECT_TRUE(messages.warnings[0].startsWith("The settings cannot be saved (write(): "))
+            << messages.warnings[0].toStdString();
         files.failing.clear();
         ::testing::internal::CaptureStderr();
         run.form1->close();
