@@ -215,7 +215,8 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window coming back from the minimised state is no new showing.
     if (event->spontaneous()) return;
-    if (!placed_) {
+    // A place given before the first showing (the remembered one) is kept.
+    if (!placed_ && !testAttribute(Qt::WA_Moved)) {
         placed_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             // Centred, but a window taller or wider than the screen keeps its title bar and

@@ -15,6 +15,7 @@
 
 #include "display_text.h"
 #include "floating_clock_link.h"
+#include "formula_history.h"
 #include "interface_language.h"
 #include "main_window_link.h"
 #include "ring_loop.h"
@@ -145,6 +146,11 @@ public:
     void Label15Click(QObject* Sender);
     void Label16Click(QObject* Sender);
     void Button6Click(QObject* Sender);
+    // The history, newest first: every formula evaluated, those the calculator rejected too.
+    // ListBox1 lists the ones with a result; Up and Down walk them all.
+    const QList<FormulaHistoryEntry>& formulaHistory() const { return history_; }
+    // A remembered history (newest first) in place of the present one.
+    void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
     // Desktop integration (unit1_desktop.cpp).
     void Button1Click(QObject* Sender);
@@ -168,6 +174,8 @@ public:
 signals:
     // The window was closed by the user: the program ends.
     void closed();
+    // A formula was added to the history.
+    void formulaHistoryChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -179,6 +187,7 @@ private:
     void connectFormulaKeys();          // unit1_calculator.cpp
     void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
     void reuseFormula(int row);
+    void addToHistory(const FormulaHistoryEntry& entry);
     void applyDesignedFonts();
     void fitDisplays();
     void readMarkerFile();
@@ -193,6 +202,8 @@ private:
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
 
+    QList<FormulaHistoryEntry> history_;  // newest first
+    int recalled_ = -1;                   // the entry Up and Down stand on; -1 before the newest
     std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
     QDateTime tickReading_;                   // the second the running tick stands for, local
     // The last second accounted for before a gap the tick skipped, until a tick looks at it.

@@ -119,12 +119,18 @@ void TForm1::connectFormulaKeys() {
 }
 
 void TForm1::recallFormula(int direction) {
-    QListWidget* history = ui->ListBox1;
-    const int row = std::clamp(history->currentRow() + direction, -1, history->count() - 1);
-    if (row == history->currentRow()) return;
-    history->setCurrentRow(row);
-    // Below the newest line the field is empty again, ready for a new formula.
-    ui->Edit1->setText(row < 0 ? QString() : history->item(row)->data(FormulaRole).toString());
+    const int entry = std::clamp(recalled_ + direction, -1, static_cast<int>(history_.size()) - 1);
+    if (entry == recalled_) return;
+    recalled_ = entry;
+    // The entry's line is marked in the list; a rejected formula has none.
+    int row = -1;
+    if (entry >= 0 && history_[entry].result) {
+        row = static_cast<int>(std::count_if(history_.cbegin(), history_.cbegin() + entry,
+                                             [](const auto& e) { return e.result.has_value(); }));
+    }
+    ui->ListBox1->setCurrentRow(row);
+    // Below the newest entry the field is empty again, ready for a new formula.
+    ui->Edit1->setText(entry < 0 ? QString() : history_[entry].formula);
 }
 
 void TForm1::reuseFormula(int row) {
@@ -194,14 +200,35 @@ void TForm1::Button6Click(QObject*) {
         } else {
             const QString line = FromEngine(calcul->Formula() + "=" + result);
             services.messages.showMessage(this, line);
-            auto* item = new QListWidgetItem(line);
-            item->setData(FormulaRole, FromEngine(calcul->Formula()));
-            ui->ListBox1->insertItem(0, item);
+        }
+        // A rejected formula is kept as the user wrote it, for Up to bring back.
+        const QString typed = ui->Edit1->text();
+        if (!failed) {
+            addToHistory({FromEngine(calcul->Formula()), FromEngine(result)});
+        } else if (!typed.trimmed().isEmpty()) {
+            addToHistory({typed, std::nullopt});
         }
     }
     ui->Panel1->hide();
-    ui->ListBox1->setCurrentRow(-1);  // Up recalls the newest formula next
     // A rejected formula stays in the field for the user to correct.
     if (!failed) ui->Edit1->setText(QString());
     ui->Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::addToHistory(const FormulaHistoryEntry& entry) {
+    if (entry.result) {
+        auto* item = new QListWidgetItem(entry.formula + QLatin1Char('=') + *entry.result);
+        item->setData(FormulaRole, entry.formula);
+        ui->ListBox1->insertItem(0, item);
+    }
+    history_.prepend(entry);
+    recalled_ = -1;  // Up recalls the newest formula next
+    ui->ListBox1->setCurrentRow(-1);
+    emit formulaHistoryChanged();
+}
+
+void TForm1::setFormulaHistory(const QList<FormulaHistoryEntry>& entries) {
+    history_.clear();
+    ui->ListBox1->clear();
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) addToHistory(*entry);
 }

@@ -1,37 +1,42 @@
 #include "user_settings.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QFile>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
+#include "screen_place.h"
+#include "settings_file.h"
 #include "ui_unit1.h"
 #include "unit1.h"
 #include "unit2.h"
 
 namespace {
 
-// A dragged floating clock is written once it has come to rest.
-constexpr int PlaceDelayMs = 500;
+// The time a newly shown window takes to get its frame from the desktop.
+constexpr int FrameSettleMs = 300;
+// Changes are gathered this long before they are written: a drag of the floating clock or a
+// held spin box arrow makes one write, not dozens.
+constexpr int SaveDelayMs = 500;
 // A window larger than this is no clock; a smaller one could not be grabbed again.
 constexpr int MaxFloatingSide = 8000;
 constexpr int MinFloatingSide = 20;
+// Window places beyond this lie on no screen there is.
+constexpr int FarthestPlace = 32000;
+// Problems of a damaged file listed one per line; the rest are counted.
+constexpr std::size_t ListedProblems = 20;
 
-QString Key(const char* group, const char* name) {
-    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(name);
-}
-
-// The remembered controls of the main window, each with its key.
+// The remembered controls of the main window, each with its key in [main].
 struct CheckBoxKey {
     const char* key;
     QCheckBox* Ui::TForm1::*box;
@@ -55,16 +60,61 @@ const SpinBoxKey MainSpinBoxes[] = {
     {"countdownMinutes", &Ui::TForm1::SpinEdit7}, {"countdownSeconds", &Ui::TForm1::SpinEdit8},
     {"volume", &Ui::TForm1::SpinEdit9},
 };
-
+const char* const OtherMainKeys[] = {"clockSize", "language", "windowX", "windowY"};
 const char* const FloatingKeys[] = {"period", "width",           "height", "x",    "y",
                                     "framed", "automaticColour", "colour", "shown"};
 
-QStringList KnownKeys() {
-    QStringList keys{Key("main", "clockSize"), Key("main", "language")};
-    for (const auto& entry : MainCheckBoxes) keys << Key("main", entry.key);
-    for (const auto& entry : MainSpinBoxes) keys << Key("main", entry.key);
-    for (const char* name : FloatingKeys) keys << Key("floating", name);
+std::string Key(const char* group, const char* name) {
+    return std::string(group) + '/' + name;
+}
+
+std::string Numbered(const char* name, int number) {
+    return name + std::to_string(number);
+}
+
+// Every key a setting is kept under, as "group/name". The names differ between the groups, so
+// a key below a section header that cannot be read is still known by its name.
+const std::set<std::string>& KnownKeys() {
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> all;
+        for (const auto& entry : MainCheckBoxes) all.insert(Key("main", entry.key));
+        for (const auto& entry : MainSpinBoxes) all.insert(Key("main", entry.key));
+        for (const char* name : OtherMainKeys) all.insert(Key("main", name));
+        for (const char* name : FloatingKeys) all.insert(Key("floating", name));
+        for (int n = 1; n <= UserSettings::RememberedFormulas; ++n) {
+            all.insert(Key("history", Numbered("formula", n).c_str()));
+            all.insert(Key("history", Numbered("result", n).c_str()));
+        }
+        return all;
+    }();
     return keys;
+}
+
+// The known key of this name in whichever group has it.
+std::optional<std::string> KnownByName(const std::string& name) {
+    for (const std::string& key : KnownKeys()) {
+        if (key.size() > name.size() && key.ends_with(name) &&
+            key[key.size() - name.size() - 1] == '/') {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) {
+    return '"' + settings_file::Printable(text) + '"';
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string BoolText(bool value) {
+    return value ? "true" : "false";
 }
 
 }  // namespace
@@ -75,116 +125,324 @@ QString UserSettings::DefaultPath() {
            QStringLiteral("/vantilo/vantilo.conf");
 }
 
-UserSettings::UserSettings(const QString& path, TForm1& form1, TForm2& form2)
-    : file_(path, QSettings::IniFormat), form1_(form1), form2_(form2) {
-    placeTimer_ = new QTimer(this);
-    placeTimer_->setSingleShot(true);
-    placeTimer_->setInterval(PlaceDelayMs);
-    connect(placeTimer_, &QTimer::timeout, this, [this] {
-        writeFloatingPlace();
-        sync();
-    });
+UserSettings::UserSettings(const QString& path, TForm1& form1, TForm2& form2, FileCalls& files)
+    : path_(path), form1_(form1), form2_(form2), files_(files) {
+    saveTimer_ = new QTimer(this);
+    saveTimer_->setSingleShot(true);
+    saveTimer_->setInterval(SaveDelayMs);
+    connect(saveTimer_, &QTimer::timeout, this, [this] { save(); });
 }
 
 UserSettings::~UserSettings() = default;
 
-bool UserSettings::readBool(const QString& key, bool fallback) {
-    if (!file_.contains(key)) return fallback;
-    const QString text = file_.value(key).toString().trimmed().toLower();
+// --- Reading ----------------------------------------------------------------------------
+
+void UserSettings::report(const std::string& key, const std::string& text) {
+    // Each key is named once, however often the file gets it wrong.
+    if (!key.empty() && !reported_.insert(key).second) return;
+    problems_.push_back(text);
+}
+
+void UserSettings::take(const settings_file::Parsed& parsed) {
+    const auto at = [](int line) { return "line " + std::to_string(line) + ": "; };
+    for (const auto& bad : parsed.bad) {
+        report({}, at(bad.number) +
+                       (bad.header ? "the section header " + Quoted(bad.text) +
+                                         " cannot be read; the keys below it count by their name"
+                                   : Quoted(bad.text) + " is no setting; it is ignored"));
+    }
+    for (const auto& line : parsed.keys) {
+        std::optional<std::string> key;
+        if (line.section) {
+            const std::string full = *line.section + '/' + line.key;
+            if (KnownKeys().contains(full)) key = full;
+        } else {
+            key = KnownByName(line.key);
+        }
+        if (!key) {
+            const std::string where = line.section
+                                          ? " in [" + settings_file::Printable(*line.section) + "]"
+                                          : " below an unreadable section header";
+            report("?" + (line.section ? *line.section : std::string()) + '/' + line.key,
+                   at(line.number) + "unknown key " + Quoted(line.key) + where + "; it is ignored");
+            continue;
+        }
+        if (!line.value) {
+            report(*key, at(line.number) + "the value " + Quoted(line.written) + " of " + *key +
+                             " cannot be read; its default is used");
+            continue;
+        }
+        values_[*key] = {*line.value, line.number};
+    }
+}
+
+void UserSettings::printReport() const {
+    const std::string file = settings_file::Printable(Utf8(path_), 400);
+    for (std::size_t i = 0; i < problems_.size() && i < ListedProblems; ++i) {
+        std::fprintf(stderr, "vantilo: settings file %s, %s\n", file.c_str(), problems_[i].c_str());
+    }
+    if (problems_.size() > ListedProblems) {
+        std::fprintf(stderr, "vantilo: settings file %s: %zu more problems not listed\n",
+                     file.c_str(), problems_.size() - ListedProblems);
+    }
+}
+
+const UserSettings::Found* UserSettings::find(const char* group, const char* name) const {
+    const auto found = values_.find(Key(group, name));
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool UserSettings::readBool(const char* group, const char* name, bool fallback) {
+    const Found* found = find(group, name);
+    if (!found) return fallback;
+    const QString text = FromUtf8(found->value).trimmed().toLower();
     if (text == QLatin1String("true")) return true;
     if (text == QLatin1String("false")) return false;
-    unreadable_.append(key);
+    report(Key(group, name), "line " + std::to_string(found->line) + ": the value " +
+                                 Quoted(found->value) + " of " + Key(group, name) +
+                                 " is neither true nor false; " + BoolText(fallback) + " is used");
     return fallback;
 }
 
-int UserSettings::readInt(const QString& key, int minimum, int maximum, int fallback) {
-    if (!file_.contains(key)) return fallback;
-    bool ok = false;
-    const qlonglong value = file_.value(key).toString().trimmed().toLongLong(&ok);
-    if (!ok) {
-        unreadable_.append(key);
+int UserSettings::readInt(const char* group, const char* name, int minimum, int maximum,
+                          int fallback) {
+    const Found* found = find(group, name);
+    if (!found) return fallback;
+    const std::string key = Key(group, name);
+    const std::string line = "line " + std::to_string(found->line) + ": ";
+    std::string_view text = found->value;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size() ||
+        (error != std::errc() && error != std::errc::result_out_of_range)) {
+        report(key, line + "the value " + Quoted(found->value) + " of " + key +
+                        " is no whole number; " + std::to_string(fallback) + " is used");
         return fallback;
     }
-    if (value < minimum || value > maximum) unreadable_.append(key);
-    return static_cast<int>(std::clamp<qlonglong>(value, minimum, maximum));
+    if (error == std::errc::result_out_of_range) {
+        value = text.starts_with('-') ? minimum : maximum;
+    }
+    const int kept = static_cast<int>(std::clamp<long long>(value, minimum, maximum));
+    if (error != std::errc() || value != kept) {
+        report(key, line + "the value " + Quoted(found->value) + " of " + key + " lies outside " +
+                        std::to_string(minimum) + " to " + std::to_string(maximum) + "; " +
+                        std::to_string(kept) + " is used");
+    }
+    return kept;
 }
 
-void UserSettings::restoreCheckBox(const QString& key, QCheckBox* box) {
-    box->setChecked(readBool(key, box->isChecked()));
+void UserSettings::restoreCheckBox(const char* name, QCheckBox* box) {
+    box->setChecked(readBool("main", name, box->isChecked()));
 }
 
-void UserSettings::restoreSpinBox(const QString& key, QSpinBox* box) {
-    box->setValue(readInt(key, box->minimum(), box->maximum(), box->value()));
+void UserSettings::restoreSpinBox(const char* group, const char* name, QSpinBox* box) {
+    box->setValue(readInt(group, name, box->minimum(), box->maximum(), box->value()));
 }
 
-void UserSettings::restoreSlider(const QString& key, QAbstractSlider* slider) {
-    slider->setValue(readInt(key, slider->minimum(), slider->maximum(), slider->value()));
+void UserSettings::restoreSlider(const char* name, QAbstractSlider* slider) {
+    slider->setValue(readInt("main", name, slider->minimum(), slider->maximum(), slider->value()));
 }
 
 void UserSettings::restore() {
-    unreadable_.clear();
-    const QSettings::Status status = file_.status();
-    const QFileInfo info(file_.fileName());
-    const bool nothingRead = info.isFile() && info.size() > 0 && file_.allKeys().isEmpty();
-    if (status != QSettings::NoError || nothingRead) {
-        std::fprintf(stderr, "vantilo: the settings file %s cannot be read; using the defaults\n",
-                     qPrintable(file_.fileName()));
-        return;
+    values_.clear();
+    reported_.clear();
+    problems_.clear();
+    keepUnreadFile_ = false;
+    fileContent_.clear();
+    const settings_file::Reading reading =
+        settings_file::ReadFile(QFile::encodeName(path_).toStdString(), LargestFile, files_);
+    switch (reading.outcome) {
+        case settings_file::Reading::Outcome::Missing:
+            break;
+        case settings_file::Reading::Outcome::Failed:
+            keepUnreadFile_ = true;
+            report({}, "it cannot be read (" + reading.error +
+                           "); the defaults are used, and the file is not replaced");
+            break;
+        case settings_file::Reading::Outcome::Read:
+            if (reading.cut) {
+                report({}, "it is larger than " + std::to_string(LargestFile >> 20) +
+                               " MiB; only its beginning is read");
+            }
+            take(settings_file::Parse(reading.content));
+            if (!reading.cut) fileContent_ = reading.content;
+            break;
     }
+
     auto& u = *form1_.ui;
     // The spin edits first: a restored beeper switch loads its counter from the interval.
-    for (const auto& entry : MainSpinBoxes) restoreSpinBox(Key("main", entry.key), u.*entry.box);
-    for (const auto& entry : MainCheckBoxes) {
-        restoreCheckBox(Key("main", entry.key), u.*entry.box);
-    }
-    restoreSlider(Key("main", "clockSize"), u.TrackBar1);
-    const QString languageKey = Key("main", "language");
-    if (file_.contains(languageKey)) {
-        const QString language = file_.value(languageKey).toString();
+    for (const auto& entry : MainSpinBoxes) restoreSpinBox("main", entry.key, u.*entry.box);
+    for (const auto& entry : MainCheckBoxes) restoreCheckBox(entry.key, u.*entry.box);
+    restoreSlider("clockSize", u.TrackBar1);
+    if (const Found* found = find("main", "language")) {
+        const QString language = FromUtf8(found->value).trimmed();
         if (u.ComboBox1->findText(language) >= 0) {
             form1_.ChosenLanguage = language;
         } else {
-            unreadable_.append(languageKey);
+            report("main/language", "line " + std::to_string(found->line) + ": the language " +
+                                        Quoted(found->value) +
+                                        " is not offered; the system's is used");
         }
     }
+    restoreMainWindowPlace();
+    restoreFloatingClock();
+    restoreHistory();
+    printReport();
+}
 
-    restoreSpinBox(Key("floating", "period"), form2_.periodEdit());
-    QRect place(form2_.pos(), form2_.size());
-    place.setWidth(
-        readInt(Key("floating", "width"), MinFloatingSide, MaxFloatingSide, place.width()));
-    place.setHeight(
-        readInt(Key("floating", "height"), MinFloatingSide, MaxFloatingSide, place.height()));
-    const QPoint at(
-        readInt(Key("floating", "x"), -MaxFloatingSide * 4, MaxFloatingSide * 4, place.x()),
-        readInt(Key("floating", "y"), -MaxFloatingSide * 4, MaxFloatingSide * 4, place.y()));
-    // A place no screen shows any longer (a screen unplugged) keeps the designed one.
-    bool onScreen = false;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        onScreen = onScreen || screen->availableGeometry().intersects(QRect(at, place.size()));
-    }
+void UserSettings::restoreMainWindowPlace() {
+    if (!find("main", "windowX") && !find("main", "windowY")) return;
+    const QPoint at(readInt("main", "windowX", -FarthestPlace, FarthestPlace, form1_.x()),
+                    readInt("main", "windowY", -FarthestPlace, FarthestPlace, form1_.y()));
+    // The window takes its size from its layout when it is first shown.
+    QSize size = form1_.sizeHint();
+    if (!size.isValid()) size = form1_.size();
+    restoredMainPlace_ = KeptOnScreen(QRect(at, size), AvailableScreenAreas()).topLeft();
+    form1_.move(*restoredMainPlace_);
+    mainPlaceKnown_ = true;
+}
+
+void UserSettings::restoreFloatingClock() {
+    restoreSpinBox("floating", "period", form2_.periodEdit());
+    const QSize size(
+        readInt("floating", "width", MinFloatingSide, MaxFloatingSide, form2_.width()),
+        readInt("floating", "height", MinFloatingSide, MaxFloatingSide, form2_.height()));
+    const QPoint at(readInt("floating", "x", -FarthestPlace, FarthestPlace, form2_.x()),
+                    readInt("floating", "y", -FarthestPlace, FarthestPlace, form2_.y()));
+    // Wherever it was, the clock comes back whole on a screen there is now.
+    const QRect place = KeptOnScreen(QRect(at, size), AvailableScreenAreas());
     form2_.resize(place.size());
-    if (onScreen) form2_.move(at);
-    if (!readBool(Key("floating", "framed"), true)) form2_.Button2Click(&form2_);
-    if (!readBool(Key("floating", "automaticColour"), true)) {
-        const QString colourKey = Key("floating", "colour");
-        const QColor colour(file_.value(colourKey).toString());
-        if (file_.contains(colourKey) && !colour.isValid()) unreadable_.append(colourKey);
-        form2_.setFixedColour(colour.isValid() ? colour : QColor(Qt::black));
+    form2_.move(place.topLeft());
+    restoredFloatingPlace_ = place.topLeft();
+    if (!readBool("floating", "framed", true)) form2_.Button2Click(&form2_);
+    automaticColour_ = readBool("floating", "automaticColour", true);
+    if (!automaticColour_) {
+        QColor colour(Qt::black);
+        if (const Found* found = find("floating", "colour")) {
+            const QColor written(FromUtf8(found->value).trimmed());
+            if (written.isValid()) {
+                colour = written;
+            } else {
+                report("floating/colour", "line " + std::to_string(found->line) + ": the colour " +
+                                              Quoted(found->value) +
+                                              " cannot be read; black is used");
+            }
+        }
+        fixedColour_ = colour;
+        form2_.setFixedColour(colour);
     }
-    floatingShown_ = readBool(Key("floating", "shown"), false);
+    floatingShown_ = readBool("floating", "shown", false);
+}
 
-    // Keys of no setting (a damaged file, a hand edit gone wrong) are reported too.
-    const QStringList known = KnownKeys();
-    for (const QString& key : file_.allKeys()) {
-        if (!known.contains(key) && !unreadable_.contains(key)) unreadable_.append(key);
+void UserSettings::restoreHistory() {
+    QList<FormulaHistoryEntry> entries;
+    for (int n = 1; n <= RememberedFormulas; ++n) {
+        const Found* formula = find("history", Numbered("formula", n).c_str());
+        const Found* result = find("history", Numbered("result", n).c_str());
+        if (!formula) {
+            if (result) {
+                report(Key("history", Numbered("result", n).c_str()),
+                       "line " + std::to_string(result->line) + ": history/result" +
+                           std::to_string(n) + " has no formula; it is ignored");
+            }
+            continue;
+        }
+        FormulaHistoryEntry entry{FromUtf8(formula->value), std::nullopt};
+        if (result) entry.result = FromUtf8(result->value);
+        entries.append(entry);
     }
-    if (!unreadable_.isEmpty()) {
-        std::fprintf(stderr,
-                     "vantilo: the settings file %s holds unusable values (%s); using the "
-                     "defaults or the nearest allowed values for them\n",
-                     qPrintable(file_.fileName()),
-                     qPrintable(unreadable_.join(QStringLiteral(", "))));
+    if (!entries.isEmpty()) form1_.setFormulaHistory(entries);
+}
+
+namespace {
+
+// Puts a shown window's frame at the place meant for it: before the first showing the desktop
+// may have put the window's inside there instead, its frame being unknown then.
+void PutFrameAt(QWidget& window, std::optional<QPoint>& place) {
+    if (place && window.pos() != *place) window.move(*place);
+    place.reset();
+}
+
+}  // namespace
+
+void UserSettings::settleMainWindow() {
+    if (!form1_.isVisible()) return;
+    PutFrameAt(form1_, restoredMainPlace_);
+    const QRect frame = form1_.frameGeometry();
+    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
+    if (placed.topLeft() != frame.topLeft()) form1_.move(placed.topLeft());
+}
+
+void UserSettings::settleFloatingClock() {
+    if (!form2_.isVisible()) return;
+    PutFrameAt(form2_, restoredFloatingPlace_);
+    const QRect frame = form2_.frameGeometry();
+    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
+    if (placed == frame) return;
+    // The frame's share stays as it is: the window itself gives up what does not fit.
+    if (placed.size() != frame.size())
+        form2_.resize(form2_.size() - (frame.size() - placed.size()));
+    form2_.move(placed.topLeft());
+}
+
+// --- Writing ----------------------------------------------------------------------------
+
+std::vector<settings_file::Section> UserSettings::currentState() const {
+    const auto& u = *form1_.ui;
+    settings_file::Section main{"main", {}};
+    for (const auto& entry : MainCheckBoxes) {
+        main.values.emplace_back(entry.key, BoolText((u.*entry.box)->isChecked()));
     }
+    for (const auto& entry : MainSpinBoxes) {
+        main.values.emplace_back(entry.key, std::to_string((u.*entry.box)->value()));
+    }
+    main.values.emplace_back("clockSize", std::to_string(u.TrackBar1->value()));
+    // Until the user picks a language the system's rules at every start.
+    if (!form1_.ChosenLanguage.isEmpty()) {
+        main.values.emplace_back("language", Utf8(form1_.ChosenLanguage));
+    }
+    // A window's place is that of its frame's top left corner.
+    if (mainPlaceKnown_) {
+        main.values.emplace_back("windowX", std::to_string(form1_.x()));
+        main.values.emplace_back("windowY", std::to_string(form1_.y()));
+    }
+
+    settings_file::Section floating{"floating", {}};
+    floating.values = {
+        {"period", std::to_string(form2_.periodEdit()->value())},
+        {"width", std::to_string(form2_.width())},
+        {"height", std::to_string(form2_.height())},
+        {"x", std::to_string(form2_.x())},
+        {"y", std::to_string(form2_.y())},
+        {"framed", BoolText(form2_.framed())},
+        {"automaticColour", BoolText(automaticColour_)},
+    };
+    if (!automaticColour_) floating.values.emplace_back("colour", Utf8(fixedColour_.name()));
+    floating.values.emplace_back("shown",
+                                 BoolText(ended_ ? floatingShownAtClose_ : form2_.isVisible()));
+
+    settings_file::Section history{"history", {}};
+    int number = 0;
+    for (const FormulaHistoryEntry& entry : form1_.formulaHistory()) {
+        if (number == RememberedFormulas) break;
+        // A formula that long was pasted, not typed: not worth a place in the file.
+        if (entry.formula.size() > LongestRememberedText) continue;
+        ++number;
+        history.values.emplace_back(Numbered("formula", number), Utf8(entry.formula));
+        if (entry.result) {
+            QString result = *entry.result;
+            if (result.size() > LongestRememberedText) {
+                result = result.left(LongestRememberedText) + QChar(0x2026);
+            }
+            history.values.emplace_back(Numbered("result", number), Utf8(result));
+        }
+    }
+    std::vector<settings_file::Section> sections{main, floating};
+    if (!history.values.empty()) sections.push_back(history);
+    return sections;
 }
 
 void UserSettings::watch() {
@@ -192,51 +450,62 @@ void UserSettings::watch() {
     watching_ = true;
     auto& u = *form1_.ui;
     for (const auto& entry : MainCheckBoxes) {
-        QCheckBox* box = u.*entry.box;
-        const QString key = Key("main", entry.key);
-        connect(box, &QCheckBox::toggled, this, [this, key](bool on) { write(key, on); });
+        connect(u.*entry.box, &QCheckBox::toggled, this, &UserSettings::changed);
     }
     for (const auto& entry : MainSpinBoxes) {
-        const QString key = Key("main", entry.key);
-        connect(u.*entry.box, &QSpinBox::valueChanged, this,
-                [this, key](int value) { write(key, value); });
+        connect(u.*entry.box, &QSpinBox::valueChanged, this, &UserSettings::changed);
     }
-    connect(u.TrackBar1, &QSlider::valueChanged, this,
-            [this](int value) { write(Key("main", "clockSize"), value); });
+    connect(u.TrackBar1, &QSlider::valueChanged, this, &UserSettings::changed);
     // Connected after the window's own handler, which has taken the choice by now.
-    connect(u.ComboBox1, &QComboBox::activated, this,
-            [this] { write(Key("main", "language"), form1_.ChosenLanguage); });
+    connect(u.ComboBox1, &QComboBox::activated, this, &UserSettings::changed);
+    connect(&form1_, &TForm1::formulaHistoryChanged, this, &UserSettings::changed);
 
-    connect(form2_.periodEdit(), &QSpinBox::valueChanged, this,
-            [this](int value) { write(Key("floating", "period"), value); });
-    connect(&form2_, &TForm2::frameChosen, this,
-            [this](bool framed) { write(Key("floating", "framed"), framed); });
+    connect(form2_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);
+    connect(&form2_, &TForm2::frameChosen, this, &UserSettings::changed);
     connect(&form2_, &TForm2::colourModeChosen, this, [this](bool automatic) {
-        if (!automatic) file_.setValue(Key("floating", "colour"), form2_.fontColor().name());
-        write(Key("floating", "automaticColour"), automatic);
+        automaticColour_ = automatic;
+        if (!automatic) fixedColour_ = form2_.fontColor();
+        changed();
     });
+    form1_.installEventFilter(this);
     form2_.installEventFilter(this);
     // Closing the main window ends the program: the windows' going away is no choice of the
     // user's to remember.
     connect(&form1_, &TForm1::closed, this, [this] {
-        flush();
+        ended_ = true;
         watching_ = false;
+        form1_.removeEventFilter(this);
         form2_.removeEventFilter(this);
+        flush();
     });
 }
 
 bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form2_ && watching_) {
+    if (watching_ && (watched == &form1_ || watched == &form2_)) {
         switch (event->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-                placeTimer_->start();
+            case QEvent::Close:
+                // The end of the program closes the other windows before the main window's
+                // closing is announced: whether the floating clock was shown is seen now.
+                if (watched == &form1_) floatingShownAtClose_ = form2_.isVisible();
                 break;
             case QEvent::Show:
+                if (watched == &form1_) mainPlaceKnown_ = true;
+                // Once the desktop has framed the window (and the text has sized the floating
+                // clock), it is put where it belongs and kept whole on a screen.
+                if (watched == &form1_ && restoredMainPlace_) {
+                    QTimer::singleShot(FrameSettleMs, this, [this] { settleMainWindow(); });
+                }
+                if (watched == &form2_) {
+                    QTimer::singleShot(FrameSettleMs, this, [this] { settleFloatingClock(); });
+                }
+                changed();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
             case QEvent::Hide:
-                // A change of frame hides and shows the window again at once: wait for the
-                // state it settles in.
-                placeTimer_->start();
+                // A change of the floating clock's frame hides and shows it again at once: the
+                // write waits for the state it settles in.
+                changed();
                 break;
             default:
                 break;
@@ -245,36 +514,64 @@ bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void UserSettings::writeFloatingPlace() {
+void UserSettings::changed() {
     if (!watching_) return;
-    file_.setValue(Key("floating", "shown"), form2_.isVisible());
-    file_.setValue(Key("floating", "framed"), form2_.framed());
-    file_.setValue(Key("floating", "x"), form2_.x());
-    file_.setValue(Key("floating", "y"), form2_.y());
-    file_.setValue(Key("floating", "width"), form2_.width());
-    file_.setValue(Key("floating", "height"), form2_.height());
-}
-
-void UserSettings::write(const QString& key, const QVariant& value) {
-    if (!watching_) return;
-    file_.setValue(key, value);
-    sync();
+    dirty_ = true;
+    saveTimer_->start();
 }
 
 void UserSettings::flush() {
-    if (placeTimer_->isActive()) {
-        placeTimer_->stop();
-        writeFloatingPlace();
-    }
-    sync();
+    save();
 }
 
-void UserSettings::sync() {
-    file_.sync();
-    if (file_.status() == QSettings::NoError || writeFailed_) return;
+void UserSettings::save() {
+    saveTimer_->stop();
+    if (!dirty_) return;
+    // What the file holds already is not written again: a start that changes nothing (the
+    // windows shown where they were) writes nothing, and asks nothing of a read-only file.
+    const std::string content = settings_file::Format(currentState());
+    if (content == fileContent_) {
+        dirty_ = false;
+        writeFailed_ = false;
+        return;
+    }
+    const QByteArray path = QFile::encodeName(path_);
+    QString failure;
+    if (keepUnreadFile_) {
+        // Once the unread file is gone there is nothing left to keep.
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0) {
+            failure = tr("die Datei war beim Start nicht lesbar und wird nicht ersetzt");
+        } else {
+            keepUnreadFile_ = false;
+        }
+    }
+    if (!keepUnreadFile_) {
+        failure = FromUtf8(settings_file::ReplaceFile(path.toStdString(), content, files_));
+    }
+    const std::string file = settings_file::Printable(path.toStdString(), 400);
+    if (failure.isEmpty()) {
+        fileContent_ = content;
+        dirty_ = false;
+        if (writeFailed_)
+            std::fprintf(stderr, "vantilo: settings saved again to %s\n", file.c_str());
+        writeFailed_ = false;
+        return;
+    }
+    if (!writeFailed_) {
+        std::fprintf(stderr,
+                     "vantilo: the settings cannot be saved to %s (%s); the file stays as it "
+                     "was, and saving is tried again at the next change\n",
+                     file.c_str(), failure.toLocal8Bit().constData());
+    }
     writeFailed_ = true;
-    std::fprintf(stderr,
-                 "vantilo: the settings file %s cannot be written; changes will not be "
-                 "remembered\n",
-                 qPrintable(file_.fileName()));
+    // Said once in the window, and not while the program ends: nothing may hold that up.
+    if (watching_ && !failureShown_) {
+        failureShown_ = true;
+        form1_.services.messages.showWarning(
+            &form1_, tr("Die Einstellungen können nicht gespeichert werden (%1).\nDie Datei %2 "
+                        "bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und "
+                        "beim Beenden wieder.")
+                         .arg(failure, path_));
+    }
 }

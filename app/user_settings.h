@@ -1,15 +1,25 @@
 #pragma once
-// The values the user sets on the main window and the floating clock, remembered in an INI
-// file (QSettings): restored at start, written as the user changes them. QSettings writes
-// through a temporary file renamed over the old one, so a crash never leaves half a file.
-// What cannot be read falls back to the default (a value out of range to the nearest one in
-// range) with one line on standard error; a file that cannot be written costs only the
-// remembering, reported once.
+// The values the user sets on the main window and the floating clock, the places of both
+// windows and the calculator's last formulas, remembered in an INI file: restored at start,
+// written soon after each change and at the end.
+//
+// Reading goes key by key: a damaged line, section or value costs only itself (its setting
+// keeps the default, or the nearest allowed value, and one line on standard error names it).
+// Writing replaces the file only once the new content is wholly on the disk; a write that
+// fails leaves the old file as it was, is said once in the window and is tried again at the
+// next change and at the end, with everything as it then is.
+#include <QColor>
 #include <QObject>
-#include <QSettings>
-#include <QStringList>
+#include <QPoint>
+#include <QString>
 
-#include <memory>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "file_calls.h"
 
 class QAbstractSlider;
 class QCheckBox;
@@ -17,6 +27,10 @@ class QSpinBox;
 class QTimer;
 class TForm1;
 class TForm2;
+namespace settings_file {
+struct Parsed;
+struct Section;
+}  // namespace settings_file
 
 class UserSettings final : public QObject {
     Q_OBJECT
@@ -25,7 +39,16 @@ public:
     // The file of the user's settings: $XDG_CONFIG_HOME/vantilo/vantilo.conf.
     static QString DefaultPath();
 
-    UserSettings(const QString& path, TForm1& form1, TForm2& form2);
+    // How many of the calculator's latest formulas are remembered.
+    static constexpr int RememberedFormulas = 100;
+    // A longer formula is not remembered, a longer result only in part.
+    static constexpr int LongestRememberedText = 4096;
+    // A larger file is read only this far.
+    static constexpr std::size_t LargestFile = 8u << 20;
+
+    // The file is read and written through files (tests hand in calls that fail).
+    UserSettings(const QString& path, TForm1& form1, TForm2& form2,
+                 FileCalls& files = SystemFileCalls());
     ~UserSettings() override;
 
     // Puts the remembered values into both windows; call before the main window is first
@@ -35,28 +58,66 @@ public:
     bool floatingShown() const { return floatingShown_; }
     // From now on every change is written; ends when the main window closes.
     void watch();
-    // Writes what is waiting (the floating clock's place follows a drag with a short delay).
+    // Writes at once what waits to be written (changes are gathered for a moment first).
     void flush();
+    // The latest write failed; the next change and flush() try again.
+    bool writeFailed() const { return writeFailed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool readBool(const QString& key, bool fallback);
-    int readInt(const QString& key, int minimum, int maximum, int fallback);
-    void restoreCheckBox(const QString& key, QCheckBox* box);
-    void restoreSpinBox(const QString& key, QSpinBox* box);
-    void restoreSlider(const QString& key, QAbstractSlider* slider);
-    void write(const QString& key, const QVariant& value);
-    void writeFloatingPlace();
-    void sync();
+    struct Found {
+        std::string value;
+        int line = 0;
+    };
 
-    QSettings file_;
+    void take(const settings_file::Parsed& parsed);
+    void report(const std::string& key, const std::string& text);
+    void printReport() const;
+    const Found* find(const char* group, const char* name) const;
+    bool readBool(const char* group, const char* name, bool fallback);
+    int readInt(const char* group, const char* name, int minimum, int maximum, int fallback);
+    void restoreCheckBox(const char* name, QCheckBox* box);
+    void restoreSpinBox(const char* group, const char* name, QSpinBox* box);
+    void restoreSlider(const char* name, QAbstractSlider* slider);
+    void restoreFloatingClock();
+    void restoreMainWindowPlace();
+    void restoreHistory();
+    // After a window was shown: its frame where it belongs, the whole window on a screen.
+    void settleMainWindow();
+    void settleFloatingClock();
+
+    std::vector<settings_file::Section> currentState() const;
+    void changed();
+    void save();
+
+    QString path_;
     TForm1& form1_;
     TForm2& form2_;
-    QStringList unreadable_;
+    FileCalls& files_;
+
+    // What the file held, by "group/name", and what was wrong with it.
+    std::map<std::string, Found> values_;
+    std::set<std::string> reported_;
+    std::vector<std::string> problems_;
+
     bool floatingShown_ = false;
+    bool automaticColour_ = true;
+    QColor fixedColour_{Qt::black};
+    bool mainPlaceKnown_ = false;  // restored, or the main window has been shown
+    // The restored places, until the windows are first shown.
+    std::optional<QPoint> restoredMainPlace_;
+    std::optional<QPoint> restoredFloatingPlace_;
+    bool floatingShownAtClose_ = false;  // as the main window was being closed
+    bool ended_ = false;                 // the main window was closed: the program ends
+
+    std::string fileContent_;  // what the file holds, as read or last written
+    // An existing file that could not be read is never replaced: it may hold what the user set.
+    bool keepUnreadFile_ = false;
     bool watching_ = false;
+    bool dirty_ = false;
     bool writeFailed_ = false;
-    QTimer* placeTimer_ = nullptr;
+    bool failureShown_ = false;
+    QTimer* saveTimer_ = nullptr;
 };

@@ -309,6 +309,19 @@
     </message>
 </context>
 <context>
+    <name>UserSettings</name>
+    <message>
+        <source>die Datei war beim Start nicht lesbar und wird nicht ersetzt</source>
+        <translation>die Datei war beim Start nicht lesbar und wird nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können nicht gespeichert werden (%1).
+Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</source>
+        <translation>Die Einstellungen können nicht gespeichert werden (%1).
+Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Hauptfenster ausblenden</source>

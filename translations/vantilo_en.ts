@@ -309,6 +309,19 @@
     </message>
 </context>
 <context>
+    <name>UserSettings</name>
+    <message>
+        <source>die Datei war beim Start nicht lesbar und wird nicht ersetzt</source>
+        <translation>the file could not be read at the start and is not replaced</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können nicht gespeichert werden (%1).
+Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</source>
+        <translation>The settings cannot be saved (%1).
+The file %2 stays as it was; Vantilo tries again at the next change and when it quits.</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Hauptfenster ausblenden</source>

@@ -1,29 +1,61 @@
 // Remembered settings: a round trip of every value through the file, the language choice
-// over restores and restarts, and settings files that cannot be used as they are.
+// over restores and restarts, damaged files that cost only their damaged lines, and files
+// that cannot be read or written (a full disk at every step of a write).
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
 #include <QSlider>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
-#include "timing_test_support.h"
+#include <algorithm>
+#include <cerrno>
+
+#include "failing_file_calls.h"
+#include "main_window_fixture.h"
 #include "user_settings.h"
 
 namespace {
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class UserSettingsTest : public MainWindowFixture {
 protected:
     QString path() const { return configDir.filePath(QStringLiteral("vantilo/vantilo.conf")); }
 
-    // A second run of the program on the same services and settings file.
+    // A run of the program on the same services and settings file.
     struct Run {
-        explicit Run(Services& services, const QString& path) : windows(CreateWindows(services)) {
+        Run(Services& services, const QString& path, FileCalls& files = SystemFileCalls())
+            : windows(CreateWindows(services)) {
             form1->setAutoTick(false);
-            settings = std::make_unique<UserSettings>(path, *form1, *form2);
+            settings = std::make_unique<UserSettings>(path, *form1, *form2, files);
         }
         ~Run() { settings.reset(); }
         Ui::TForm1& ui() { return *form1->ui; }
+        void evaluate(const QString& formula) {
+            ui().Edit1->setText(formula);
+            ui().Button6->click();
+        }
+        void press(int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(ui().Edit1, &event);
+        }
+        QStringList historyLines() {
+            QStringList lines;
+            for (int i = 0; i < ui().ListBox1->count(); ++i) {
+                lines << ui().ListBox1->item(i)->text();
+            }
+            return lines;
+        }
         ProgramWindows windows;
         std::unique_ptr<TForm1>& form1 = windows.form1;
         std::unique_ptr<TForm2>& form2 = windows.form2;
@@ -36,21 +68,32 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    QByteArray fileContent() {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
     // Restores a run from the file; gives what went to standard error.
     std::string restoreInto(Run& run) {
         ::testing::internal::CaptureStderr();
         run.settings->restore();
         return ::testing::internal::GetCapturedStderr();
     }
+    std::string flush(Run& run) {
+        ::testing::internal::CaptureStderr();
+        run.settings->flush();
+        return ::testing::internal::GetCapturedStderr();
+    }
     void chooseLanguage(Ui::TForm1& u, int index) {
         u.ComboBox1->setCurrentIndex(index);
         emit u.ComboBox1->activated(index);
     }
+    static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     QTemporaryDir configDir;
 };
 
 TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
+    QPoint floatingPlace;
     {
         Run first(services, path());
         first.settings->restore();
@@ -81,8 +124,8 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         first.form2->ui->SpinEdit1->setValue(77);
         first.form2->setFixedColour(QColor(0x12, 0x34, 0x56));
         emit first.form2->colourModeChosen(false);
-        first.settings->flush();
-        // The program ends with the floating clock still shown.
+        floatingPlace = first.form2->pos();
+        // The program ends with the floating clock still shown: the end writes it all.
         first.form1->close();
     }
 
@@ -109,13 +152,112 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(u.ComboBox1->currentText(), "en");  // over the German system
 
     EXPECT_TRUE(second.settings->floatingShown());
-    EXPECT_EQ(second.form2->pos(), QPoint(120, 140));
+    EXPECT_EQ(second.form2->pos(), floatingPlace);
     EXPECT_EQ(second.form2->size(), QSize(300, 90));
     EXPECT_FALSE(second.form2->framed());
     EXPECT_EQ(second.form2->ui->SpinEdit1->value(), 77);
     EXPECT_EQ(second.form2->fontColor(), QColor(0x12, 0x34, 0x56));
     // Fixed: the colour check does not come round in this run.
     EXPECT_GT(second.form1->Schriftfarbe, 999999);
+}
+
+TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "floating clock shown" : "floating clock hidden");
+        {
+            Run first(services, path());
+            // As in the program: the end of the application comes first, and it closes the
+            // other windows before the settings hear of the main window's closing.
+            QObject::connect(first.form1.get(), &TForm1::closed, qApp, &QApplication::quit);
+            first.settings->restore();
+            first.settings->watch();
+            first.form1->show();
+            first.form1->move(60, 40);
+            first.form1->Button10Click(first.ui().Button10);
+            if (!shown) first.form2->close();  // its frame's close button
+            QTimer::singleShot(0, first.form1.get(), [&first] { first.form1->close(); });
+            QApplication::exec();
+        }
+        Run second(services, path());
+        EXPECT_EQ(restoreInto(second), "");
+        EXPECT_EQ(second.settings->floatingShown(), shown);
+        // The remembered place, not the centre of the screen.
+        second.form1->show();
+        EXPECT_EQ(second.form1->pos(), QPoint(60, 40));
+    }
+}
+
+TEST_F(UserSettingsTest, TheLastHundredFormulasComeBackWithTheRejectedOnesForUpAndDown) {
+    QStringList lines;
+    QList<FormulaHistoryEntry> history;
+    {
+        Run first(services, path());
+        first.settings->restore();
+        first.settings->watch();
+        first.evaluate(QStringLiteral("1+1"));
+        first.evaluate(QStringLiteral("1+"));                 // rejected
+        first.evaluate(QStringLiteral("length(\"ä,b=c\")"));  // quotes and separators
+        lines = first.historyLines();
+        history = first.form1->formulaHistory();
+        first.form1->close();
+    }
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(history.size(), 3);
+    {
+        Run second(services, path());
+        EXPECT_EQ(restoreInto(second), "");
+        EXPECT_EQ(second.historyLines(), lines);  // listed again
+        EXPECT_EQ(second.form1->formulaHistory(), history);
+        EXPECT_EQ(history[1], (FormulaHistoryEntry{"1+", std::nullopt}));
+        for (const int entry : {0, 1, 2, 2}) {
+            second.press(Qt::Key_Up);
+            EXPECT_EQ(second.ui().Edit1->text(), history[entry].formula);
+        }
+        second.press(Qt::Key_Down);
+        EXPECT_EQ(second.ui().Edit1->text(), "1+");
+        EXPECT_EQ(second.ui().ListBox1->currentRow(), -1);  // no line of its own
+        second.press(Qt::Key_Down);
+        EXPECT_EQ(second.ui().ListBox1->currentRow(), 0);
+
+        // Many more: the file keeps the latest hundred.
+        second.settings->watch();
+        for (int i = 1; i <= 105; ++i) second.evaluate(QString::number(i) + QStringLiteral("*2"));
+        second.form1->close();
+    }
+    Run third(services, path());
+    EXPECT_EQ(restoreInto(third), "");
+    const auto& kept = third.form1->formulaHistory();
+    ASSERT_EQ(kept.size(), UserSettings::RememberedFormulas);
+    EXPECT_EQ(kept.front(), (FormulaHistoryEntry{"105*2", "210"}));
+    EXPECT_EQ(kept.back(), (FormulaHistoryEntry{"6*2", "12"}));
+}
+
+TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
+    {
+        Run first(services, path());
+        first.settings->restore();
+        first.settings->watch();
+        first.form1->show();
+        first.form1->Button10Click(first.ui().Button10);
+        first.ui().CheckBox4->setChecked(true);
+        first.form1->close();
+    }
+    const QByteArray written = fileContent();
+    // A file that cannot be replaced (read-only, a full disk) is no trouble while nothing
+    // changes.
+    FailingFileCalls files;
+    Run second(services, path(), files);
+    EXPECT_EQ(restoreInto(second), "");
+    files.failing = "open";
+    second.settings->watch();
+    second.form1->show();
+    second.form1->Button10Click(second.ui().Button10);
+    EXPECT_EQ(flush(second), "");
+    ::testing::internal::CaptureStderr();
+    second.form1->close();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_EQ(fileContent(), written);
 }
 
 TEST_F(UserSettingsTest, TheFileLiesInTheUsersConfigurationFolder) {
@@ -138,39 +280,81 @@ TEST_F(UserSettingsTest, TheLanguageChoiceOutlastsATripToTheTray) {
     EXPECT_EQ(run.form1->Language->current(), "en");
 }
 
-struct BadFile {
+struct DamagedFile {
     const char* name;
     QByteArray content;
+    // Each must be named on a line of its own, and nothing else.
+    std::vector<std::string> named;
 };
 
-TEST_F(UserSettingsTest, UnusableFilesGiveDefaultsOrTheNearestValueAndOneLine) {
-    const BadFile cases[] = {
-        {"garbage", QByteArray("\x00\xff\xfe[[[main\nalarmHour=\x01\x02\n\xc3", 17)},
-        {"wrong types",
-         "[main]\nalarmHour=seven\nalarm=maybe\nvolume=@Invalid()\nlanguage=fr\n"
-         "[floating]\nautomaticColour=false\ncolour=no colour\n"},
+TEST_F(UserSettingsTest, ADamagedLineSectionOrValueCostsOnlyItself) {
+    const QByteArray armed = "alarm=true\nalarmHour=7\nalarmMinute=15\n";
+    const DamagedFile cases[] = {
+        {"line", "[main]\n" + armed + "\x01garbage\xff\nvolume=80\n", {"\\x01garbage\\xff"}},
+        {"section header", "[main\n" + armed + "volume=80\n[floating]\nperiod=77\n", {"[main"}},
+        {"value",
+         "[main]\n" + armed + "volume=eighty\nbeeperCount=\"3\n",
+         {"volume", "beeperCount"}},
+        {"garbage keys, each once",
+         "[main]\n" + armed + "fo\x01o=1\nfo\x01o=2\n[\xc3\xa4]\nx=1\n",
+         {"fo\\x01o", "[\\xc3\\xa4]"}},
+        {"a key twice, wrong both times", "[main]\n" + armed + "volume=x\nvolume=y\n", {"volume"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(c.content);
         Run run(services, path());
         const std::string err = restoreInto(run);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(Lines(err), static_cast<int>(c.named.size())) << err;
+        for (const auto& name : c.named) EXPECT_NE(err.find(name), std::string::npos) << err;
+        EXPECT_TRUE(run.ui().CheckBox4->isChecked());
+        EXPECT_EQ(run.ui().SpinEdit3->value(), 7);
+        EXPECT_EQ(run.ui().SpinEdit4->value(), 15);
+
+        // The first change writes what the window shows: the armed alarm is still in the file.
+        run.settings->watch();
+        run.ui().SpinEdit5->setValue(30);
+        EXPECT_EQ(flush(run), "");
+        const QByteArray written = fileContent();
+        EXPECT_TRUE(written.contains("\nalarm=true\n")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\nalarmHour=7\n")) << written.toStdString();
+        EXPECT_TRUE(written.contains("\nalarmSecond=30\n")) << written.toStdString();
+    }
+}
+
+TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int lines;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray("\x00\xff\xfe[[[main\nalarmHour=\x01\x02\n\xc3", 17), 2},
+        {"wrong types",
+         "[main]\nalarmHour=seven\nalarm=maybe\nvolume=@Invalid()\nlanguage=fr\n"
+         "[floating]\nautomaticColour=false\ncolour=no colour\n",
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.content);
+        Run run(services, path());
+        const std::string err = restoreInto(run);
+        EXPECT_EQ(Lines(err), c.lines) << err;
+        EXPECT_EQ(err.find_first_of("\x01\xff"), std::string::npos) << "raw bytes: " << err;
         EXPECT_EQ(run.ui().SpinEdit3->value(), 1);
         EXPECT_FALSE(run.ui().CheckBox4->isChecked());
         EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
         EXPECT_TRUE(run.form1->ChosenLanguage.isEmpty());
         run.form1->Timer1Timer(run.form1.get());  // and the program runs
     }
-}
 
-TEST_F(UserSettingsTest, OutOfRangeValuesTakeTheNearestAllowedOne) {
     writeFile(
         "[main]\nalarmHour=99\nvolume=-5\nbeeperCount=11\nclockSize=2147483648\n"
         "[floating]\nperiod=0\nwidth=1\nheight=100000\n");
     Run run(services, path());
     const std::string err = restoreInto(run);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(Lines(err), 7) << err;
     EXPECT_EQ(run.ui().SpinEdit3->value(), 23);
     EXPECT_EQ(run.ui().SpinEdit9->value(), 1);
     EXPECT_EQ(run.ui().SpinEdit2->value(), 10);
@@ -179,31 +363,162 @@ TEST_F(UserSettingsTest, OutOfRangeValuesTakeTheNearestAllowedOne) {
     EXPECT_EQ(run.form2->width(), 20);
 }
 
-TEST_F(UserSettingsTest, AFileThatCannotBeReadOrWrittenCostsOnlyTheRemembering) {
+TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {
+    writeFile("[main]\nalarm=true\nalarmHour=7\nalarmMinute=15\n");
+    const QByteArray old = fileContent();
+    const std::pair<const char*, int> failures[] = {
+        {"open", 0}, {"write", 0}, {"fsync", 0}, {"close", 0}, {"rename", 0},
+    };
+    for (const auto& [call, after] : failures) {
+        SCOPED_TRACE(call);
+        FailingFileCalls files;
+        Run run(services, path(), files);
+        EXPECT_EQ(restoreInto(run), "");
+        run.settings->watch();
+        files.failing = call;
+        run.ui().SpinEdit9->setValue(80);
+        const std::string err = flush(run);
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_TRUE(run.settings->writeFailed());
+        // The next change fails too: said once in the window, once on standard error.
+        run.ui().SpinEdit3->setValue(8);
+        EXPECT_EQ(flush(run), "");
+        EXPECT_EQ(fileContent(), old);
+        EXPECT_EQ(QDir(configDir.filePath("vantilo")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"vantilo.conf"});
+        ASSERT_EQ(messages.warnings.size(), 1);
+        EXPECT_TRUE(messages.warnings[0].contains(path())) << messages.warnings[0].toStdString();
+
+        // Space again: the next change writes all, the changes that failed before included.
+        files.failing.clear();
+        run.ui().SpinEdit4->setValue(20);
+        EXPECT_EQ(Lines(flush(run)), 1);  // saved again
+        EXPECT_FALSE(run.settings->writeFailed());
+        const QByteArray written = fileContent();
+        for (const char* line :
+             {"\nalarm=true\n", "\nalarmHour=8\n", "\nalarmMinute=20\n", "\nvolume=80\n"}) {
+            EXPECT_TRUE(written.contains(line)) << line << " in " << written.toStdString();
+        }
+        EXPECT_EQ(messages.warnings.size(), 1);
+        writeFile(old);
+        messages.warnings.clear();
+    }
+}
+
+TEST_F(UserSettingsTest, AFailedWriteIsTriedAgainAtTheEndWhichAsksNothing) {
+    FailingFileCalls files;
+    {
+        Run run(services, path(), files);
+        run.settings->restore();
+        run.settings->watch();
+        chooseLanguage(run.ui(), 1);  // said in the interface's language
+        flush(run);
+        files.failing = "write";
+        run.ui().CheckBox4->setChecked(true);
+        EXPECT_EQ(Lines(flush(run)), 1);
+        ASSERT_EQ(messages.warnings.size(), 1);
+        EXPECT_TRUE(messages.warnings[0].startsWith("The settings cannot be saved (write(): "))
+            << messages.warnings[0].toStdString();
+        files.failing.clear();
+        ::testing::internal::CaptureStderr();
+        run.form1->close();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fileContent().contains("\nalarm=true\n"));
+    }
+    // A write that fails as the program ends is said on standard error alone: nothing may
+    // hold up the end.
+    messages.warnings.clear();
+    files.failing = "rename";
+    Run last(services, path(), files);
+    last.settings->restore();
+    last.settings->watch();
+    last.ui().CheckBox4->setChecked(false);
+    ::testing::internal::CaptureStderr();
+    last.form1->close();
+    EXPECT_EQ(Lines(::testing::internal::GetCapturedStderr()), 1);
+    EXPECT_TRUE(messages.warnings.isEmpty());
+    EXPECT_TRUE(fileContent().contains("\nalarm=true\n"));
+}
+
+TEST_F(UserSettingsTest, AFileThatCannotBeReadIsKeptAndAFolderOrNoFolderCostsOnlyTheRemembering) {
     struct Place {
         const char* name;
         QString path;
         int readLines;
     };
-    QDir().mkpath(path());  // a folder where the file should be
+    writeFile("[main]\nalarm=true\n");
+    const QByteArray unread = fileContent();
+    const QString folderInPlace = configDir.filePath(QStringLiteral("folder/vantilo.conf"));
+    QDir().mkpath(folderInPlace);
     const Place places[] = {
-        {"folder in its place", path(), 1},
+        {"unreadable", path(), 1},
+        {"folder in its place", folderInPlace, 1},
         {"folder that cannot be made", QStringLiteral("/dev/null/vantilo/vantilo.conf"), 0},
     };
     for (const auto& p : places) {
         SCOPED_TRACE(p.name);
-        Run run(services, p.path);
+        FailingFileCalls files;
+        // As without read permission: reading fails at its opening, writing would not.
+        files.failing = "open";
+        files.error = EACCES;
+        if (p.path != path()) files.failing.clear();
+        Run run(services, p.path, files);
         const std::string err = restoreInto(run);
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), p.readLines) << err;
-        EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
+        EXPECT_EQ(Lines(err), p.readLines) << err;
+        EXPECT_FALSE(run.ui().CheckBox4->isChecked());
+        files.failing.clear();
         run.settings->watch();
-        ::testing::internal::CaptureStderr();
         run.ui().SpinEdit9->setValue(40);
+        EXPECT_EQ(Lines(flush(run)), 1);
         run.ui().SpinEdit9->setValue(50);
-        const std::string writeErr = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(writeErr.begin(), writeErr.end(), '\n'), 1) << writeErr;
+        EXPECT_EQ(flush(run), "");
         EXPECT_EQ(run.ui().SpinEdit9->value(), 50);
+        EXPECT_EQ(messages.warnings.size(), 1);
+        messages.warnings.clear();
     }
+    EXPECT_EQ(fileContent(), unread);
+    EXPECT_TRUE(QFileInfo(folderInPlace).isDir());
+}
+
+TEST_F(UserSettingsTest, ASymbolicLinkStaysAndTheFileItNamesIsReadAndReplaced) {
+    // Settings kept in a folder of dotfiles, linked into place.
+    const QString target = configDir.filePath(QStringLiteral("dotfiles/vantilo.conf"));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[main]\nalarm=true\n");
+    }
+    ASSERT_TRUE(QFile::link(target, path()));
+    Run run(services, path());
+    EXPECT_EQ(restoreInto(run), "");
+    EXPECT_TRUE(run.ui().CheckBox4->isChecked());
+    run.settings->watch();
+    run.ui().SpinEdit3->setValue(6);
+    EXPECT_EQ(flush(run), "");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_TRUE(fileContent().contains("\nalarmHour=6\n"));
+}
+
+TEST_F(UserSettingsTest, WindowsComeBackWholeOnTheScreenWhereverTheyWere) {
+    // Saved on a larger screen, near its far corner, the floating clock without its frame.
+    writeFile(
+        "[main]\nwindowX=3000\nwindowY=-2000\n"
+        "[floating]\nx=2500\ny=1400\nwidth=400\nheight=90\nframed=false\nshown=true\n");
+    Run run(services, path());
+    EXPECT_EQ(restoreInto(run), "");
+    const QRect area = screenArea();
+    EXPECT_TRUE(area.contains(run.form2->frameGeometry())) << area.width() << "x" << area.height();
+    EXPECT_EQ(run.form2->size(), QSize(400, 90));
+    run.form1->show();
+    EXPECT_TRUE(area.contains(run.form1->pos()));
+
+    // Larger than the screen: the size shrinks to it.
+    writeFile("[floating]\nx=0\ny=0\nwidth=8000\nheight=90\n");
+    Run wide(services, path());
+    EXPECT_EQ(restoreInto(wide), "");
+    EXPECT_EQ(wide.form2->frameGeometry(), QRect(area.left(), area.top(), area.width(), 90));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Keeping a window on a screen: a remembered place may lie where no screen is any longer (a
+// screen unplugged, a smaller one, another arrangement).
+#include <QList>
+#include <QRect>
+
+// Where a window with this frame goes so that the whole of it lies on one screen: the screen
+// it overlaps most or, overlapping none, the nearest one. A frame larger than that screen is
+// shrunk to it first. Without screens the frame stays as it is.
+QRect KeptOnScreen(const QRect& frame, const QList<QRect>& screens);
+
+// The areas of the screens that windows may cover (without panels and docks).
+QList<QRect> AvailableScreenAreas();
