@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# One program per session. A second start, while the first one's window is minimised, brings
-# that window back and ends at once with status 0; there is never a second main window. After
+# One program per session. A second start, while the first one's window is minimised or
+# hidden to the tray, brings that window back and ends at once with status 0; there is never
+# a second main window. After
 # the first one is killed outright, its socket left behind does not block the next start.
 # Usage: single_instance_test.sh VANTILO
 . "$(dirname "$0")/e2e_lib.sh"
@@ -11,6 +12,7 @@ export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x
 start_wm
+start_tray
 
 # second_start: starts the program again as start_app does and checks that it ends by itself
 # within 10 s with status 0, its output in $E2E_TMP/second.log.
@@ -42,6 +44,15 @@ sleep 1
 [ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after the second start"
 kill -0 "$first" 2>/dev/null || fail "the first program ended"
 [ "$(xdotool getactivewindow)" = "$main" ] || echo "note: the main window is shown but not active"
+
+# Hidden to the tray ("In Tray", "To tray" in English), then started again.
+read -r x y < <(find_word "$main" ray) || fail "no \"In Tray\" (\"To tray\") button"
+click "$main" "$x" "$y"
+wait_gone "Vantilo V2.0" 10 || fail "\"In Tray\" did not hide the main window"
+second_start
+wait_window "Vantilo V2.0" 10 >/dev/null || fail "the second start did not bring the window back from the tray"
+sleep 1
+[ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows after the second start"
 
 # Help and version answer by themselves while the program runs.
 "$exe" --version | grep -q '^Vantilo ' || fail "--version did not answer while the program runs"
