@@ -176,11 +176,15 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::serve(QLocalSocket* peer) {
+    const auto drop = [peer] {
+        peer->abort();
+        peer->deleteLater();
+    };
     connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    QTimer::singleShot(kPeerTimeoutMs, peer, [peer] { peer->abort(); });
-    const auto answer = [this, peer] {
+    QTimer::singleShot(kPeerTimeoutMs, peer, drop);
+    const auto answer = [this, peer, drop] {
         if (!peer->canReadLine()) {
-            if (peer->bytesAvailable() > kMaxRequest) peer->abort();
+            if (peer->bytesAvailable() > kMaxRequest) drop();
             return;
         }
         const QByteArray request = peer->readLine(kMaxRequest + 1).trimmed();
