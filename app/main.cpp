@@ -1,6 +1,7 @@
 // The program entry: builds the Linux services, creates the three windows and runs the
 // event loop until the main window is closed.
 #include <QApplication>
+#include <QSystemTrayIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include "qt_screen_reader.h"
 #include "qt_system_tray.h"
 #include "qt_web_browser.h"
+#include "quit_signals.h"
+#include "single_instance.h"
 #include "system_clock.h"
 #include "system_locale.h"
 #include "user_settings.h"
@@ -74,6 +77,28 @@ int project1(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     // Qt has taken its own options out by now: what is left must be ours.
     if (const auto status = AnswerCommandLine(QCoreApplication::arguments())) return *status;
+
+    // One program per session: a later start shows the running one's window and ends.
+    SingleInstance instance(SingleInstance::DefaultDirectory(), SingleInstance::SessionName());
+    switch (instance.claim(5000)) {
+        case SingleInstance::Role::First:
+            break;
+        case SingleInstance::Role::HandedOver:
+            return 0;
+        case SingleInstance::Role::NoAnswer:
+            std::fprintf(stderr,
+                         "vantilo: Vantilo already runs in this session but does not answer "
+                         "(%s).\n",
+                         qPrintable(instance.errorText()));
+            return 1;
+        case SingleInstance::Role::Unguarded:
+            std::fprintf(stderr, "vantilo: a second start cannot be recognised (%s).\n",
+                         qPrintable(instance.errorText()));
+            break;
+    }
+    // Logout, shutdown and Ctrl+C end the program as its Quit does; a signal that comes
+    // before the window exists waits in the pipe.
+    QuitSignals quitSignals;
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
     QApplication::setWindowIcon(ProgramIcon());
     // Only the main window's closing ends the program; the others merely hide.
@@ -95,6 +120,16 @@ int project1(int argc, char** argv) {
     const ProgramWindows windows = CreateWindows(services);
     TForm1& Form1 = *windows.form1;
     QObject::connect(&Form1, &TForm1::closed, &app, &QApplication::quit);
+    QObject::connect(&quitSignals, &QuitSignals::received, &Form1, [&Form1] {
+        // What the tray's Quit does; should the window refuse, the program ends anyway.
+        if (!Form1.close()) QApplication::quit();
+    });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &Form1, [&Form1] {
+        // Back from the tray or the minimised state, in front of the other windows.
+        Form1.TrayIcon1DblClick(Form1.TrayIcon1);
+        Form1.raise();
+        Form1.activateWindow();
+    });
 
     UserSettings settings(UserSettings::DefaultPath(), Form1, *windows.form2);
     settings.restore();

@@ -134,31 +134,46 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool 
 // Lines of the standard input, taken from the stream's buffer in blocks. Before every read
 // that could wait for more input, the answers written so far are flushed, so a peer that sends
 // one line and waits for its answer gets it at once, while lines that are already there cost
-// no write per answer.
+// no write per answer. A line longer than the limit is dropped block by block as it arrives:
+// it is never held whole, and the lines after it are read as usual.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : input_(*in.rdbuf()) {}
+    enum class Read { Line, TooLong, End };
 
-    // The next line without its '\n'; false at the end of the input.
-    bool next(std::string& line, std::ostream& out) {
+    LineReader(std::istream& in, std::size_t maxLength) : input_(*in.rdbuf()), max_(maxLength) {}
+
+    // The next line without its '\n'.
+    Read next(std::string& line, std::ostream& out) {
         using Traits = std::char_traits<char>;
+        bool dropping = false;
         while (true) {
-            const std::size_t end = pending_.find('\n', start_);
+            // Only the bytes not yet searched: a long line arrives in many blocks.
+            const std::size_t end = pending_.find('\n', std::max(start_, searched_));
             if (end != std::string::npos) {
-                line.assign(pending_, start_, end - start_);
+                const bool tooLong = dropping || end - start_ > max_;
+                if (!tooLong) line.assign(pending_, start_, end - start_);
                 start_ = end + 1;
-                return true;
+                searched_ = start_;
+                return tooLong ? Read::TooLong : Read::Line;
             }
-            pending_.erase(0, start_);
+            if (dropping || pending_.size() - start_ > max_) {
+                dropping = true;
+                pending_.clear();
+            } else {
+                pending_.erase(0, start_);
+            }
             start_ = 0;
+            searched_ = pending_.size();
             std::streamsize waiting = input_.in_avail();
             if (waiting <= 0) {
                 out.flush();
                 if (Traits::eq_int_type(input_.sgetc(), Traits::eof())) {
-                    if (pending_.empty()) return false;
+                    if (dropping) return Read::TooLong;
+                    if (pending_.empty()) return Read::End;
                     line.swap(pending_);
                     pending_.clear();
-                    return true;
+                    searched_ = 0;
+                    return Read::Line;
                 }
                 waiting = std::max<std::streamsize>(input_.in_avail(), 1);
             }
@@ -174,9 +189,30 @@ public:
 private:
     static constexpr std::streamsize kBlock = 64 * 1024;
     std::streambuf& input_;
+    std::size_t max_;
     std::string pending_;
     std::size_t start_ = 0;
+    std::size_t searched_ = 0;  // pending_ holds no '\n' from start_ up to here
 };
+
+std::string TooLongText() {
+    return "formula too long: more than " + std::to_string(kMaxFormulaBytes) + " bytes (" +
+           std::to_string(kMaxFormulaBytes >> 20) + " MiB) in one formula";
+}
+
+// The answer to a formula refused for its length, in the form of an engine error.
+void ReportTooLong(bool json, bool streamMode, bool flushAnswer, std::ostream& out,
+                   std::ostream& err) {
+    const std::string text = TooLongText();
+    if (json) {
+        out << JsonResultLine("", "", 1, &text) << '\n';
+    } else if (streamMode) {
+        out << "error: " << text << '\n';
+    } else {
+        err << text << '\n';
+    }
+    if (flushAnswer) out.flush();
+}
 
 }  // namespace
 
@@ -217,17 +253,27 @@ int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const std::string& v : o.vars) calc.VarObj().AddLineText(Utf8ToCp1252(v));
 
     if (o.formula) {
+        if (o.formula->size() > kMaxFormulaBytes) {
+            ReportTooLong(o.json, false, true, out, err);
+            return kExitCalcError;
+        }
         return EvaluateOne(calc, *o.formula, o.json, false, true, out, err) ? kExitOk
                                                                             : kExitCalcError;
     }
 
     // One calculator for every line, so variables persist from line to line.
     bool allOk = true;
-    LineReader reader(in);
+    LineReader reader(in, kMaxFormulaBytes);
     std::string line;
     while (true) {
         if (interactive) out << "> " << std::flush;
-        if (!reader.next(line, out)) break;
+        const LineReader::Read read = reader.next(line, out);
+        if (read == LineReader::Read::End) break;
+        if (read == LineReader::Read::TooLong) {
+            ReportTooLong(o.json, true, flushEachAnswer, out, err);
+            allOk = false;
+            continue;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         allOk = EvaluateOne(calc, line, o.json, true, flushEachAnswer, out, err) && allOk;

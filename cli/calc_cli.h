@@ -3,6 +3,7 @@
 //   vantilo-calc [--json] [--no-samples] [--var NAME=VALUE]... [--] [FORMULA]
 //   vantilo-calc --help | --version
 // Arguments and output are UTF-8; the engine sees Windows-1252.
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,11 +15,20 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitCalcError = 1;
 inline constexpr int kExitUsage = 2;
 
+// The longest formula taken, in bytes of UTF-8 (a line of the standard input without its
+// '\n', or the FORMULA argument). The engine gives up on a run after 2.5 million steps of
+// work (nodes made and entered, text copied): a formula of a megabyte of operators and
+// operands is already at that limit, and a longer line, read whole, cost gigabytes before the
+// engine said no. A longer line is skipped as it is read, never held whole.
+inline constexpr std::size_t kMaxFormulaBytes = std::size_t{1} << 20;
+
 // The version --version prints.
 inline constexpr char kVersion[] = VANTILO_VERSION;
 
 // Runs the command with args (without the program name). With no FORMULA the
-// formulas come from in, one per line; interactive adds a prompt on out. Without
+// formulas come from in, one per line; interactive adds a prompt on out. A formula longer
+// than kMaxFormulaBytes is refused with an error naming the limit (exit status 1); the
+// lines after it are answered as usual. Without
 // flushEachAnswer the answers to lines from in are flushed only before a read that
 // would wait (output to a pipe or a file instead of a terminal).
 int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

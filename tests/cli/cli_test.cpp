@@ -1,7 +1,9 @@
 // The command line's contract: output, exit statuses, variables, standard input, UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 
 #include "calc_cli.h"
 
@@ -105,4 +107,85 @@ TEST(Cli, Utf8OutsideWindows1252Inside) {
     EXPECT_EQ(Cli({"\"ж\""}).out, "\"?\"\n");
     EXPECT_EQ(Cli({"--var", "ä=1", "--json", "\"€\""}).out,
               "{\"formula\":\"\\\"€\\\"\",\"result\":\"\\\"€\\\"\",\"type\":2,\"error\":null}\n");
+}
+
+namespace {
+
+// A stream of one line of `length` digits, then `rest`, made up as it is read: the test
+// itself never holds the long line.
+class LongLineBuffer final : public std::streambuf {
+public:
+    LongLineBuffer(std::size_t length, std::string rest) : left_(length), rest_(std::move(rest)) {
+        block_.assign(64 * 1024, '1');
+    }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (left_ > 0) {
+            const std::size_t n = std::min(left_, block_.size());
+            left_ -= n;
+            setg(block_.data(), block_.data(), block_.data() + n);
+        } else if (!restGiven_) {
+            restGiven_ = true;
+            setg(rest_.data(), rest_.data(), rest_.data() + rest_.size());
+        } else {
+            return traits_type::eof();
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::size_t left_;
+    std::string rest_;
+    std::string block_;
+    bool restGiven_ = false;
+};
+
+const std::string TooLong = "formula too long: more than 1048576 bytes (1 MiB) in one formula";
+
+}  // namespace
+
+TEST(Cli, FormulaLengthLimit) {
+    constexpr std::size_t max = vantilo::kMaxFormulaBytes;
+    // A line of exactly the limit is still a formula; one byte more is refused, whether the
+    // line ends with '\n', "\r\n" or the input; the next line is answered.
+    const std::string atLimit = std::string(max - 3, ' ') + "2*y";
+    auto r = Cli({}, atLimit + "\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "400\n");
+    struct Case {
+        std::string input;
+        std::string out;
+    } cases[] = {
+        {atLimit + "x\n1+1\n", "error: " + TooLong + "\n2\n"},
+        {atLimit + "x\r\n1+1\n", "error: " + TooLong + "\n2\n"},
+        {"2*3\n" + atLimit + "x", "6\nerror: " + TooLong + "\n"},
+        {std::string(3 * max + 5, ' ') + "\nx\n", "error: " + TooLong + "\n100\n"},
+    };
+    for (const Case& c : cases) {
+        r = Cli({}, c.input);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+
+    r = Cli({"--json"}, atLimit + "x\n1+1\n");
+    EXPECT_EQ(r.out, "{\"formula\":\"\",\"result\":\"\",\"type\":1,\"error\":\"" + TooLong +
+                         "\"}\n{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null}\n");
+
+    // The argument: the same limit, the error on standard error.
+    r = Cli({"--", atLimit + "x"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, TooLong + "\n");
+}
+
+TEST(Cli, HundredMegabyteLineIsSkippedAsItIsRead) {
+    LongLineBuffer buffer(100u << 20, "\nx+1\n");
+    std::istream in(&buffer);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(vantilo::RunCalcCli({}, in, out, err, false), 1);
+    EXPECT_EQ(out.str(), "error: " + TooLong + "\n101\n");
 }

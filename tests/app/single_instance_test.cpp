@@ -1,0 +1,229 @@
+// One program per session: a later start hands over to the first and is told to end; a crashed
+// run's leftovers, a silent holder and an unusable directory each end the way the start needs.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "main_window_fixture.h"
+#include "single_instance.h"
+
+namespace {
+
+using Role = SingleInstance::Role;
+
+bool WaitFor(const std::function<bool()>& done, int limitMs = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// A start of another process, seen from here: claims on a thread of its own while this thread
+// keeps the event loop going for the first program.
+Role ClaimElsewhere(const QString& directory, const QString& session, int waitMs = 3000) {
+    Role role = Role::Unguarded;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        SingleInstance later(directory, session);
+        role = later.claim(waitMs);
+    }));
+    thread->start();
+    EXPECT_TRUE(WaitFor([&] { return thread->isFinished(); }, waitMs + 5000));
+    thread->wait();
+    return role;
+}
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureTestApplication();
+        ASSERT_TRUE(scratch.isValid());
+        directory = scratch.path() + QStringLiteral("/vantilo");
+    }
+
+    QTemporaryDir scratch;
+    QString directory;
+};
+
+}  // namespace
+
+TEST_F(SingleInstanceTest, LaterStartsHandOverToTheFirst) {
+    SingleInstance first(directory, QStringLiteral("_0"));
+    int asked = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
+    ASSERT_EQ(first.claim(), Role::First) << first.errorText().toStdString();
+
+    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
+    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_TRUE(WaitFor([&] { return asked == 2; }));
+
+    // Another display of the same user is another session.
+    SingleInstance other(directory, QStringLiteral("_1"));
+    EXPECT_EQ(other.claim(), Role::First);
+    EXPECT_EQ(asked, 2);
+
+    // The directory is closed to other users.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(directory).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(SingleInstanceTest, TheEndOfTheFirstFreesTheSession) {
+    {
+        SingleInstance first(directory, QStringLiteral("_0"));
+        ASSERT_EQ(first.claim(), Role::First);
+    }
+    EXPECT_FALSE(QFile::exists(directory + QStringLiteral("/instance-_0")));
+    SingleInstance next(directory, QStringLiteral("_0"));
+    EXPECT_EQ(next.claim(), Role::First);
+}
+
+TEST_F(SingleInstanceTest, ACrashedRunsSocketDoesNotBlockTheNextStart) {
+    // What a killed program leaves: the lock file (its lock went with the process) and a
+    // socket file nobody listens on.
+    ASSERT_EQ(::mkdir(QFile::encodeName(directory).constData(), 0700), 0);
+    const QByteArray socketPath = QFile::encodeName(directory + QStringLiteral("/instance-_0"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    QFile(QFile::decodeName(socketPath + ".lock")).open(QIODevice::WriteOnly);
+
+    SingleInstance next(directory, QStringLiteral("_0"));
+    ASSERT_EQ(next.claim(), Role::First) << next.errorText().toStdString();
+    int asked = 0;
+    QObject::connect(&next, &SingleInstance::activationRequested, [&] { ++asked; });
+    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
+}
+
+TEST_F(SingleInstanceTest, AHolderThatDoesNotAnswerEndsTheWaitInTime) {
+    ASSERT_EQ(::mkdir(QFile::encodeName(directory).constData(), 0700), 0);
+    const QString socketPath = directory + QStringLiteral("/instance-_0");
+    const int lock = ::open(QFile::encodeName(socketPath + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+
+    // Held with nobody listening (a program stuck before it listens), then held by a listener
+    // that never answers.
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0"), 300), Role::NoAnswer);
+    EXPECT_LT(timer.elapsed(), 2000);
+
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(socketPath));
+    timer.restart();
+    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0"), 300), Role::NoAnswer);
+    EXPECT_LT(timer.elapsed(), 2000);
+    ::close(lock);
+}
+
+TEST_F(SingleInstanceTest, AStartWhileTheFirstEndsTakesOverOnceItHasEnded) {
+    // The first has closed its window: it still holds the lock and accepts, but answers nothing.
+    ASSERT_EQ(::mkdir(QFile::encodeName(directory).constData(), 0700), 0);
+    const QString socketPath = directory + QStringLiteral("/instance-_0");
+    int lock = ::open(QFile::encodeName(socketPath + QStringLiteral(".lock")).constData(),
+                      O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    auto ending = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(ending->listen(socketPath));
+
+    Role role = Role::Unguarded;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        SingleInstance later(directory, QStringLiteral("_0"));
+        role = later.claim(5000);
+    }));
+    thread->start();
+    WaitFor([] { return false; }, 300);
+    ending.reset();
+    ::close(lock);
+    EXPECT_TRUE(WaitFor([&] { return thread->isFinished(); }, 5000));
+    thread->wait();
+    EXPECT_EQ(role, Role::First);
+}
+
+TEST_F(SingleInstanceTest, AnUnusableDirectoryLeavesTheProgramUnguarded) {
+    // A file where the directory should be.
+    QFile(directory).open(QIODevice::WriteOnly);
+    SingleInstance onFile(directory, QStringLiteral("_0"));
+    EXPECT_EQ(onFile.claim(), Role::Unguarded);
+    EXPECT_FALSE(onFile.errorText().isEmpty());
+
+    // A path too long for a socket.
+    SingleInstance tooLong(scratch.path() + QStringLiteral("/") + QString(120, QLatin1Char('d')),
+                           QStringLiteral("_0"));
+    EXPECT_EQ(tooLong.claim(), Role::Unguarded);
+
+    // Another user's directory (in a shared temporary folder anybody may make it first).
+    if (::getuid() == 0) {
+        const QString foreign = scratch.path() + QStringLiteral("/foreign");
+        ASSERT_EQ(::mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        SingleInstance onForeign(foreign, QStringLiteral("_0"));
+        EXPECT_EQ(onForeign.claim(), Role::Unguarded);
+    }
+}
+
+TEST_F(SingleInstanceTest, OnlyTheRequestRaisesTheWindow) {
+    SingleInstance first(directory, QStringLiteral("_0"));
+    int asked = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
+    ASSERT_EQ(first.claim(), Role::First);
+    for (const QByteArray& junk : {QByteArray("hello\n"), QByteArray(100000, 'x')}) {
+        QLocalSocket peer;
+        peer.connectToServer(first.socketPath());
+        ASSERT_TRUE(peer.waitForConnected(1000));
+        peer.write(junk);
+        peer.flush();
+        EXPECT_TRUE(WaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }))
+            << junk.left(10).toStdString();
+        EXPECT_EQ(peer.readAll(), QByteArray());
+    }
+    EXPECT_EQ(asked, 0);
+}
+
+TEST(SingleInstanceSession, NamedByTheDisplay) {
+    struct Case {
+        const char* wayland;
+        const char* x11;
+        const char* session;
+    } cases[] = {
+        {"", ":0", "_0"},
+        {"", ":0.0", "_0"},
+        {"", "localhost:10.0", "localhost_10"},
+        {"wayland-0", ":1", "wayland-0"},
+        {"", "", "default"},
+        {"", "../../x", ".._.._x"},
+    };
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray x11 = qgetenv("DISPLAY");
+    for (const Case& c : cases) {
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("DISPLAY", c.x11);
+        EXPECT_EQ(SingleInstance::SessionName().toStdString(), c.session) << c.x11;
+    }
+    qputenv("WAYLAND_DISPLAY", wayland);
+    qputenv("DISPLAY", x11);
+}
