@@ -79,6 +79,8 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     // Enter as well as Space on a focused stop button stops the ringing.
     ui->Button4->setAutoDefault(true);
     ui->Button5->setAutoDefault(true);
+    // A shown STOP button has the focus and gives it back; Escape stops what rings.
+    new RingingKeyboard(this, {ui->Button4, ui->Button5}, [this] { StopRinging(); });
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName("TrayIcon1");
