@@ -6,6 +6,7 @@
 // unit1_desktop.cpp.
 #include <QDateTime>
 #include <QIcon>
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
@@ -180,6 +181,11 @@ private:
     void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
     void reuseFormula(int row);
     void applyDesignedFonts();
+    // The window within the screen's free area, its rows scrolling where they do not fit.
+    void fitToScreen();
+    void keepOnScreen();
+    void refitToFrame();            // again, once the desktop's frame is known
+    QMargins frameMargins() const;  // the desktop's frame, or more
     void fitDisplays();
     void readMarkerFile();
     std::optional<std::int64_t> takeDueSecond();
@@ -206,5 +212,6 @@ private:
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;
+    QMargins fittedFor_;    // the frame the window's size was fitted for
     bool closing_ = false;  // the window was closed: no more tones
 };
