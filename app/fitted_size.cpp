@@ -45,3 +45,17 @@ QSize FittedSize(const QLabel& label, const QStringList& lines, QSize least) {
 void FitToLines(QLabel& label, const QStringList& lines, QSize least) {
     label.setFixedSize(FittedSize(label, lines, least));
 }
+
+QSize FittedWindowSize(QSize content, QSize available, QMargins frame, int bar) {
+    const int maxWidth = std::max(1, available.width() - frame.left() - frame.right());
+    const int maxHeight = std::max(1, available.height() - frame.top() - frame.bottom());
+    int width = content.width();
+    int height = content.height();
+    bool vertical = height > maxHeight;
+    if (vertical) width += bar;
+    if (width > maxWidth) {
+        height += bar;  // the horizontal bar below the rows
+        if (!vertical && height > maxHeight) width += bar;
+    }
+    return {std::min(width, maxWidth), std::min(height, maxHeight)};
+}

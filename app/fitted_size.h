@@ -2,6 +2,7 @@
 // Sizes that follow a label's font rather than its current text, so labels whose text changes
 // every second can keep a fixed size (and never ask their window for a new layout) and still
 // show every text they will ever hold.
+#include <QMargins>
 #include <QSize>
 #include <QStringList>
 
@@ -14,3 +15,8 @@ QSize FittedSize(const QLabel& label, const QStringList& lines, QSize least);
 
 // Fixes Label at FittedSize.
 void FitToLines(QLabel& label, const QStringList& lines, QSize least);
+
+// The size of a window whose rows want Content, framed by Frame, on a screen whose free area
+// is Available: Content itself where it fits; else as large as the area allows, with room
+// for the scroll bars (Bar wide) the rows then need.
+QSize FittedWindowSize(QSize content, QSize available, QMargins frame, int bar);

@@ -1,11 +1,14 @@
 #include "unit1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -27,6 +30,31 @@ void setPixelHeight(QWidget* widget, int pixels) {
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
+}
+
+// Scrolls the least that shows the whole control at Place (in the scrolled widget), not only
+// the text cursor of a field; a control larger than the view shows from its top left corner.
+void BringIntoView(QScrollArea& scroll, const QRect& place) {
+    const auto bring = [](QScrollBar* bar, int start, int length, int view) {
+        if (start < bar->value() || length > view) {
+            bar->setValue(start);
+        } else if (start + length > bar->value() + view) {
+            bar->setValue(start + length - view);
+        }
+    };
+    const QSize view = scroll.viewport()->size();
+    bring(scroll.horizontalScrollBar(), place.left(), place.width(), view.width());
+    bring(scroll.verticalScrollBar(), place.top(), place.height(), view.height());
+}
+
+// Frame moved into Available: the right and bottom edges first, then the left edge and the
+// title bar, which win where the frame is larger than the area.
+QRect KeptOn(QRect frame, const QRect& available) {
+    if (frame.right() > available.right()) frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+    if (frame.left() < available.left()) frame.moveLeft(available.left());
+    if (frame.top() < available.top()) frame.moveTop(available.top());
+    return frame;
 }
 
 }  // namespace
@@ -79,6 +107,8 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     // Enter as well as Space on a focused stop button stops the ringing.
     ui->Button4->setAutoDefault(true);
     ui->Button5->setAutoDefault(true);
+    // A shown STOP button has the focus and gives it back; Escape stops what rings.
+    new RingingKeyboard(this, {ui->Button4, ui->Button5}, [this] { StopRinging(); });
 
     TrayIcon1 = new QSystemTrayIcon(this);
     TrayIcon1->setObjectName("TrayIcon1");
@@ -92,6 +122,20 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
 
     connectHandlers();
+    // The window keeps within the screen's free area; where the rows are taller or wider than
+    // that, they scroll, and the control with the focus is scrolled into view.
+    OnEvent(ui->Rows, QEvent::Resize, [this] { fitToScreen(); });
+    OnEvent(this, QEvent::ScreenChangeInternal, [this] {
+        fitToScreen();
+        if (isVisible()) keepOnScreen();
+    });
+    // The desktop tells the frame's size only once the window is shown.
+    OnEvent(this, QEvent::Move, [this] { refitToFrame(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !ui->Rows->isAncestorOf(now)) return;
+        BringIntoView(*ui->RowsScroll, QRect(now->mapTo(ui->Rows, QPoint(0, 0)), now->size()));
+    });
+    fitToScreen();
     // F1: the PDF manual of the interface language.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { ShowManual(); });
@@ -215,21 +259,69 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window coming back from the minimised state is no new showing.
     if (event->spontaneous()) return;
-    // A place given before the first showing (the remembered one) is kept.
+    fitToScreen();
+    // A place given before the first showing (the remembered one) is kept, on the screen.
     if (!placed_ && !testAttribute(Qt::WA_Moved)) {
         placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            // Centred, but a window taller or wider than the screen keeps its title bar and
-            // left edge on it.
+        // Centred. The window is not framed yet: its position is the frame's.
+        if (const QScreen* screen = this->screen()) {
             const QRect available = screen->availableGeometry();
-            QRect frame = frameGeometry();
+            QRect frame(QPoint(), geometry().marginsAdded(frameMargins()).size());
             frame.moveCenter(available.center());
-            frame.moveTop(std::max(frame.top(), available.top()));
-            frame.moveLeft(std::max(frame.left(), available.left()));
-            move(frame.topLeft());
+            move(KeptOn(frame, available).topLeft());
         }
+    } else {
+        keepOnScreen();
     }
+    // The desktop frames the window a moment after it is shown, without moving it.
+    for (const int ms : {300, 1500}) QTimer::singleShot(ms, this, [this] { refitToFrame(); });
     FormShow(this);
+}
+
+void TForm1::refitToFrame() {
+    if (!isVisible()) return;
+    // Only a frame larger than the one fitted for makes the window smaller: moving a shown
+    // window to make room for a larger one is not placed alike by every desktop.
+    const QMargins frame = frameMargins();
+    if (frame.left() <= fittedFor_.left() && frame.top() <= fittedFor_.top() &&
+        frame.right() <= fittedFor_.right() && frame.bottom() <= fittedFor_.bottom()) {
+        return;
+    }
+    fitToScreen();
+    keepOnScreen();
+}
+
+QMargins TForm1::frameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    // Room for a title bar and thin borders, as long as the desktop's own frame is not known
+    // or smaller: a window fitted for it need not move once it is framed.
+    constexpr int border = 4;
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + border;
+    return {std::max(border, inside.left() - frame.left()),
+            std::max(title, inside.top() - frame.top()),
+            std::max(border, frame.right() - inside.right()),
+            std::max(border, frame.bottom() - inside.bottom())};
+}
+
+void TForm1::fitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    fittedFor_ = frameMargins();
+    // The rows take their size from their layout at once, also while the window is hidden.
+    ui->FormLayout->activate();
+    const QSize size =
+        FittedWindowSize(ui->Rows->size(), screen->availableGeometry().size(), fittedFor_,
+                         ui->RowsScroll->verticalScrollBar()->sizeHint().width());
+    if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
+}
+
+void TForm1::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect frame = geometry().marginsAdded(frameMargins());
+    const QRect kept = KeptOn(frame, screen->availableGeometry());
+    if (kept != frame) move(frameGeometry().topLeft() + (kept.topLeft() - frame.topLeft()));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

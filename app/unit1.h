@@ -6,6 +6,7 @@
 // unit1_desktop.cpp.
 #include <QDateTime>
 #include <QIcon>
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
@@ -189,6 +190,11 @@ private:
     void reuseFormula(int row);
     void addToHistory(const FormulaHistoryEntry& entry);
     void applyDesignedFonts();
+    // The window within the screen's free area, its rows scrolling where they do not fit.
+    void fitToScreen();
+    void keepOnScreen();
+    void refitToFrame();            // again, once the desktop's frame is known
+    QMargins frameMargins() const;  // the desktop's frame, or more
     void fitDisplays();
     void readMarkerFile();
     std::optional<std::int64_t> takeDueSecond();
@@ -217,5 +223,6 @@ private:
     int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;
+    QMargins fittedFor_;    // the frame the window's size was fitted for
     bool closing_ = false;  // the window was closed: no more tones
 };

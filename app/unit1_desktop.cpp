@@ -128,6 +128,8 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
     // A new desktop font changes the displays' faces: they take the size it needs.
     if (event->type() == QEvent::FontChange) fitDisplays();
+    // Left while something rings: the window asks for attention again.
+    if (event->type() == QEvent::ActivationChange) alerts_->activationChanged();
     QWidget::changeEvent(event);
 }
 

@@ -1,10 +1,20 @@
 #pragma once
+#include <memory>
+
 #include "message_boxes.h"
 
-// Message boxes as Qt's standard dialogs, titled with the application's name.
+class QDialog;
+
+// Message boxes as Qt dialogs, titled with the program's name.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(QWidget* parent, const QString& text) override;
     void showWarning(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
 };
+
+// The dialog showMessage (warning false) and showWarning run: an icon, the text wrapped to
+// the dialog's width (long words broken anywhere) and selectable for copying, and OK. It is
+// wide enough for its title and never larger than the screen; a text taller than that
+// scrolls. Made apart so it can be looked at without being run.
+std::unique_ptr<QDialog> MakeMessageDialog(QWidget* parent, const QString& text, bool warning);

@@ -345,13 +345,14 @@ void TForm2::SpinEdit1Exit(QObject*) {}
 
 void TForm2::setFrame(bool framed) {
     // A change of frame makes a new native window: hidden, and placed anew by the desktop.
-    const QPoint topLeft = pos();
+    // The text stays where the user put it: the inside of the window keeps its place on the
+    // screen and the frame comes or goes around it.
+    const QRect inside = geometry();
     const bool wasVisible = isVisible();
-    move(topLeft);
     framed_ = framed;
     setWindowFlags(FloatingFlags(framed));
     FormCreate(this);
-    move(topLeft);
+    setGeometry(inside);
     if (wasVisible) show();
 }
 

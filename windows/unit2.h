@@ -44,7 +44,7 @@ public:
     void FormDeactivate(QObject* Sender);
     void FormMouseMove(QObject* Sender);
     void FormMouseLeave(QObject* Sender);
-    // Show the frame, hide it (and the controls); the window's top left corner stays.
+    // Show the frame, hide it (and the controls); the text stays in its place on the screen.
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     // The colour check: the text gets a colour that reads well on what lies behind the window.

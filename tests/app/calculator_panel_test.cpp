@@ -220,6 +220,41 @@ TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt)
     EXPECT_FALSE(panelShown());
 }
 
+TEST_F(CalculatorPanelTest, TabFromTheFieldWalksTheOpenPanelAndEscapeReturnsToTheField) {
+    showActive();
+    evaluate("1+1");  // a history line; the emptied field shows the panel again
+    ui().Edit1->setText("x");
+    ASSERT_TRUE(panelShown());
+    auto walk = [](int key, int presses) {
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < presses; ++i) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        return walked.join(' ');
+    };
+    // Into the links and the history while the panel is open, then on to OK, which closes it.
+    EXPECT_EQ(walk(Qt::Key_Tab, 11),
+              "Edit1 Label14 Label15 Label13 Label12 Label7 Label9 Label8 Label10 Label11 "
+              "ListBox1 Button6");
+    EXPECT_FALSE(panelShown());
+    // Back from the first link to the field, the panel staying open.
+    ui().Edit1->setFocus(Qt::TabFocusReason);
+    ui().Edit1->setText("y");
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 Label14");
+    EXPECT_EQ(walk(Qt::Key_Backtab, 1), "Label14 Edit1");
+    EXPECT_TRUE(panelShown());
+    // Escape in the panel closes it and the field has the focus again.
+    walk(Qt::Key_Tab, 10);
+    ASSERT_TRUE(ui().ListBox1->hasFocus());
+    press(ui().ListBox1, Qt::Key_Escape);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(ui().Edit1->hasFocus());
+    // With the panel closed, Tab goes from the field straight to OK.
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 Button6");
+}
+
 TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
     using enum vantilo::CalcErrorId;
     struct Case {

@@ -14,14 +14,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "clock_face.h"
+#include "fitted_size.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -133,7 +137,8 @@ private:
 
 TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     QWidget* panel = ui().Panel1;
-    expectFitAndNoOverlap(form1.get(), [](const QWidget*, const QWidget*) { return false; });
+    QWidget* rows = ui().Rows;
+    expectFitAndNoOverlap(rows, [](const QWidget*, const QWidget*) { return false; });
 
     // The formula panel covers the countdown and stopwatch rows, and only those.
     form1->Edit1Click(ui().Edit1);
@@ -142,7 +147,7 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     const std::set<QString> covered{"Shape3",  "CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8",
                                     "Label20", "Shape4",    "Label17",   "Button7",   "Button8",
                                     "Button9", "Label19",   "Shape5"};
-    expectFitAndNoOverlap(form1.get(), [&](const QWidget* a, const QWidget* b) {
+    expectFitAndNoOverlap(rows, [&](const QWidget* a, const QWidget* b) {
         const QWidget* other = a == panel ? b : b == panel ? a : nullptr;
         return other && covered.count(other->objectName()) > 0;
     });
@@ -153,10 +158,9 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
          {std::pair{&TForm1::Alarm, ui().Button4}, std::pair{&TForm1::Alarm2, ui().Button5}}) {
         (form1.get()->*ring)();  // its aid is switched off: shows the button, rings nothing
         settle();
-        expectFitAndNoOverlap(form1.get(), [&](const QWidget* a, const QWidget* b) {
-            return a == button || b == button;
-        });
-        QWidget* hit = form1->childAt(button->geometry().center());
+        expectFitAndNoOverlap(
+            rows, [&](const QWidget* a, const QWidget* b) { return a == button || b == button; });
+        QWidget* hit = rows->childAt(button->geometry().center());
         EXPECT_TRUE(hit == button || button->isAncestorOf(hit))
             << button->objectName().toStdString() << " is covered by "
             << (hit ? hit->objectName().toStdString() : "nothing");
@@ -179,10 +183,10 @@ TEST_P(MainWindowFitTest, ClockShowsBothLinesWholeAtEveryFontSizeAndTheWindowGro
                 << size << " " << line.toStdString();
         }
         EXPECT_LE(2 * metrics.height(), face->contentsRect().height()) << size;
-        EXPECT_TRUE(form1->rect().contains(face->geometry())) << size;
+        EXPECT_TRUE(ui().Rows->rect().contains(face->geometry())) << size;
         EXPECT_GE(form1->width(), previousWidth) << size;
         previousWidth = form1->width();
-        expectFitAndNoOverlap(form1.get(), [](const QWidget*, const QWidget*) { return false; });
+        expectFitAndNoOverlap(ui().Rows, [](const QWidget*, const QWidget*) { return false; });
     }
 }
 
@@ -237,15 +241,79 @@ class MainWindowPlacementTest : public MainWindowFixture {};
 
 TEST_F(MainWindowPlacementTest, FirstShowCentresTheWindowWithItsTitleBarOnTheScreen) {
     form1->show();
+    QCoreApplication::processEvents();
     const QRect available = form1->screen()->availableGeometry();
     const QRect frame = form1->frameGeometry();
-    EXPECT_GE(frame.top(), available.top());
-    EXPECT_GE(frame.left(), available.left());
-    if (frame.height() <= available.height()) {
-        EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
+    EXPECT_TRUE(available.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    // Centred before the desktop's frame is known: within the room kept for a title bar.
+    const int slack = form1->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), slack);
+    if (frame.height() < available.height()) {
+        EXPECT_LE(std::abs(frame.center().y() - available.center().y()), slack);
     }
 }
 
+// Runs at the scale factor of the environment (ctest runs it at 1, 1.5 and 2): where the rows
+// fit, the window is exactly as large as they are; where not, they scroll, and every control
+// the keyboard reaches is scrolled into view.
+TEST_F(MainWindowPlacementTest, EveryControlCanBeReachedOnTheScreen) {
+    form1->show();
+    QApplication::setActiveWindow(form1.get());
+    QCoreApplication::processEvents();
+    const QRect available = form1->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(form1->frameGeometry()));
+    QScrollArea* scroll = ui().RowsScroll;
+    QWidget* viewport = scroll->viewport();
+    const QSize rows = ui().Rows->size();
+    if (rows.height() <= viewport->height() && rows.width() <= viewport->width()) {
+        EXPECT_EQ(form1->size(), rows);
+    } else {
+        // The rows scroll by the mouse.
+        EXPECT_GE(scroll->verticalScrollBar()->maximum() + viewport->height(), rows.height());
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() ||
+                    scroll->horizontalScrollBar()->isVisible());
+    }
+    int reached = 0;
+    for (QWidget* w : ui().Rows->findChildren<QWidget*>()) {
+        if (!IsControl(w) || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+        const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+        // As much of the control shows as the view holds: all of it, unless it is larger.
+        const QRect seen = viewport->rect().intersected(shown);
+        EXPECT_EQ(seen.size(), shown.size().boundedTo(viewport->size()))
+            << w->objectName().toStdString() << " at " << shown.x() << "," << shown.y() << " "
+            << shown.width() << "x" << shown.height() << " in " << viewport->width() << "x"
+            << viewport->height();
+        ++reached;
+    }
+    EXPECT_GE(reached, 20);
+}
+
+TEST(FittedWindowSize, TheRowsSizeWhereTheyFitElseTheAreaWithRoomForScrollBars) {
+    struct Case {
+        QSize content;
+        QSize available;
+        QSize expected;
+    };
+    const QMargins frame(2, 20, 2, 2);  // 4 wide, 22 high
+    constexpr int bar = 10;
+    const Case cases[] = {
+        {{400, 500}, {1280, 800}, {400, 500}},  // fits: unchanged
+        {{400, 778}, {1280, 800}, {400, 778}},  // exactly
+        {{400, 779}, {1280, 800}, {410, 778}},  // one pixel too tall: a vertical bar
+        {{660, 1600}, {640, 400}, {636, 378}},  // both ways too large: the whole area
+        {{700, 300}, {640, 400}, {636, 310}},   // too wide: a horizontal bar below
+        {{700, 370}, {640, 400}, {636, 378}},   // too wide, and the bar makes it too tall
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FittedWindowSize(c.content, c.available, frame, bar), c.expected)
+            << c.content.width() << "x" << c.content.height() << " on " << c.available.width()
+            << "x" << c.available.height();
+    }
+}
 TEST_F(MainWindowPlacementTest, TabWalksTheControlsTopToBottomLeftToRight) {
     form1->show();
     QApplication::setActiveWindow(form1.get());

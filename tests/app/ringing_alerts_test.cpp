@@ -1,6 +1,8 @@
 // What rings reaches the desktop: the notification with its Stop action, the urgency request,
 // and the tray icon's ringing state, menu and tooltip.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSystemTrayIcon>
 
 #include "timing_test_support.h"
@@ -33,6 +35,17 @@ protected:
         return 0;
     }
     TrayMenu& menu() { return *form1->TrayMenu1; }
+    // Escape from the event queue, to whatever has the focus, as the user's key reaches a
+    // pumping loop.
+    static void pressEscape() {
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(QApplication::focusWidget(), &escape);
+            },
+            Qt::QueuedConnection);
+    }
 };
 
 TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
@@ -82,6 +95,74 @@ TEST_F(RingingAlertsTest, ANotificationOfAnotherKindOrActionStopsNothing) {
     });
     tickAt(QTime(10, 20, 30));
     EXPECT_EQ(countOf(AlarmTone), 3);
+}
+
+// The keyboard meets the ringing: the STOP button has the focus, Escape stops, and the focus
+// goes back where it was, not on to the beeper's check box after the buttons.
+TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
+    form1->show();
+    QApplication::setActiveWindow(form1.get());
+    ui().SpinEdit7->setFocus(Qt::TabFocusReason);
+    armAlarm(10, 20, 30);
+    startCountdown(0, 3);
+    QStringList focusAtTone;
+    listen([&, n = 0](const PlayedTone&) mutable {
+        focusAtTone << QApplication::focusWidget()->objectName();
+        // Both ring from 10:20:30: the countdown's button came last and has the focus.
+        if (++n == 2) postClick(ui().Button5);
+        if (n == 3) pressEscape();
+    });
+    tickAt(QTime(10, 20, 28));
+    nextTick();
+    nextTick();  // 10:20:30
+    ASSERT_GE(focusAtTone.size(), 3);
+    EXPECT_EQ(focusAtTone[1], "Button5");
+    EXPECT_EQ(focusAtTone[2], "Button4");  // the alarm's STOP, still shown, took it over
+    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_EQ(countOf(AlarmTone), 3);
+    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), ui().SpinEdit7);
+
+    // With nothing ringing, Escape keeps its other uses: in the formula field it closes the
+    // panel and stops nothing.
+    ui().Edit1->setFocus(Qt::TabFocusReason);
+    ui().Edit1->setText("1");
+    ASSERT_TRUE(ui().Panel1->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(ui().Edit1, &escape);
+    EXPECT_FALSE(ui().Panel1->isVisible());
+}
+
+TEST_F(RingingAlertsTest, AWindowLeftWhileSomethingRingsAsksForAttention) {
+    QWidget other;
+    form1->show();
+    other.show();
+    QCoreApplication::processEvents();  // the platform's own activation of the new window
+    QApplication::setActiveWindow(form1.get());
+    QCoreApplication::processEvents();
+    armAlarm(10, 20, 30);
+    std::vector<int> requests;
+    listen([&, n = 0](const PlayedTone&) mutable {
+        requests.push_back(notifier.attentionRequests);
+        switch (++n) {
+            case 1:  // the user looks elsewhere
+                QApplication::setActiveWindow(&other);
+                break;
+            case 2:  // and comes back
+                QApplication::setActiveWindow(form1.get());
+                break;
+            case 3:
+                postClick(ui().Button4);
+                break;
+        }
+    });
+    tickAt(QTime(10, 20, 30));
+    // The active window asked nothing when the ringing started; left, it asked; back, no more.
+    EXPECT_EQ(requests, (std::vector<int>{0, 1, 1}));
+    // Nothing rings: leaving the window asks nothing.
+    QApplication::setActiveWindow(&other);
+    EXPECT_EQ(notifier.attentionRequests, 1);
 }
 
 TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {

@@ -23,10 +23,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# start_x [WIDTHxHEIGHT]: starts Xvfb (1280x1024 unless given) on a free display and exports
+# DISPLAY.
 start_x() {
+    local size=${1:-1280x1024}
     exec 5> "$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     local n=0
     until [ -s "$E2E_TMP/displayfd" ]; do

@@ -146,16 +146,21 @@ TEST_F(FloatingClockTest, ShowingTheClockChecksTheColourAtOnceUnlessItIsFixed) {
     EXPECT_EQ(form2->fontColor(), QColor(Qt::red));
 }
 
-TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTopLeftCorner) {
+TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTextInItsPlace) {
     for (const bool shown : {true, false}) {
         if (shown) form2->show();
         form2->move(300, 200);
         settle();
         form2->Label1MouseMove(floating().Label1);
+        // Where the text lies: the inside of the window, below and right of the frame.
+        const QRect inside = form2->geometry();
+        if (shown) {
+            EXPECT_NE(form2->frameGeometry().topLeft(), inside.topLeft());
+        }
 
         form2->Button2Click(floating().Button2);
         settle();
-        EXPECT_EQ(form2->pos(), QPoint(300, 200));
+        EXPECT_EQ(form2->geometry(), inside);
         EXPECT_FALSE(form2->framed());
         EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(form2->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -164,7 +169,7 @@ TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTopLeftCorner) {
 
         form2->Button1Click(floating().Button1);
         settle();
-        EXPECT_EQ(form2->pos(), QPoint(300, 200));
+        EXPECT_EQ(form2->geometry(), inside);
         EXPECT_TRUE(form2->framed());
         EXPECT_FALSE(form2->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(form2->windowFlags() & Qt::WindowStaysOnTopHint);
