@@ -1,9 +1,9 @@
 #include "recording_sound_player.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <tuple>
 
 #include "wave_format.h"
@@ -23,10 +23,14 @@ int estimateFrequency(std::span<const std::uint8_t> samples) {
 
 }  // namespace
 
-void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image,
-                                    const std::function<void()>& whilePlaying) {
+void RecordingSoundPlayer::start(std::vector<std::uint8_t> image, std::function<void()> finished) {
+    if (finished_) {
+        ADD_FAILURE() << "a tone was started while another one played";
+        cut();
+    }
     PlayedTone tone;
     tone.startedAt = clock_.now();
+    tone.startedAtElapsedMs = clock_.elapsedMs();
     tone.image.assign(image.begin(), image.end());
     if (const auto format = ParseWave(image); format && format->samplesPerSecond > 0) {
         const auto count = static_cast<std::int64_t>(format->samples.size());
@@ -65,15 +69,24 @@ void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image,
         }
     }
     tones.push_back(tone);
+    finished_ = std::move(finished);
+    endsAt_ = clock_.elapsedMs() + tone.durationMs;
     if (onPlay) onPlay(tones.back());
-    if (realTime) {
-        using namespace std::chrono;
-        const auto end = steady_clock::now() + milliseconds(tone.durationMs);
-        for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
-            if (whilePlaying) whilePlaying();
-            std::this_thread::sleep_for(
-                std::min<steady_clock::duration>(milliseconds(5), end - now));
-        }
-    }
-    clock_.advanceMs(tone.durationMs);
+}
+
+void RecordingSoundPlayer::cut() {
+    if (!finished_) return;
+    tones.back().cutAfterMs = clock_.elapsedMs() - tones.back().startedAtElapsedMs;
+    std::exchange(finished_, nullptr)();
+}
+
+std::optional<qint64> RecordingSoundPlayer::playingUntil() const {
+    if (!finished_ || stalled) return std::nullopt;
+    return endsAt_;
+}
+
+bool RecordingSoundPlayer::finishDue() {
+    if (!finished_ || stalled || clock_.elapsedMs() < endsAt_) return false;
+    std::exchange(finished_, nullptr)();
+    return true;
 }
