@@ -45,6 +45,9 @@ protected:
     // One tick just before the moment, so the tick at the moment is an ordinary next one.
     void tickAtMoment(const QTime& moment) {
         tickAt(moment.addSecs(-1));
+        // What that second asked for (hh:45:00 before hh:45:01) stays out of the way.
+        form1->Sounds().stopAll();
+        finishTones();
         sound.tones.clear();
         nextTick();
     }
@@ -128,7 +131,7 @@ TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
     QStringList expected;
     for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(ui().Label19->text(), SecondsToTime(13));
+    EXPECT_EQ(ui().Label19->text(), SecondsToTime(14));  // 11:59:59 to 12:00:12
 }
 
 TEST_F(TickTest, FloatingClockGetsTheTextEveryTickAlsoWhenHidden) {
@@ -227,6 +230,7 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     tickAtMoment(QTime(12, 0));
     runFor(300);
     form1->close();
+    finishTones();
     EXPECT_TRUE(closedSignal);
     EXPECT_TRUE(form1->Sounds().idle());  // the other eleven tones of the chime are dropped
     ASSERT_EQ(sound.tones.size(), 1u);

@@ -70,9 +70,9 @@ TEST_F(ClockChangeTest, AClockSetBackMoreThanADayStartsAfreshButTheAlarmKeepsIts
     runFor(5000);
     ASSERT_EQ(alarmsAt.size(), 1);
     testing::internal::CaptureStderr();
-    clock.set(clock.now().addDays(-2));
+    clock.set(clock.now().addDays(-2).addSecs(-10));  // 09:59:55 two days earlier
     tick();
-    runFor(5000);  // the moment two days earlier is handled anew: a new day's alarm
+    runFor(10'000);  // the moment two days earlier is handled anew: a new day's alarm
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("more than a day"), std::string::npos) << err;
     EXPECT_EQ(alarmsAt.size(), 2);
@@ -81,7 +81,9 @@ TEST_F(ClockChangeTest, AClockSetBackMoreThanADayStartsAfreshButTheAlarmKeepsIts
 struct DaylightCase {
     QDate night;
     QTime alarm;
-    QString rings;  // when the alarm's one ringing starts, as the clock shows it
+    // When the alarm's one tone starts, as the clock shows it: after the strokes of the hour
+    // when it rings at a full hour (the chime comes first in a tick).
+    QString rings;
 };
 
 class DaylightSavingTest : public ClockChangeTest,
@@ -115,11 +117,11 @@ TEST_P(DaylightSavingTest, TheAlarmRingsOnceAtTheRightMomentAndTheChimesFollowTh
 INSTANTIATE_TEST_SUITE_P(Berlin2027, DaylightSavingTest,
                          ::testing::Values(
                              // 02:00 CET becomes 03:00 CEST: 02:30 does not exist that night.
-                             DaylightCase{QDate(2027, 3, 28), QTime(2, 30), "28. 03:00:00 CEST"},
-                             DaylightCase{QDate(2027, 3, 28), QTime(3, 0), "28. 03:00:00 CEST"},
+                             DaylightCase{QDate(2027, 3, 28), QTime(2, 30), "28. 03:00:03 CEST"},
+                             DaylightCase{QDate(2027, 3, 28), QTime(3, 0), "28. 03:00:03 CEST"},
                              // 03:00 CEST becomes 02:00 CET: 02:30 comes twice, 03:00 once.
                              DaylightCase{QDate(2027, 10, 31), QTime(2, 30), "31. 02:30:00 CEST"},
-                             DaylightCase{QDate(2027, 10, 31), QTime(3, 0), "31. 03:00:00 CET"}));
+                             DaylightCase{QDate(2027, 10, 31), QTime(3, 0), "31. 03:00:03 CET"}));
 
 class ForwardGapTest : public ClockChangeTest, public ::testing::WithParamInterface<bool> {};
 
@@ -128,24 +130,24 @@ TEST_P(ForwardGapTest, AStepOrASuspendRingsWhatFellInsideOnceLate) {
     armAt(QTime(10, 30, 0));
     stopEachRinging();
     form1->Button7Click(ui().Button7);
-    tickAt(QTime(10, 0, 0));
+    tickAt(QTime(10, 0, 1));
+    constexpr int gap = 2 * 3600 + 6;  // to 12:00:07
     if (suspend) {
-        clock.advanceMs(2 * 3600 * 1000);  // real time passes, no tick runs
+        clock.advanceMs(gap * 1000);  // real time passes, no tick runs
     } else {
-        clock.set(clock.now().addSecs(2 * 3600));
+        clock.set(clock.now().addSecs(gap));
     }
     tick();
     playOut();
     EXPECT_EQ(alarmsAt.size(), 1);
     ASSERT_EQ(notifier.shown.size(), 1);
-    EXPECT_EQ(notifier.shown[0].title, "Alarm 10:30:00, verspätet: geläutet um 12:00:00");
+    EXPECT_EQ(notifier.shown[0].title, "Alarm 10:30:00, verspätet: geläutet um 12:00:07");
     EXPECT_TRUE(hourTonesAt.isEmpty());  // the chimes of the gap stay silent
+    const int played = static_cast<int>(QTime(12, 0, 7).secsTo(clock.now().time()));
     runFor(5000);
     EXPECT_EQ(alarmsAt.size(), 1);
     // A suspend is real time; a clock set forward is not.
-    const int counted = ui().Label18->text().toInt();
-    const int waited = static_cast<int>(clock.now().time().secsTo(QTime(12, 0, 0)) * -1);
-    EXPECT_EQ(counted, suspend ? 2 * 3600 + 1 + waited : 1 + 1 + waited);
+    EXPECT_EQ(ui().Label18->text().toInt(), 1 + (suspend ? gap : 0) + played + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardGapTest, ::testing::Bool());

@@ -112,8 +112,8 @@ TEST_F(SoundQueueTest, QuittingDuringAToneCutsItAndLeavesNothingBehind) {
 TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedItsMinute) {
     ui().CheckBox2->setChecked(false);
     beepEvery(5, 1);
-    armAt(QTime(11, 59, 20));
-    tickAt(QTime(11, 59, 19));
+    armAt(QTime(11, 59, 50));
+    tickAt(QTime(11, 59, 49));
     nextTick();            // the alarm's first tone plays ...
     sound.stalled = true;  // ... and the device stops taking sound for 90 s
     testing::internal::CaptureStderr();
@@ -130,7 +130,7 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
     const std::string err = testing::internal::GetCapturedStderr();
     // The beeps of a minute and the noon chime at the most; the ringing asked for nothing.
     EXPECT_LE(longest, 13u + 12u + 1u);
-    EXPECT_EQ(countOf(HourTone), 0);  // noon was 70 s before the device came back
+    EXPECT_EQ(countOf(HourTone), 0);  // noon was 80 s before the device came back
     EXPECT_NE(err.find("dropped"), std::string::npos) << err;
     EXPECT_EQ(countOf(AlarmTone), 1);
     EXPECT_TRUE(form1->Sounds().idle());

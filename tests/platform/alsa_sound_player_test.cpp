@@ -132,7 +132,7 @@ TEST_F(AlsaPlayerTest, ACutEndsTheToneAtOnceAndTheNextPlaysWhole) {
     EXPECT_LT(written, 11025);
 
     EXPECT_GE(PlayToEnd(player, waveImage(11025, second)), std::chrono::milliseconds(100));
-    QFile secondFile(output + ".0001");
+    QFile secondFile(output);  // the file plugin writes each opening afresh
     ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(secondFile.size(), 1103);
     player.cut();  // nothing plays: nothing happens

@@ -70,13 +70,17 @@ void RecordingSoundPlayer::start(std::vector<std::uint8_t> image, std::function<
     }
     tones.push_back(tone);
     finished_ = std::move(finished);
-    endsAt_ = clock_.elapsedMs() + tone.durationMs;
+    startedAt_ = clock_.elapsedMs();
+    endsAt_ = startedAt_ + tone.durationMs;
     if (onPlay) onPlay(tones.back());
 }
 
 void RecordingSoundPlayer::cut() {
     if (!finished_) return;
-    tones.back().cutAfterMs = clock_.elapsedMs() - tones.back().startedAtElapsedMs;
+    // A test may have cleared the record meanwhile.
+    if (!tones.empty() && tones.back().startedAtElapsedMs == startedAt_) {
+        tones.back().cutAfterMs = clock_.elapsedMs() - startedAt_;
+    }
     std::exchange(finished_, nullptr)();
 }
 

@@ -46,6 +46,7 @@ public:
 private:
     FakeClock& clock_;
     std::function<void()> finished_;
+    qint64 startedAt_ = 0;
     qint64 endsAt_ = 0;
     // Frequency and volume of images already identified; long runs repeat the same tones.
     std::map<std::vector<std::uint8_t>, std::pair<int, int>> identified_;
