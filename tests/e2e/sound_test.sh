@@ -5,6 +5,9 @@
 #  2. The noon chime with the beeper every two seconds: twelve whole chime tones and the
 #     beeps, one tone at a time, never two at once.
 #  3. A ringing alarm stopped by a click on its STOP button: the sound ends within 0.3 s.
+#  4. A sound device that blocks (a file plugin writing into a pipe nobody reads) while the
+#     beeper plays: closing the window still ends the program within 2 s. (Without faketime:
+#     its fake clock does not reach the waits the player's end uses.)
 # Usage: sound_test.sh VANTILO
 . "$(dirname "$0")/e2e_lib.sh"
 exe=$1
@@ -137,4 +140,35 @@ sys.exit(0 if tones and not later and max(ends) <= clicked + 0.3 else 1)
 PY
 close_window "Vantilo V2.0"
 wait_exit 10
+# 4. A device that blocks.
+stuck="$E2E_TMP/stuck"
+mkdir -p "$stuck"
+mkfifo "$stuck/sound.pipe"
+cat >"$stuck/.asoundrc" <<ASOUND
+pcm.!default {
+    type file
+    slave.pcm "null"
+    file "$stuck/sound.pipe"
+    format "raw"
+}
+ASOUND
+cat >"$E2E_TMP/config/vantilo/vantilo.conf" <<CONF
+[main]
+hourlyChime=false
+quarterChime=false
+beeper=true
+beeperInterval=1
+beeperCount=1
+CONF
+start_app HOME="$stuck" "$exe"
+wait_window "Vantilo V2.0" 30 >/dev/null || fail "no main window with the blocked device"
+sleep 3
+closed=$(date +%s.%N)
+close_window "Vantilo V2.0"
+for _ in $(seq 1 60); do kill -0 "$E2E_APP_PID" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$E2E_APP_PID" 2>/dev/null && fail "still running 3 s after the window closed"
+took=$(python3 -c "import time; print(f'{time.time() - $closed:.2f}')")
+echo "ended $took s after the window closed"
+python3 -c "import sys; sys.exit(0 if $took <= 2.0 else 1)" || fail "took $took s to end"
+grep -q "does not answer" "$E2E_TMP/app.log" || fail "the blocked device was not reported"
 echo "sound test passed"
