@@ -1,5 +1,7 @@
 #include "alarm_model.h"
 
+#include <QDateTime>
+
 #include <utility>
 
 #include "missed_moments.h"
@@ -7,27 +9,42 @@
 AlarmModel::AlarmModel(ToneOutput output, AidCell& ringing, Settings settings, RingHooks hooks)
     : ringing_(ringing),
       settings_(std::move(settings)),
-      loop_(std::move(output), ringing, std::move(hooks)) {}
+      ringer_(std::move(output), ToneKind::Alarm, ringing, std::move(hooks)) {}
 
-void AlarmModel::step(const QTime& tickTime) {
-    // The second the tick stands for, not a reading a nested tick of a chime may have moved.
-    if (!settings_.armed()) return;
-    if (settings_.hour() != tickTime.hour() || settings_.minute() != tickTime.minute() ||
-        settings_.second() != tickTime.second())
-        return;
+QTime AlarmModel::setTime() const {
+    return QTime(settings_.hour(), settings_.minute(), settings_.second());
+}
+
+bool AlarmModel::ringFor(const QDate& date, const QTime& time) {
+    const std::pair key(date, time);
+    if (rungFor_ == key) return false;
+    rungFor_ = key;
     ringing_.setValue(1);
-    ring();
+    return true;
+}
+
+void AlarmModel::step(std::int64_t second) {
+    if (!settings_.armed()) return;
+    const QTime at = setTime();
+    if (!at.isValid()) return;
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(second - 1);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(second);
+    // Crossed: after the local time of the second before, up to this one's. Across midnight
+    // only the new day's part counts.
+    const bool crossed =
+        before.date() == now.date() ? before.time() < at && at <= now.time() : at <= now.time();
+    if (crossed && ringFor(now.date(), at)) ring();
 }
 
 void AlarmModel::catchUp(std::int64_t gapStart, std::int64_t now) {
     if (!settings_.armed() || ringing()) return;
-    const QTime at(settings_.hour(), settings_.minute(), settings_.second());
-    if (!TimeOfDayWithin(at, gapStart, now)) return;
-    ringing_.setValue(1);
-    loop_.markLate(now);
+    const QTime at = setTime();
+    const auto date = LatestOccurrenceWithin(at, gapStart, now);
+    if (!date || !ringFor(*date, at)) return;
+    ringer_.markLate(now);
     ring();
 }
 
 void AlarmModel::ring() {
-    loop_.ring(settings_.armed());
+    ringer_.ring(settings_.armed());
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The daily alarm: at the set time of day it sets its ringing flag and rings until stopped.
+// The daily alarm: when the set time of day is reached it sets its ringing flag and rings
+// until stopped. It rings once per day and set time, whatever the clock does: a time that a
+// change to summer time skips rings right after the change, a time that the change back
+// repeats rings at its first occurrence, and a clock set back does not ring it again.
+#include <QDate>
 #include <QTime>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "aid_cell.h"
 #include "ring_loop.h"
@@ -18,8 +24,9 @@ public:
 
     AlarmModel(ToneOutput output, AidCell& ringing, Settings settings, RingHooks hooks);
 
-    // The tick of the second `tickTime`: rings when armed and the set time is this second.
-    void step(const QTime& tickTime);
+    // The tick of `second` (seconds since the epoch): rings when armed and the set time of
+    // day was passed between the local times of the second before and this one.
+    void step(std::int64_t second);
     // After a gap in the ticks: the set time fell into the seconds after gapStart and before
     // now (seconds since the epoch), so it rings once, late.
     void catchUp(std::int64_t gapStart, std::int64_t now);
@@ -28,7 +35,12 @@ public:
     bool ringing() const { return ringing_.value() == 1; }
 
 private:
+    QTime setTime() const;
+    // Rings for the set time on `date` unless it already rang for it.
+    bool ringFor(const QDate& date, const QTime& time);
+
     AidCell& ringing_;
     Settings settings_;
-    RingLoop loop_;
+    Ringer ringer_;
+    std::optional<std::pair<QDate, QTime>> rungFor_;
 };

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "running_flag.h"
-
 BeeperModel::BeeperModel(ChimeModel& chimes, AidCell& secondsLeft, std::function<bool()> on,
                          std::function<std::int32_t()> interval)
     : chimes_(chimes), left_(secondsLeft), on_(std::move(on)), interval_(std::move(interval)) {}
@@ -20,7 +18,5 @@ void BeeperModel::step() {
         return;
     }
     left_.setValue(interval_());
-    if (bursting_) return;
-    const RunningFlag running(bursting_);
     chimes_.play(0, 0);
 }

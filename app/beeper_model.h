@@ -16,8 +16,7 @@ public:
 
     // Switched on: the count starts afresh from the interval.
     void switched();
-    // One second of the tick: count down, and at the end reload and sound a burst. A burst
-    // still sounding from an outer tick stands for a nested tick's, so bursts never nest.
+    // One second of the tick: count down, and at the end reload and queue a burst.
     void step();
 
 private:
@@ -25,5 +24,4 @@ private:
     AidCell& left_;
     std::function<bool()> on_;
     std::function<std::int32_t()> interval_;
-    bool bursting_ = false;
 };

@@ -7,28 +7,19 @@ ChimeModel::ChimeModel(ToneOutput output, Settings settings)
 
 void ChimeModel::strike(std::int32_t hour, std::int32_t minute, std::int32_t second) {
     if (second != 0) return;
-    if (minute == 0) {
-        output_.pump();
-        play(hour > 12 ? hour - 12 : hour, 0);
-        output_.pump();
-    }
-    if (minute == 15 || minute == 30 || minute == 45) {
-        output_.pump();
-        play(0, minute / 15);
-        output_.pump();
-    }
+    if (minute == 0) play(hour > 12 ? hour - 12 : hour, 0);
+    if (minute == 15 || minute == 30 || minute == 45) play(0, minute / 15);
 }
 
 void ChimeModel::play(std::int32_t hourCount, std::int32_t quarterCount) {
-    if (settings_.hourly()) sequence(hourCount, 500, 1000);
-    if (settings_.quarterly()) sequence(quarterCount, 1000, 1000);
-    if (settings_.beeper()) sequence(settings_.beepsPerBurst(), 2000, 500);
+    if (settings_.hourly()) sequence(ToneKind::Chime, hourCount, 500, 1000);
+    if (settings_.quarterly()) sequence(ToneKind::Chime, quarterCount, 1000, 1000);
+    if (settings_.beeper()) sequence(ToneKind::Beeper, settings_.beepsPerBurst(), 2000, 500);
 }
 
-void ChimeModel::sequence(std::int32_t count, std::int32_t frequency, std::int32_t duration) {
+void ChimeModel::sequence(ToneKind kind, std::int32_t count, std::int32_t frequency,
+                          std::int32_t duration) {
     for (std::int32_t i = 0; i < count; ++i) {
-        output_.pump();
-        output_.play(frequency, duration, settings_.volume());
-        output_.pump();
+        output_.queue({kind, frequency, duration, settings_.volume, {}});
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The hourly and quarter-hour chimes and the tone sequencer they share with the interval
-// beeper. The switches are read as the sequences start, the volume anew for every tone.
+// beeper. The switches are read as the sequences are queued, the volume as each tone starts.
 #include <cstdint>
 #include <functional>
 
@@ -21,12 +21,12 @@ public:
     // The chimes of the second hour:minute:second: the hour's count at a full hour (none at
     // midnight, twelve at noon), one to three at the quarter hours.
     void strike(std::int32_t hour, std::int32_t minute, std::int32_t second);
-    // hourCount low tones, quarterCount middle tones and a beeper burst, each as its switch
-    // allows; pumps before and after every tone.
+    // Queues hourCount low tones, quarterCount middle tones and a beeper burst, each as its
+    // switch allows, and returns.
     void play(std::int32_t hourCount, std::int32_t quarterCount);
 
 private:
-    void sequence(std::int32_t count, std::int32_t frequency, std::int32_t duration);
+    void sequence(ToneKind kind, std::int32_t count, std::int32_t frequency, std::int32_t duration);
 
     ToneOutput output_;
     Settings settings_;

@@ -7,7 +7,7 @@ CountdownModel::CountdownModel(ToneOutput output, AidCell& secondsLeft, AidCell&
     : left_(secondsLeft),
       ringing_(ringing),
       settings_(std::move(settings)),
-      loop_(std::move(output), ringing, std::move(hooks)) {}
+      ringer_(std::move(output), ToneKind::Countdown, ringing, std::move(hooks)) {}
 
 void CountdownModel::switched() {
     if (settings_.on()) left_.setValue(settings_.fullSeconds());
@@ -24,18 +24,17 @@ void CountdownModel::step() {
     ring();
 }
 
-void CountdownModel::catchUp(std::int64_t gapStart, std::int64_t now) {
-    // The present tick's own step counts the present second.
-    if (!settings_.on()) return;
-    const std::int64_t left = left_.value() - (now - gapStart - 1);
+void CountdownModel::catchUp(std::int64_t skipped, std::int64_t now) {
+    if (!settings_.on() || skipped <= 0) return;
+    const std::int64_t left = left_.value() - skipped;
     if (left >= 1) {
         left_.setValue(static_cast<std::int32_t>(left));
         return;
     }
     left_.setValue(1);
-    loop_.markLate(now);
+    ringer_.markLate(now);
 }
 
 void CountdownModel::ring() {
-    loop_.ring(settings_.on());
+    ringer_.ring(settings_.on());
 }

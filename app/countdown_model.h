@@ -1,6 +1,7 @@
 #pragma once
 // The countdown: counts its full time down once a second, shows the rest, and when it runs
-// out rings until stopped while it counts down afresh.
+// out rings until stopped while it counts down afresh. It counts real seconds, so a clock
+// set back or forward does not change its count.
 #include <cstdint>
 #include <functional>
 
@@ -22,9 +23,10 @@ public:
     void switched();
     // One second of the tick.
     void step();
-    // After a gap in the ticks: the skipped seconds are counted; a countdown that ran out in
-    // them runs out at the step of the present tick and rings late.
-    void catchUp(std::int64_t gapStart, std::int64_t now);
+    // Before the step of a tick that stands for more seconds than one: the `skipped` seconds
+    // are counted; a countdown that ran out in them runs out at the following step and rings
+    // late, for the second `now`.
+    void catchUp(std::int64_t skipped, std::int64_t now);
     void ring();
     void stop() { ringing_.setValue(0); }
     bool ringing() const { return ringing_.value() == 1; }
@@ -33,5 +35,5 @@ private:
     AidCell& left_;
     AidCell& ringing_;
     Settings settings_;
-    RingLoop loop_;
+    Ringer ringer_;
 };

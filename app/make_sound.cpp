@@ -1,18 +1,16 @@
-// A tone: its WAV image is built, played to the end, and released.
-#include <QCoreApplication>
-
+// A tone: queued for the sound queue, which builds its WAV image as it starts.
 #include "unit1.h"
 
 void TForm1::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
-    if (closing_) return;
-    if (!FrequencyPlayable(Frequency)) {
+    queueTone({ToneKind::Chime, Frequency, Duration, [Volume] { return Volume; }, {}});
+}
+
+void TForm1::queueTone(ToneRequest tone) {
+    if (!FrequencyPlayable(tone.frequency)) {
         services.messages.showMessage(this,
-                                      QString::fromStdString(FrequencyTooHighText(Frequency)));
+                                      QString::fromStdString(FrequencyTooHighText(tone.frequency)));
+        if (tone.done) tone.done();
         return;
     }
-    const std::vector<std::uint8_t> image = BuildWaveImage(Frequency, Duration, Volume);
-    // The window stays live while the tone plays: clicks, repaints and the screen reader are
-    // handled. Nested ticks wait for the pumps between tones, so tones never overlap.
-    services.sound.playWave(image, [] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
-    Pump();
+    sounds_->add(std::move(tone));
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The ringing of the alarm and of the countdown: the 800 Hz tone at full volume, again and
-// again while the kind's ringing flag reads 1, pumping between tones so nested ticks keep the
-// clock going and a stop is heard. A loop that already runs is not started again from a
-// nested tick: that tick sets the flag, and the running loop rings for it. One stop (the flag
-// back to 0) silences the kind at once.
+// The ringing of the alarm and of the countdown, as a state: while the kind's ringing flag
+// reads 1, each tone asks for the next when it is over, up to Passes tones. The 800 Hz tone
+// plays at full volume whatever the volume setting says. Other tones take their turn in the
+// queue between the ringing tones. A stop (the flag back to 0, the kind's tones removed and
+// cut) ends the ringing at once.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,34 +12,40 @@
 #include "tone_output.h"
 
 struct RingHooks {
-    // The loop really starts ringing; lateAt is the second it rings for when a gap in the
-    // ticks hid the moment, else empty.
+    // The ringing really starts; lateAt is the second it rings for when a gap in the ticks
+    // hid the moment, else empty.
     std::function<void(std::optional<std::int64_t> lateAt)> started;
-    // Every call to ring, also one that does not ring itself: the stop control comes forward.
+    // Every call to ring, also one that does not start a ringing: the stop control comes
+    // forward.
     std::function<void()> shown;
-    // The loop that really rang has ended.
+    // The ringing has ended (stopped, or all its passes rung).
     std::function<void()> finished;
 };
 
-class RingLoop {
+class Ringer {
 public:
     static constexpr std::int32_t Passes = 100000;
     static constexpr std::int32_t Frequency = 800;
     static constexpr std::int32_t Duration = 1000;
-    static constexpr TVolumeLevel Volume = 127;  // whatever the volume setting says
+    static constexpr TVolumeLevel Volume = 127;
 
-    RingLoop(ToneOutput output, AidCell& ringing, RingHooks hooks);
+    Ringer(ToneOutput output, ToneKind kind, AidCell& ringing, RingHooks hooks);
 
-    // Rings if armed (read once, here) and no loop of this kind runs yet.
+    // Starts ringing if armed (read once, here) and not ringing yet; a ringing that goes on
+    // simply keeps ringing for the new moment.
     void ring(bool armed);
     // The next ring stands for the moment `second`, which a gap in the ticks skipped.
     void markLate(std::int64_t second) { lateAt_ = second; }
-    bool running() const { return running_; }
+    bool active() const { return active_; }
 
 private:
+    void next();
+
     ToneOutput output_;
+    ToneKind kind_;
     AidCell& ringing_;
     RingHooks hooks_;
     std::optional<std::int64_t> lateAt_;
-    bool running_ = false;
+    std::int32_t passes_ = 0;
+    bool active_ = false;
 };

@@ -27,8 +27,8 @@ void StopwatchModel::step() {
     show_(count_.value());
 }
 
-void StopwatchModel::catchUp(std::int64_t gapStart, std::int64_t now) {
-    if (running()) add(now - gapStart - 1);
+void StopwatchModel::catchUp(std::int64_t skipped) {
+    if (running() && skipped > 0) add(skipped);
 }
 
 void StopwatchModel::add(std::int64_t seconds) {

@@ -22,9 +22,9 @@ public:
     void stop();   // the count back to 0, shown at once
     // One second of the tick.
     void step();
-    // After a gap in the ticks: a running stopwatch counts the seconds after gapStart and
-    // before now too (the present tick's step shows the count).
-    void catchUp(std::int64_t gapStart, std::int64_t now);
+    // Before the step of a tick that stands for more seconds than one: a running stopwatch
+    // counts the `skipped` seconds too (the following step shows the count).
+    void catchUp(std::int64_t skipped);
 
     bool running() const { return flags_.start == 1; }
     const Flags& flags() const { return flags_; }

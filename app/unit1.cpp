@@ -76,7 +76,8 @@ TForm1::TForm1(Services& services_, QWidget* parent)
                   Button5Click(ui->Button5);
               }
           },
-          [this] { updateTray(); })) {
+          [this] { updateTray(); })),
+      sounds_(std::make_unique<SoundQueue>(services_.sound, services_.clock)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -170,7 +171,7 @@ void TForm1::setAutoTick(bool on) {
         armTimer();
     } else {
         // Driven by hand: the first tick stands for whatever time the test sets.
-        lastSecond_.reset();
+        handledUpTo_.reset();
         Timer1->stop();
     }
 }
@@ -327,11 +328,10 @@ void TForm1::keepOnScreen() {
 void TForm1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
-    // The program ends: silence what rings, so ringing loops run out instead of keeping the
-    // program alive without a window.
-    closing_ = true;
+    // The program ends: what rings stops and nothing more is heard.
     SetLabelValue(ui->Label3, 0);
     SetLabelValue(ui->Label6, 0);
+    sounds_->stopAll();
     emit closed();
 }
 

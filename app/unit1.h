@@ -22,6 +22,7 @@
 #include "ring_loop.h"
 #include "ringing_alerts.h"
 #include "services.h"
+#include "sound_queue.h"
 #include "wave_image.h"
 
 class QDialog;
@@ -59,9 +60,6 @@ public:
 
     // Tests drive the tick by hand: with false, Timer1 is stopped and no longer re-armed.
     void setAutoTick(bool on);
-
-    // Let the toolkit handle every waiting event, then run a nested tick if a second is due.
-    void Pump();
 
     const std::unique_ptr<Ui::TForm1> ui;
     Services& services;
@@ -105,7 +103,10 @@ public:
     void Timer1Timer(QObject* Sender);
     void Uhrzeit_anzeigen();
     void Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount);
+    // Queues a tone (as a chime) and returns; the queue plays it in its turn.
     void MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume);
+    // The tones waiting and playing (sound_queue.h).
+    SoundQueue& Sounds() { return *sounds_; }
 
     // Beeper, alarm and countdown (unit1_timing.cpp).
     void CheckBox3Click(QObject* Sender);
@@ -168,10 +169,6 @@ public:
     void ComboBox1Exit(QObject* Sender);
     void CheckBox6Change(QObject* Sender);
 
-    // Deepest nesting of ticks; deeper ones wait for the outer tick, which catches them up.
-    static constexpr int MaxTickDepth = 8;
-    int tickDepth() const { return tickDepth_; }
-
 signals:
     // The window was closed by the user: the program ends.
     void closed();
@@ -197,10 +194,19 @@ private:
     QMargins frameMargins() const;  // the desktop's frame, or more
     void fitDisplays();
     void readMarkerFile();
-    std::optional<std::int64_t> takeDueSecond();
-    bool tickDue() const;
+    void queueTone(ToneRequest tone);
     void startCounting();
-    void runTick(std::int64_t second);
+    // The seconds a tick stands for: each new wall second once, the real seconds counted.
+    void handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs);
+    // One wall second: display, chimes, floating clock, alarm; then counterSteps real seconds
+    // of the countdown, the beeper and the stopwatch. gapStart: the last second handled
+    // before a gap too long to replay.
+    void runTick(std::int64_t second, std::int64_t counterSteps,
+                 std::optional<std::int64_t> gapStart = std::nullopt);
+    // The display follows the clock (set back) without a moment being handled again.
+    void showOnly(std::int64_t second, std::int64_t counterSteps);
+    void showReading();
+    void stepCounters(std::int64_t steps, std::int64_t second);
     void armTimer();
     void prepareTrayIcon();
     void updateTray();
@@ -210,19 +216,23 @@ private:
 
     QList<FormulaHistoryEntry> history_;  // newest first
     int recalled_ = -1;                   // the entry Up and Down stand on; -1 before the newest
-    std::optional<std::int64_t> lastSecond_;  // the latest second a tick has accounted for
-    QDateTime tickReading_;                   // the second the running tick stands for, local
-    // The last second accounted for before a gap the tick skipped, until a tick looks at it.
-    std::optional<std::int64_t> gapStart_;
+    // The highest wall second handled: no second at or below it is handled again.
+    std::optional<std::int64_t> handledUpTo_;
+    // The previous tick's readings, to tell real time passing from a clock being set.
+    std::int64_t lastTickWallMs_ = 0;
+    std::int64_t lastTickElapsedMs_ = 0;
+    // The elapsed reading up to which real seconds have been counted.
+    std::int64_t countedUpToMs_ = 0;
+    QDateTime tickReading_;  // the second the running tick stands for, local
     const std::unique_ptr<RingingAlerts> alerts_;
+    // Destroyed before the timing aids, whose ringing it calls back.
+    const std::unique_ptr<SoundQueue> sounds_;
     // The tray icon's two looks, drawn once; which one it shows (unset before the first).
     QIcon programIcon_;
     QIcon ringingIcon_;
     std::optional<bool> trayShowsRinging_;
     bool trayPrepared_ = false;
-    int tickDepth_ = 0;
     bool autoTick_ = true;
     bool placed_ = false;
-    QMargins fittedFor_;    // the frame the window's size was fitted for
-    bool closing_ = false;  // the window was closed: no more tones
+    QMargins fittedFor_;  // the frame the window's size was fitted for
 };

@@ -33,7 +33,6 @@ QString WriteMarkerFile(const QString& path, bool checked) {
 
 void TForm1::Button1Click(QObject*) {
     Ton_ausgeben(3, 5);
-    Pump();
 }
 
 void TForm1::Button2Click(QObject*) {

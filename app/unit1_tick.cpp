@@ -1,17 +1,20 @@
 // The one-second tick: the clock display, the chimes and the steps of the timing aids.
 //
-// Timer1 fires once just after every wall-clock second. A tick accounts for every whole
-// second since the previous one, so a tick that comes late (a tone blocked the thread) still
-// shows, chimes and counts each skipped second once. Tones pump the event queue between them;
-// Pump runs a nested tick when a second has become due, up to MaxTickDepth deep, so the
-// clock keeps running while tones play. Deeper seconds wait for an outer tick's catch-up.
-#include <QCoreApplication>
+// Timer1 fires once just after every wall-clock second. Tones never hold the tick: they are
+// queued and played by the sound queue, so a tick always runs at its second. A tick handles
+// every new wall second since the highest one handled, each once: a clock set back shows the
+// earlier time at once but neither chimes nor rings a second again; a gap of up to a minute
+// (a late timer, a clock set a little forward) is replayed second by second; after a longer
+// gap (a suspend, a clock set far forward) what fell inside rings once, late, and says so.
+// The countdown, the beeper and the stopwatch count real seconds: by the wall clock while it
+// keeps pace with the elapsed-time reading, by the elapsed time when the clock was set.
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
-#include <utility>
 
 #include "clock_face.h"
 #include "display_text.h"
@@ -23,10 +26,12 @@
 
 namespace {
 
-// After a longer gap (resume from suspend, a change of the system clock) the tick starts
-// afresh from the present instead of replaying it: chimes of the gap stay silent, an alarm
-// or a countdown expiry inside it rings once, late, and the stopwatch counts the gap.
-constexpr std::int64_t MaxCatchUpSeconds = 60;
+// Gaps up to this long are replayed second by second.
+constexpr std::int64_t MaxReplaySeconds = 60;
+// A clock set back further than this starts a new timeline.
+constexpr std::int64_t NewTimelineSeconds = 86400;
+// Wall clock and elapsed time that part by more than this between ticks: the clock was set.
+constexpr std::int64_t StepToleranceMs = 2000;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
@@ -36,41 +41,14 @@ std::int64_t secondOf(std::int64_t msecsSinceEpoch) {
     return floorDiv(msecsSinceEpoch, 1000);
 }
 
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& depth_;
-};
-
 }  // namespace
-
-bool TForm1::tickDue() const {
-    if (!lastSecond_) return true;
-    return secondOf(services.clock.msecsSinceEpoch()) != *lastSecond_;
-}
-
-std::optional<std::int64_t> TForm1::takeDueSecond() {
-    const std::int64_t now = secondOf(services.clock.msecsSinceEpoch());
-    if (!lastSecond_ || now - *lastSecond_ > MaxCatchUpSeconds ||
-        *lastSecond_ - now > MaxCatchUpSeconds) {
-        // A gap forward: the tick of the present looks once at what fell into it.
-        if (lastSecond_ && now > *lastSecond_) gapStart_ = *lastSecond_;
-        lastSecond_ = now;
-        return now;
-    }
-    // A clock set back by less than the catch-up span: wait until it has passed us again.
-    if (now <= *lastSecond_) return std::nullopt;
-    return ++*lastSecond_;
-}
 
 void TForm1::startCounting() {
     // Seconds count from the window's creation, so a slow start does not skip a chime.
-    lastSecond_ = secondOf(services.clock.msecsSinceEpoch()) - 1;
+    const std::int64_t wallMs = services.clock.msecsSinceEpoch();
+    handledUpTo_ = secondOf(wallMs) - 1;
+    lastTickWallMs_ = wallMs;
+    lastTickElapsedMs_ = countedUpToMs_ = services.clock.elapsedMs();
 }
 
 void TForm1::armTimer() {
@@ -82,31 +60,76 @@ void TForm1::armTimer() {
     Timer1->start(1000 - msec + margin);
 }
 
-void TForm1::Pump() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (tickDepth_ < MaxTickDepth && tickDue()) Timer1Timer(this);
-}
-
 void TForm1::Timer1Timer(QObject*) {
-    if (tickDepth_ < MaxTickDepth) {
-        DepthGuard depth(tickDepth_);
-        while (const auto second = takeDueSecond()) {
-            try {
-                runTick(*second);
-            } catch (const std::exception& e) {
-                // An error ends this second's tick; the next one runs normally.
-                std::fprintf(stderr, "vantilo: tick failed: %s\n", e.what());
-            }
-        }
-    }
+    handleSeconds(services.clock.msecsSinceEpoch(), services.clock.elapsedMs());
     armTimer();
 }
 
-void TForm1::runTick(std::int64_t second) {
+void TForm1::handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs) {
+    const std::int64_t now = secondOf(wallMs);
+    if (!handledUpTo_) {
+        // The first tick after the tick was taken over by hand stands for its own second.
+        handledUpTo_ = now - 1;
+        lastTickWallMs_ = wallMs - 1000;
+        lastTickElapsedMs_ = countedUpToMs_ = elapsedMs - 1000;
+    }
+    if (*handledUpTo_ - now > NewTimelineSeconds) {
+        std::fprintf(stderr,
+                     "vantilo: the clock went back by more than a day; its seconds are "
+                     "handled afresh\n");
+        handledUpTo_ = now - 1;
+    }
+    const bool clockSet =
+        std::llabs((wallMs - lastTickWallMs_) - (elapsedMs - lastTickElapsedMs_)) > StepToleranceMs;
+    const std::int64_t wallSecondsPassed =
+        std::max<std::int64_t>(0, now - secondOf(lastTickWallMs_));
+    lastTickWallMs_ = wallMs;
+    lastTickElapsedMs_ = elapsedMs;
+
+    const std::int64_t newSeconds = std::max<std::int64_t>(0, now - *handledUpTo_);
+    std::int64_t counterSteps = 0;
+    if (!clockSet) {
+        // Real time passed with the wall clock: its seconds, also those below the mark
+        // after an earlier step back.
+        counterSteps = wallSecondsPassed;
+        countedUpToMs_ = elapsedMs;
+    } else {
+        counterSteps = std::max<std::int64_t>(0, floorDiv(elapsedMs - countedUpToMs_, 1000));
+        countedUpToMs_ += counterSteps * 1000;
+    }
+
+    const auto guarded = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            // An error ends this second's tick; the next one runs normally.
+            std::fprintf(stderr, "vantilo: tick failed: %s\n", e.what());
+        }
+    };
+    if (newSeconds == 0) {
+        guarded([&] { showOnly(now, counterSteps); });
+    } else if (newSeconds <= MaxReplaySeconds) {
+        // Each second once, in order; the real seconds go with them one by one, any rest
+        // with the last.
+        for (std::int64_t i = 0; i < newSeconds; ++i) {
+            const std::int64_t steps = i + 1 < newSeconds
+                                           ? (i < counterSteps ? 1 : 0)
+                                           : std::max<std::int64_t>(0, counterSteps - i);
+            guarded([&] { runTick(*handledUpTo_ + 1, steps); });
+            handledUpTo_ = *handledUpTo_ + 1;
+        }
+    } else {
+        const std::int64_t gapStart = *handledUpTo_;
+        handledUpTo_ = now;
+        guarded([&] { runTick(now, counterSteps, gapStart); });
+    }
+}
+
+void TForm1::runTick(std::int64_t second, std::int64_t counterSteps,
+                     std::optional<std::int64_t> gapStart) {
     LogTick(second, [this] { return services.clock.msecsSinceEpoch(); });
     // The one conversion to local time of this tick.
     tickReading_ = QDateTime::fromSecsSinceEpoch(second);
-    const QTime tickTime = tickReading_.time();
 
     // 1. Display and chimes.
     Uhrzeit_anzeigen();
@@ -125,29 +148,50 @@ void TForm1::runTick(std::int64_t second) {
         }
     }
 
-    // 5 to 8. The timing aids, after what a gap before this second skipped: an alarm time
-    // or a countdown expiry in the gap rings once, late; the stopwatch counts the gap.
-    if (const auto gapStart = std::exchange(gapStart_, std::nullopt)) {
-        Aids->alarm.catchUp(*gapStart, second);
-        Aids->countdown.catchUp(*gapStart, second);
-        Aids->stopwatch.catchUp(*gapStart, second);
-    }
-    Aids->alarm.step(tickTime);
-    Aids->countdown.step();
-    Aids->beeper.step();
-    Aids->stopwatch.step();
+    // 5. The alarm, after what a gap before this second hid: it rings once, late.
+    if (gapStart) Aids->alarm.catchUp(*gapStart, second);
+    Aids->alarm.step(second);
+    // 6 to 8. The real seconds.
+    stepCounters(counterSteps, second);
 
-    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickTime));
+    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
 }
 
-void TForm1::Uhrzeit_anzeigen() {
+void TForm1::showOnly(std::int64_t second, std::int64_t counterSteps) {
+    tickReading_ = QDateTime::fromSecsSinceEpoch(second);
+    showReading();
+    if (Form2) Form2->showTime(ui->Label1->text());
+    stepCounters(counterSteps, second);
+    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
+}
+
+void TForm1::stepCounters(std::int64_t steps, std::int64_t second) {
+    if (steps <= 0) return;
+    // Many seconds at once (a long gap) are counted in one go: an expiry among them rings
+    // once, late, and the beeper sounds one burst at most.
+    if (steps > MaxReplaySeconds) {
+        Aids->countdown.catchUp(steps - 1, second);
+        Aids->stopwatch.catchUp(steps - 1);
+        steps = 1;
+    }
+    for (std::int64_t i = 0; i < steps; ++i) {
+        Aids->countdown.step();
+        Aids->beeper.step();
+        Aids->stopwatch.step();
+    }
+}
+
+void TForm1::showReading() {
     const QDateTime reading = tickReading_;
     ui->Label1->showText(ClockText(reading));
     const QTime time = reading.time();
     Stunde = time.hour();
     Minute = time.minute();
     Sekunde = time.second();
+}
 
+void TForm1::Uhrzeit_anzeigen() {
+    showReading();
     Aids->chimes.strike(Stunde, Minute, Sekunde);
 }
 

@@ -57,10 +57,7 @@ TimingAids::TimingAids(TForm1& form)
                 [&form](std::int32_t count) { form.ui->Label19->setText(SecondsToTime(count)); }) {}
 
 ToneOutput TForm1::Tones() {
-    return {[this](std::int32_t frequency, std::int32_t duration, TVolumeLevel volume) {
-                MakeSound(frequency, duration, volume);
-            },
-            [this] { Pump(); }};
+    return {[this](ToneRequest tone) { queueTone(std::move(tone)); }};
 }
 
 RingHooks TForm1::RingHooksOf(RingKind kind) {
@@ -81,12 +78,14 @@ void TForm1::CheckBox5Click(QObject*) {
 
 void TForm1::Button4Click(QObject*) {
     Aids->alarm.stop();
+    sounds_->stop(ToneKind::Alarm);
     ui->Button4->hide();
     alerts_->stopped(RingKind::Alarm);
 }
 
 void TForm1::Button5Click(QObject*) {
     Aids->countdown.stop();
+    sounds_->stop(ToneKind::Countdown);
     ui->CheckBox5->setChecked(false);
     ui->Button5->hide();
     alerts_->stopped(RingKind::Countdown);

@@ -1,27 +1,29 @@
 #pragma once
-#include <atomic>
+#include <memory>
 #include <string>
 
 #include "sound_player.h"
-#include "wave_format.h"
 
-// Plays WAV images on an ALSA PCM device. The device is opened for each image and closed after
-// it, so a device that changes while the program runs is picked up at the next tone. Without a
-// usable device the image takes its duration in silence and the failure is reported once on
-// standard error. playWave never returns before the image's duration has passed, also on
-// devices that do not pace their writes; the device is fed from a thread of its own while the
-// calling thread runs whilePlaying.
+// Plays WAV images on an ALSA PCM device from a worker thread of its own, which sleeps while
+// there is nothing to play. The device is opened for each image and closed after it, so a
+// device that changes while the program runs is picked up at the next tone. A tone takes its
+// full duration also on a device that does not pace its writes, and without a usable device
+// (then silently; the failure is reported once on standard error). The device is written in
+// non-blocking mode, so a cut or the player's end interrupts even a device that stalls.
 class AlsaSoundPlayer final : public SoundPlayer {
 public:
     explicit AlsaSoundPlayer(std::string device = "default");
-    void playWave(std::span<const std::uint8_t> image,
-                  const std::function<void()>& whilePlaying = {}) override;
+    // Ends the worker. If the device holds it (a stalled sound server), the worker is left to
+    // end on its own after about a second, so the program can still quit.
+    ~AlsaSoundPlayer() override;
+    AlsaSoundPlayer(const AlsaSoundPlayer&) = delete;
+    AlsaSoundPlayer& operator=(const AlsaSoundPlayer&) = delete;
+
+    void start(std::vector<std::uint8_t> image, std::function<void()> finished) override;
+    void cut() override;
+
+    struct Shared;  // what the worker and the player share (alsa_sound_player.cpp)
 
 private:
-    // Opens the device, writes the frames and drains them; runs on a thread of its own.
-    void play(const WaveFormat& format, int pcmFormat, std::size_t frames);
-    void reportOnce(const std::string& what);
-
-    std::string device_;
-    std::atomic<bool> reported_ = false;
+    std::shared_ptr<Shared> shared_;
 };

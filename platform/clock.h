@@ -1,8 +1,8 @@
 #pragma once
 #include <QDateTime>
 
-// The local date and time, to the millisecond. The tick and the timing aids read the time
-// only through this, so tests can move time by hand.
+// The local date and time, to the millisecond, and a reading of elapsed real time. The tick
+// and the timing aids read the time only through this, so tests can move time by hand.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -10,4 +10,7 @@ public:
     // The same moment as milliseconds since the epoch. The tick counts seconds in this form:
     // it needs no time zone, so no conversion to local time (which rereads the zone file).
     virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
+    // Milliseconds of real time from an arbitrary origin: it counts a suspend of the machine
+    // and is not moved when the wall clock is set.
+    virtual qint64 elapsedMs() const = 0;
 };

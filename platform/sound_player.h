@@ -1,14 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <vector>
 
-// Plays a WAV image held in memory and returns once it has been heard. While it plays,
-// whilePlaying (when given) runs on the calling thread at least every 20 ms, so a window can
-// keep handling its events during a tone.
+// Plays WAV images held in memory, one at a time, without making the caller wait. start hands
+// over an image and returns at once; finished runs exactly once, on any thread, when the tone
+// has been heard whole, was cut, or could not be played. A caller starts the next image only
+// after the previous one's finished has run.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void playWave(std::span<const std::uint8_t> image,
-                          const std::function<void()>& whilePlaying = {}) = 0;
+    virtual void start(std::vector<std::uint8_t> image, std::function<void()> finished) = 0;
+    // Cuts the tone that plays now (its finished follows soon); nothing when none plays.
+    virtual void cut() = 0;
 };

@@ -1,10 +1,10 @@
 // The timing aids' models on their own: no window, plain cells for the hidden labels, and a
-// tone output that records what it plays and lets a test act in the pumps between tones (a
-// click on a stop button, a nested tick).
+// tone output that keeps the queued tones and plays them when the test says so.
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QTime>
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -29,22 +29,37 @@ struct Tone {
 
 const Tone Ring{800, 1000, 127};
 
-// Records tones; onPump runs at every pump, and a ring loop that nobody stops is cut off
-// after `limit` tones so a broken stop fails instead of hanging.
+// Keeps the queued tones; play() starts and finishes the first of them (reading its volume
+// then), as the sound queue does in its turn.
 struct Speaker {
+    std::deque<ToneRequest> queued;
     std::vector<Tone> tones;
-    std::function<void()> onPump;
-    AidCell* silence = nullptr;
-    std::size_t limit = 200;
 
     ToneOutput output() {
-        return {[this](std::int32_t f, std::int32_t d, TVolumeLevel v) {
-                    tones.push_back({f, d, v});
-                    if (silence && tones.size() >= limit) silence->setValue(0);
-                },
-                [this] {
-                    if (onPump) onPump();
-                }};
+        return {[this](ToneRequest tone) { queued.push_back(std::move(tone)); }};
+    }
+    bool play() {
+        if (queued.empty()) return false;
+        ToneRequest tone = std::move(queued.front());
+        queued.pop_front();
+        tones.push_back({tone.frequency, tone.duration, tone.volume ? tone.volume() : 0});
+        if (tone.done) tone.done();
+        return true;
+    }
+    // Plays up to `limit` tones; a ringing that nobody stops fails instead of hanging.
+    void playAll(std::size_t limit = 200) {
+        for (std::size_t n = 0; n < limit; ++n) {
+            if (!play()) return;
+        }
+        if (!queued.empty()) ADD_FAILURE() << "still ringing after " << limit << " tones";
+    }
+    // What a stop does to the queue: the waiting tones go unheard.
+    void removeAll() {
+        while (!queued.empty()) {
+            ToneRequest tone = std::move(queued.front());
+            queued.pop_front();
+            if (tone.done) tone.done();
+        }
     }
     int count(std::int32_t frequency) const {
         int n = 0;
@@ -76,6 +91,11 @@ struct RingLog {
     }
 };
 
+// Seconds since the epoch of a local time on a test day.
+std::int64_t At(const QTime& time, QDate date = QDate(2026, 3, 10)) {
+    return QDateTime(date, time).toSecsSinceEpoch();
+}
+
 TEST(ChimeModelTest, CountsTheHoursAndQuartersAndAddsTheBeeperBurst) {
     struct Case {
         int hour, minute, second;
@@ -98,6 +118,7 @@ TEST(ChimeModelTest, CountsTheHoursAndQuartersAndAddsTheBeeperBurst) {
         Switches switches;
         ChimeModel chimes(speaker.output(), switches.settings());
         chimes.strike(c.hour, c.minute, c.second);
+        speaker.playAll();
         EXPECT_EQ(speaker.count(500), c.low) << c.hour << ":" << c.minute << ":" << c.second;
         EXPECT_EQ(speaker.count(1000), c.middle) << c.hour << ":" << c.minute;
         EXPECT_EQ(speaker.count(2000), c.high) << c.hour << ":" << c.minute;
@@ -110,11 +131,13 @@ TEST(ChimeModelTest, SwitchesGateTheirSequenceAndTheVolumeIsReadPerTone) {
     Switches switches;
     switches.hourly = false;
     ChimeModel chimes(speaker.output(), switches.settings());
-    // The volume changes while the first beep sounds (in a pump after it).
-    speaker.onPump = [&] {
-        if (!speaker.tones.empty()) switches.volume = 90;
-    };
     chimes.strike(12, 0, 0);
+    EXPECT_TRUE(speaker.tones.empty());  // queued, not yet started
+    switches.hourly = true;              // read when the sequences were queued
+    speaker.play();
+    switches.volume = 90;  // changed while the first beep sounds
+    speaker.play();
+    EXPECT_FALSE(speaker.play());
     EXPECT_EQ(speaker.tones, (std::vector<Tone>{{2000, 500, 30}, {2000, 500, 90}}));
 }
 
@@ -138,6 +161,7 @@ TEST(BeeperModelTest, BurstsEveryIntervalFromTheSwitchingOn) {
     std::vector<int> beepsAfterStep;
     for (int i = 0; i < 6; ++i) {
         beeper.step();
+        speaker.playAll();
         beepsAfterStep.push_back(speaker.count(2000));
     }
     EXPECT_EQ(beepsAfterStep, (std::vector<int>{0, 0, 1, 1, 1, 2}));
@@ -146,7 +170,7 @@ TEST(BeeperModelTest, BurstsEveryIntervalFromTheSwitchingOn) {
     EXPECT_EQ(left.value(), 2);
 }
 
-TEST(BeeperModelTest, ANestedTickDuringABurstReloadsButStartsNoSecondBurst) {
+TEST(BeeperModelTest, AnExpiryWhileABurstStillPlaysQueuesTheNextBurstWhole) {
     Speaker speaker;
     Switches switches;
     switches.beeps = 3;
@@ -155,12 +179,11 @@ TEST(BeeperModelTest, ANestedTickDuringABurstReloadsButStartsNoSecondBurst) {
     BeeperModel beeper(
         chimes, left, [] { return true; }, [] { return 1; });
     beeper.switched();
-    int nested = 0;
-    speaker.onPump = [&] {
-        if (nested++ < 4) beeper.step();  // the burst outlasts the one-second interval
-    };
     beeper.step();
-    EXPECT_EQ(speaker.count(2000), 3);
+    speaker.play();  // the burst outlasts the one-second interval
+    beeper.step();
+    speaker.playAll();
+    EXPECT_EQ(speaker.count(2000), 6);
     EXPECT_EQ(left.value(), 1);
 }
 
@@ -175,21 +198,23 @@ struct AlarmRig {
                      {[this] { return armed; }, [this] { return hour; }, [this] { return minute; },
                       [this] { return second; }},
                      log.hooks()};
-    AlarmRig() { speaker.silence = &ringing; }
-    // The stop, as a click handled in a pump, after `tones` alarm tones.
+    // Plays `tones` tones, then stops as the stop button does and lets the queue run out.
     void stopAfter(std::size_t tones) {
-        speaker.onPump = [this, tones] {
-            if (speaker.tones.size() >= tones) alarm.stop();
-        };
+        for (std::size_t n = 0; n < tones; ++n) speaker.play();
+        alarm.stop();
+        speaker.removeAll();
     }
 };
 
 TEST(AlarmModelTest, RingsAtTheSetSecondUntilStopped) {
     AlarmRig rig;
-    rig.stopAfter(3);
-    rig.alarm.step(QTime(6, 59, 59));
-    EXPECT_TRUE(rig.speaker.tones.empty());
-    rig.alarm.step(QTime(7, 0, 0));
+    rig.alarm.step(At(QTime(6, 59, 59)));
+    EXPECT_TRUE(rig.speaker.queued.empty());
+    rig.alarm.step(At(QTime(7, 0, 0)));
+    EXPECT_EQ(rig.speaker.queued.size(), 1u);  // one tone waits at a time
+    rig.speaker.play();
+    EXPECT_EQ(rig.speaker.queued.size(), 1u);  // the next is asked for when one is over
+    rig.stopAfter(2);
     EXPECT_EQ(rig.speaker.tones, std::vector<Tone>(3, Ring));
     EXPECT_FALSE(rig.alarm.ringing());
     EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{std::nullopt});
@@ -204,26 +229,42 @@ TEST(AlarmModelTest, NeverRingsDisarmedOrAtMinuteOrSecondSixty) {
         rig.armed = armed;
         rig.minute = minute;
         rig.second = second;
-        for (const QTime& t : {QTime(7, 0, 0), QTime(8, 0, 0), QTime(7, 1, 0)}) rig.alarm.step(t);
+        for (const QTime& t : {QTime(7, 0, 0), QTime(8, 0, 0), QTime(7, 1, 0)})
+            rig.alarm.step(At(t));
         rig.alarm.catchUp(0, 3 * 86400);
+        rig.speaker.playAll();
         EXPECT_TRUE(rig.speaker.tones.empty()) << armed << " " << minute << " " << second;
         EXPECT_TRUE(rig.log.started.empty());
     }
 }
 
-TEST(AlarmModelTest, ANestedRingStartsNoSecondLoopAndOneStopSilencesIt) {
+TEST(AlarmModelTest, RingingAgainWhileRingingKeepsOneRingingAndOneStopSilencesIt) {
     AlarmRig rig;
-    int pumps = 0;
-    rig.speaker.onPump = [&] {
-        ++pumps;
-        if (pumps == 2) rig.alarm.step(QTime(7, 0, 0));  // a nested tick of the same second
-        if (rig.speaker.tones.size() >= 4) rig.alarm.stop();
-    };
-    rig.alarm.step(QTime(7, 0, 0));
-    EXPECT_EQ(rig.speaker.tones.size(), 4u);
+    rig.alarm.step(At(QTime(7, 0, 0)));
+    rig.speaker.play();
+    rig.alarm.ring();  // the same kind rings again while it rings
+    EXPECT_EQ(rig.speaker.queued.size(), 1u);
+    rig.stopAfter(2);
+    EXPECT_EQ(rig.speaker.tones.size(), 3u);
     EXPECT_EQ(rig.log.started.size(), 1u);
-    EXPECT_EQ(rig.log.shown, 2);  // the nested call brings the stop button forward only
+    EXPECT_EQ(rig.log.shown, 2);  // the second call brings the stop button forward only
     EXPECT_EQ(rig.log.finished, 1);
+}
+
+TEST(AlarmModelTest, RingsOncePerDayWhateverTheSecondsHandedToIt) {
+    // Crossing the set time rings; the same day's set time never rings twice.
+    AlarmRig rig;
+    rig.hour = 2;
+    rig.minute = 30;
+    const QDate day(2026, 3, 10);
+    rig.alarm.step(At(QTime(2, 30, 0), day));
+    rig.stopAfter(1);
+    rig.alarm.step(At(QTime(2, 30, 0), day));
+    rig.alarm.catchUp(At(QTime(2, 0, 0), day), At(QTime(3, 0, 0), day));
+    rig.speaker.playAll();
+    EXPECT_EQ(rig.log.started.size(), 1u);
+    rig.alarm.step(At(QTime(2, 30, 0), day.addDays(1)));  // the next day rings again
+    EXPECT_EQ(rig.log.started.size(), 2u);
 }
 
 TEST(AlarmModelTest, AGapOverTheSetTimeRingsOnceLate) {
@@ -231,14 +272,14 @@ TEST(AlarmModelTest, AGapOverTheSetTimeRingsOnceLate) {
     const std::int64_t inside = gapStart + 40 * 60;  // 07:30:00
     const std::int64_t before = gapStart + 5 * 60;   // 06:55:00
     AlarmRig rig;
-    rig.stopAfter(1);
     rig.alarm.catchUp(gapStart, before);
     EXPECT_TRUE(rig.log.started.empty());
     rig.alarm.catchUp(gapStart, inside);
+    rig.stopAfter(1);
     EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{inside});
     EXPECT_EQ(rig.speaker.tones.size(), 1u);
-    // The lateness belongs to that ringing only.
-    rig.alarm.step(QTime(7, 0, 0));
+    // The lateness belongs to that ringing only; the next day rings on time.
+    rig.alarm.step(At(QTime(7, 0, 0), QDate(2026, 3, 11)));
     EXPECT_EQ(rig.log.started.back(), std::nullopt);
 }
 
@@ -255,41 +296,44 @@ struct CountdownRig {
                              {[this] { return on; }, [this] { return full; },
                               [this](std::int32_t rest) { shown.push_back(rest); }},
                              log.hooks()};
-    CountdownRig() { speaker.silence = &ringing; }
 };
 
 TEST(CountdownModelTest, CountsDownShowsTheRestAndRingsWhileCountingAfresh) {
     CountdownRig rig;
     rig.countdown.switched();
-    // Stopped from the pump after the second tone; a nested tick meanwhile counts on.
-    rig.speaker.onPump = [&] {
-        if (rig.speaker.tones.size() == 1 && rig.left.value() == 60) rig.countdown.step();
-        if (rig.speaker.tones.size() >= 2) rig.countdown.stop();
-    };
     for (int i = 0; i < 59; ++i) rig.countdown.step();
     EXPECT_EQ(rig.shown.front(), 59);
-    EXPECT_TRUE(rig.speaker.tones.empty());
+    EXPECT_TRUE(rig.speaker.queued.empty());
     rig.countdown.step();
-    EXPECT_EQ(rig.speaker.tones, std::vector<Tone>(2, Ring));
+    EXPECT_EQ(rig.left.value(), 60);  // reloaded as it starts ringing
+    // It counts on while it rings, and running out again keeps the one ringing.
+    for (int i = 0; i < 60; ++i) {
+        rig.speaker.play();
+        rig.countdown.step();
+    }
+    EXPECT_EQ(rig.left.value(), 60);
     EXPECT_EQ(rig.log.started.size(), 1u);
-    EXPECT_EQ(rig.left.value(), 59);  // reloaded to 60, then one nested second
+    EXPECT_EQ(rig.speaker.queued.size(), 1u);
+    rig.countdown.stop();
+    rig.speaker.removeAll();
+    EXPECT_EQ(rig.speaker.tones, std::vector<Tone>(60, Ring));
+    EXPECT_EQ(rig.log.finished, 1);
     EXPECT_FALSE(rig.countdown.ringing());
 }
 
 TEST(CountdownModelTest, ZeroRingsAtTheFirstStepAndOffCountsNothing) {
     CountdownRig rig;
     rig.full = 0;
-    rig.speaker.limit = 1;
     rig.countdown.switched();
     rig.countdown.step();
     EXPECT_EQ(rig.shown, std::vector<std::int32_t>{-1});
-    EXPECT_EQ(rig.speaker.tones.size(), 1u);
+    EXPECT_EQ(rig.speaker.queued.size(), 1u);
 
     CountdownRig off;
     off.on = false;
     off.countdown.switched();
     off.countdown.step();
-    off.countdown.catchUp(0, 100);
+    off.countdown.catchUp(99, 100);
     EXPECT_EQ(off.left.value(), 0);
     EXPECT_TRUE(off.shown.empty());
 }
@@ -297,10 +341,9 @@ TEST(CountdownModelTest, ZeroRingsAtTheFirstStepAndOffCountsNothing) {
 TEST(CountdownModelTest, AGapCountsItsSecondsAndAnExpiryInsideRingsLateAtTheStep) {
     CountdownRig rig;
     rig.countdown.switched();
-    rig.countdown.catchUp(1000, 1021);  // twenty skipped seconds
+    rig.countdown.catchUp(20, 1021);  // twenty skipped seconds
     EXPECT_EQ(rig.left.value(), 40);
-    rig.speaker.limit = 1;
-    rig.countdown.catchUp(2000, 2100);
+    rig.countdown.catchUp(99, 2100);
     EXPECT_EQ(rig.left.value(), 1);
     EXPECT_TRUE(rig.log.started.empty());
     rig.countdown.step();
@@ -325,10 +368,10 @@ TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
     EXPECT_EQ(flags(), (Flags{1, 0, 0}));
     watch.pause();
     watch.step();
-    watch.catchUp(0, 50);  // paused: a gap counts nothing
+    watch.catchUp(49);  // paused: a gap counts nothing
     EXPECT_EQ(flags(), (Flags{0, 1, 0}));
     watch.start();
-    watch.catchUp(0, 50);  // running: the 49 seconds between
+    watch.catchUp(49);  // running: the 49 seconds between
     watch.step();
     EXPECT_EQ(shown, (std::vector<std::int32_t>{1, 2, 52}));
     watch.stop();
@@ -343,7 +386,7 @@ TEST(StopwatchModelTest, TheCountStopsAtTheLargestItsStoreHolds) {
     watch.start();
     watch.step();
     watch.step();
-    watch.catchUp(0, 1000);
+    watch.catchUp(999);
     EXPECT_EQ(count.value(), std::numeric_limits<std::int32_t>::max());
 }
 

@@ -45,9 +45,15 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     const auto start = std::chrono::steady_clock::now();
     main.Ton_ausgeben(0, 0);
     main.Ton_ausgeben(0, 0);
+    // The tones play in their turn while the window's thread goes on.
+    while (!main.Sounds().idle() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const std::string errors = testing::internal::GetCapturedStderr();
 
+    EXPECT_TRUE(main.Sounds().idle());
     EXPECT_GE(elapsed, std::chrono::milliseconds(4 * 500));
     EXPECT_EQ(Count(errors, "vantilo: no sound:"), 1) << errors;
     EXPECT_TRUE(messages.messages.isEmpty());  // no box per tone either

@@ -7,6 +7,13 @@ namespace {
 
 class MissedMomentsTest : public TimingFixture {
 protected:
+    // The machine sleeps until `time` of the same day (real time passes, no tick runs),
+    // wakes and ticks; the tones then play out.
+    void suspendUntil(const QTime& time) {
+        clock.advanceMs(clock.now().time().msecsTo(time));
+        tick();
+        playOut();
+    }
     // The alarm set to 07:00:00 and on; each tone records the open notifications' titles
     // into titles, then STOP is clicked.
     void armSevenOClockAlarm(QStringList& titles) {
@@ -30,7 +37,7 @@ TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
     QStringList titles;
     armSevenOClockAlarm(titles);
     tickAt(GapStart);
-    tickAt(GapEnd);
+    suspendUntil(GapEnd);
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
     EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, verspätet: geläutet um 07:30:07"});
     nextTick();
@@ -42,7 +49,7 @@ TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
     QStringList titles;
     armSevenOClockAlarm(titles);
     tickAt(GapStart);
-    tickAt(QTime(7, 41, 12));
+    suspendUntil(QTime(7, 41, 12));
     EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});
     form1->Language->switchTo("de");
 }
@@ -58,7 +65,7 @@ TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain)
         postClick(ui().Button5);
     });
     tickAt(GapStart);
-    tickAt(GapEnd);
+    suspendUntil(GapEnd);
     EXPECT_EQ(countOf(AlarmTone), 1);
     EXPECT_EQ(titles, QStringList{"Countdown 00:10:00, verspätet: geläutet um 07:30:07"});
     EXPECT_EQ(restWhileRinging, "600");  // reloaded as at any expiry
@@ -71,7 +78,7 @@ TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
     ui().CheckBox4->setChecked(true);  // 08:01:01, after the gap
     form1->Button7Click(ui().Button7);
     tickAt(GapStart);
-    tickAt(GapEnd);
+    suspendUntil(GapEnd);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_TRUE(notifier.shown.isEmpty());
     // The 2407 seconds after 06:50:00 are gone from the countdown and on the stopwatch.

@@ -69,6 +69,7 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
     tickAt(QTime(10, 20, 28));
     nextTick();
     nextTick();  // 10:20:30
+    playOut();
 
     EXPECT_EQ(whileBoth, (QStringList{"Alarm 10:20:30", "Countdown 00:00:03"}));
     const auto& first = notifier.shown.front();
@@ -94,6 +95,7 @@ TEST_F(RingingAlertsTest, ANotificationOfAnotherKindOrActionStopsNothing) {
         if (n == 3) postClick(ui().Button4);
     });
     tickAt(QTime(10, 20, 30));
+    playOut();
     EXPECT_EQ(countOf(AlarmTone), 3);
 }
 

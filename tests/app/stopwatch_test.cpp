@@ -60,12 +60,18 @@ TEST_F(StopwatchTest, PastTwentyHoursTheDisplayGoesOn) {
 TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
     ui().Button7->click();
     tickAt(QTime(10, 1, 0));
-    clock.setTime(QTime(10, 1, 7));
+    clock.advanceMs(7000);  // the timer came late
     tick();
     EXPECT_EQ(display(), "00:00:08");
-    // After a long gap (suspend, clock change) the tick starts afresh from the present, and
-    // the stopwatch counts the time that passed: 5933 seconds.
-    clock.setTime(QTime(11, 40, 0));
+    // After a suspend the tick starts afresh from the present, and the stopwatch counts the
+    // time that passed: 5933 seconds.
+    clock.advanceMs(5933 * 1000);
+    tick();
+    EXPECT_EQ(display(), "01:39:01");
+    // A clock set forward or back is no time passing.
+    clock.set(clock.now().addSecs(3600));
+    tick();
+    clock.set(clock.now().addSecs(-7200));
     tick();
     EXPECT_EQ(display(), "01:39:01");
 }
@@ -73,7 +79,8 @@ TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
 TEST_F(StopwatchTest, CountsDuringTheTonesOfAChime) {
     ui().Button7->click();
     tickAt(QTime(11, 59, 59));
-    nextTick();  // twelve hourly tones, nested ticks between them
+    nextTick();  // twelve hourly tones, while the ticks go on
+    runFor(12'000);
     EXPECT_EQ(shownTime(), "12:00:12");
     EXPECT_EQ(display(), "00:00:14");
 }

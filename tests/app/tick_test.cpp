@@ -45,8 +45,15 @@ protected:
     // One tick just before the moment, so the tick at the moment is an ordinary next one.
     void tickAtMoment(const QTime& moment) {
         tickAt(moment.addSecs(-1));
+        // What that second asked for (hh:45:00 before hh:45:01) stays out of the way.
+        form1->Sounds().stopAll();
+        finishTones();
         sound.tones.clear();
-        tickAt(moment);
+        nextTick();
+    }
+    // Lets the queued tones play out (the ticks running meanwhile).
+    void playOut() {
+        for (int n = 0; n < 120 && !form1->Sounds().idle(); ++n) runFor(1000);
     }
 };
 
@@ -64,6 +71,7 @@ TEST_P(ChimeTest, SoundsTheTonesOfTheMoment) {
     ui().SpinEdit2->setValue(2);
     ui().CheckBox3->setChecked(c.beeper);
     tickAtMoment(c.at);
+    playOut();
     EXPECT_EQ(played(), c.expected) << c.at.toString().toStdString();
 }
 
@@ -85,12 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TickTest, SwitchesGateTheirOwnSequenceOnly) {
     ui().CheckBox1->setChecked(false);
     tickAtMoment(QTime(15, 0));
+    playOut();
     EXPECT_TRUE(played().empty());
 
     ui().CheckBox2->setChecked(false);
     ui().CheckBox3->setChecked(true);
     ui().SpinEdit1->setValue(900);
     tickAtMoment(QTime(15, 30));
+    playOut();
     EXPECT_EQ(played(), repeat(1, beep));
 }
 
@@ -98,6 +108,7 @@ TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
     ui().SpinEdit9->setValue(100);
     sound.onPlay = [this](const PlayedTone&) { ui().SpinEdit9->setValue(7); };
     tickAtMoment(QTime(15, 0));
+    playOut();
     EXPECT_EQ(played(), (std::vector<Tone>{{500, 1000, 100}, {500, 1000, 7}, {500, 1000, 7}}));
 }
 
@@ -109,16 +120,18 @@ TEST_F(TickTest, DisplayShowsTimeAndDateOnTwoLines) {
     EXPECT_EQ(form1->Sekunde, 9);
 }
 
-TEST_F(TickTest, DisplayAdvancesBetweenTheTonesOfAChime) {
+TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
+    // Each tone starts while the display shows its own second: tones never hold the tick.
     QStringList shown;
     sound.onPlay = [&](const PlayedTone&) { shown << ui().Label1->text().section('\n', 0, 0); };
+    ui().Button7->click();  // the stopwatch counts every tick
     tickAtMoment(QTime(12, 0));
+    EXPECT_EQ(form1->Sounds().waiting(), 11u);  // the tick returned at once
+    playOut();
     QStringList expected;
     for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
     EXPECT_EQ(shown, expected);
-    // Nested ticks ran while the tones played: the display is on the present again.
-    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "12:00:12");
-    EXPECT_EQ(form1->tickDepth(), 0);
+    EXPECT_EQ(ui().Label19->text(), SecondsToTime(14));  // 11:59:59 to 12:00:12
 }
 
 TEST_F(TickTest, FloatingClockGetsTheTextEveryTickAlsoWhenHidden) {
@@ -157,13 +170,12 @@ TEST_F(TickTest, FloatingClockControlsHideAtEveryTenthTick) {
 
 TEST_F(TickTest, LateTickStillChimesTheSkippedMomentOnce) {
     tickAt(QTime(12, 59, 59));
-    clock.setTime(QTime(13, 0, 2, 300));
+    clock.advanceMs(3300);  // the timer came late
     tick();
     EXPECT_EQ(played(), repeat(1, hourTone));
-    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "13:00:03");  // the tone took a second
+    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "13:00:02");
     tick();
-    clock.advanceMs(1000);
-    tick();
+    runFor(3000);
     EXPECT_EQ(played(), repeat(1, hourTone));
 }
 
@@ -199,27 +211,12 @@ TEST_F(TickTest, ClockSetBackBrieflyWaitsInsteadOfRepeating) {
     EXPECT_EQ(played().size(), tones);  // 12:00:00 does not chime twice
 }
 
-TEST_F(TickTest, NestingIsBoundedAndEverySecondIsStillShown) {
-    // Each tone jumps the clock to the next chime moment, so every nested tick chimes again.
-    int maxDepth = 0;
-    int jumps = 0;
-    sound.onPlay = [&](const PlayedTone&) {
-        maxDepth = std::max(maxDepth, form1->tickDepth());
-        if (++jumps < 60) clock.set(clock.now().addSecs(15 * 60 - 1));
-    };
-    tickAtMoment(QTime(0, 15));
-    EXPECT_EQ(maxDepth, TForm1::MaxTickDepth);
-    EXPECT_EQ(form1->tickDepth(), 0);
-    const QString shown = ui().Label1->text().section('\n', 0, 0);
-    EXPECT_EQ(shown, clock.now().time().toString("hh:mm:ss"));
-}
-
 TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
     form1->MakeSound(6616, 1000, 30);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_EQ(messages.messages,
               QStringList{"Sample rate of 11025 is too Low to play a tone of 6616Hz"});
-    form1->MakeSound(6615, 1000, 30);
+    form1->MakeSound(6615, 1000, 30);  // queued and started at once: nothing else plays
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].image, BuildWaveImage(6615, 1000, 30));  // above what samples show
 }
@@ -230,10 +227,14 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     ui().Label3->setText("1");
     ui().Label6->setText("1");
     form1->show();
-    sound.onPlay = [this](const PlayedTone&) { form1->close(); };
     tickAtMoment(QTime(12, 0));
+    runFor(300);
+    form1->close();
+    finishTones();
     EXPECT_TRUE(closedSignal);
-    EXPECT_EQ(sound.tones.size(), 1u);  // the other eleven tones of the chime are dropped
+    EXPECT_TRUE(form1->Sounds().idle());  // the other eleven tones of the chime are dropped
+    ASSERT_EQ(sound.tones.size(), 1u);
+    EXPECT_EQ(sound.tones[0].cutAfterMs, 300);  // and the one playing is cut
     EXPECT_EQ(ui().Label3->text(), "0");
     EXPECT_EQ(ui().Label6->text(), "0");
 }

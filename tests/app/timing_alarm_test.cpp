@@ -36,14 +36,13 @@ TEST_F(AlarmTest, RingsAtTheSetSecondUntilStoppedWhileTheClockRuns) {
     EXPECT_TRUE(ui().Button4->isHidden());
 
     nextTick();  // 10:20:30
+    runFor(5000);
     EXPECT_EQ(heard(), std::vector<HeardTone>(4, AlarmTone));
-    // Nested ticks moved the display on between the tones.
+    // The ticks moved the display on while the tones played.
     EXPECT_EQ(shown, (QStringList{"10:20:30", "10:20:31", "10:20:32", "10:20:33"}));
-    EXPECT_EQ(shownTime(), "10:20:34");
     EXPECT_TRUE(stopShown);
     EXPECT_TRUE(ui().Button4->isHidden());
     EXPECT_EQ(ui().Label3->text(), "0");
-    EXPECT_EQ(form1->tickDepth(), 0);
 
     // Armed again for the next day, silent for the rest of this one.
     for (int i = 0; i < 5; ++i) nextTick();
@@ -57,6 +56,7 @@ TEST_F(AlarmTest, AlarmToneIgnoresTheVolumeSetting) {
     stopAfter(1);
     tickAt(QTime(10, 20, 29));
     nextTick();
+    playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
 }
 
@@ -70,11 +70,11 @@ TEST_F(AlarmTest, UncheckedAlarmDoesNotRing) {
 }
 
 TEST_F(AlarmTest, RingsAfterTheChimeOfItsSecond) {
-    // The chime's tone lets a nested tick read 13:00:01; the alarm still checks 13:00:00.
     armAt(13, 0, 0);
     stopAfter(2);
     tickAt(QTime(12, 59, 59));
     nextTick();
+    playOut();
     EXPECT_EQ(heard(), (std::vector<HeardTone>{HourTone, AlarmTone, AlarmTone}));
 }
 
@@ -84,8 +84,9 @@ TEST_F(AlarmTest, RingsAtMidnight) {
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)));
     tick();
     nextTick();
+    EXPECT_EQ(shownTime(), "00:00:00");
+    playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
-    EXPECT_EQ(shownTime(), "00:00:01");
 }
 
 struct NeverCase {
@@ -100,7 +101,7 @@ TEST_P(AlarmNeverTest, MinuteOrSecondSixtyNeverRings) {
     armAt(c.h, c.m, c.s);
     stopAfter(1);
     tickAt(QTime(c.h, 59, 57));
-    for (int i = 0; i < 65; ++i) nextTick();
+    runFor(65000);
     EXPECT_EQ(countOf(AlarmTone), 0);
     EXPECT_EQ(ui().Label3->text(), "0");
 }
@@ -113,11 +114,12 @@ TEST_F(AlarmTest, LateTickThatSkipsTheSecondStillRingsOnce) {
     armAt(10, 20, 30);
     stopAfter(2);
     tickAt(QTime(10, 20, 28));
-    clock.setTime(QTime(10, 20, 33));  // the thread was busy: 29 to 33 come in one tick
+    clock.advanceMs(5000);  // the timer came late: 29 to 33 come in one tick
     tick();
+    runFor(5000);
     EXPECT_EQ(heard(), std::vector<HeardTone>(2, AlarmTone));
     EXPECT_TRUE(ui().Button4->isHidden());
-    for (int i = 0; i < 5; ++i) nextTick();
+    runFor(5000);
     EXPECT_EQ(countOf(AlarmTone), 2);
 }
 
@@ -128,6 +130,7 @@ TEST_F(AlarmTest, UncheckingWhileRingingDoesNotStopIt) {
         if (n == 3) postClick(ui().Button4);
     });
     tickAt(QTime(10, 20, 30));
+    playOut();
     EXPECT_EQ(countOf(AlarmTone), 3);
 }
 
@@ -150,6 +153,7 @@ TEST_F(AlarmTest, TheShownStopButtonHasTheFocusSoSpaceOrEnterStopsTheRinging) {
         });
         sound.tones.clear();
         tickAt(QTime(10, minute, 5));
+        playOut();
         EXPECT_TRUE(focused) << key;
         EXPECT_EQ(sound.tones.size(), 2u) << key;
         EXPECT_TRUE(ui().Button4->isHidden()) << key;

@@ -21,42 +21,32 @@ TEST_F(BeeperTest, NewIntervalTakesEffectAtTheNextReloadAndRecheckingStartsAfres
     ui().SpinEdit1->setValue(2);
     QStringList at;
     listen([&](const PlayedTone&) { at << shownTime(); });
-    for (int s = 1; s <= 8; ++s) tickAt(QTime(10, 1, s));
+    tickAt(QTime(10, 1, 1));
+    for (int s = 2; s <= 8; ++s) nextTick();
     EXPECT_EQ(at, (QStringList{"10:01:03", "10:01:05", "10:01:07"}));
 
     ui().CheckBox3->setChecked(false);
-    tickAt(QTime(10, 1, 9));
-    tickAt(QTime(10, 1, 10));
+    nextTick();
+    nextTick();
     ui().CheckBox3->setChecked(true);
-    tickAt(QTime(10, 1, 11));
-    tickAt(QTime(10, 1, 12));
+    nextTick();
+    nextTick();
     EXPECT_EQ(at, (QStringList{"10:01:03", "10:01:05", "10:01:07", "10:01:12"}));
 }
 
-TEST_F(BeeperTest, BurstsLongerThanTheIntervalRunAnHourWithBoundedNesting) {
+TEST_F(BeeperTest, BurstsAsLongAsTheIntervalAllPlayWholeWhileEverySecondIsCounted) {
     // Two beeps every second: each burst lasts as long as the interval.
     ui().SpinEdit1->setValue(1);
     ui().SpinEdit2->setValue(2);
     ui().CheckBox3->setChecked(true);
     form1->Button7Click(ui().Button7);  // the stopwatch counts the seconds alongside
-    int maxDepth = 0;
-    int beeps = 0;
-    listen([&](const PlayedTone& tone) {
-        maxDepth = std::max(maxDepth, form1->tickDepth());
-        if (tone.frequency == BeepTone.frequency) ++beeps;
-    });
+    tickAt(QTime(10, 0, 30));
     const QDateTime start = clock.now();
-    tick();
-    while (clock.now() < start.addSecs(3600)) {
-        clock.advanceMs(1000);
-        tick();
-        sound.tones.clear();
-    }
-    EXPECT_EQ(form1->tickDepth(), 0);
-    // Bursts in the beeper's own step and inside a chime, never one inside another.
-    EXPECT_LE(maxDepth, 3);
-    EXPECT_GE(beeps, 3000);  // a burst of two at least every other second
-    // Every second was counted and shown, though tones blocked the thread throughout.
+    runFor(600'000);
+    // Every burst whole, one after another (the recording player fails on an overlap).
+    EXPECT_GE(countOf(BeepTone), 2 * 599);
+    EXPECT_LE(form1->Sounds().waiting(), 2u);
+    for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
     EXPECT_EQ(ui().Label18->text().toInt(), 1 + start.secsTo(clock.now()));
     EXPECT_EQ(shownTime(), clock.now().toString("hh:mm:ss"));
 }

@@ -29,6 +29,7 @@ TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
     EXPECT_TRUE(sound.tones.empty());
 
     nextTick();
+    playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
     EXPECT_EQ(firstRing, 60);  // reloaded before the ringing began
     EXPECT_FALSE(ui().CheckBox5->isChecked());
@@ -39,17 +40,16 @@ TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
 TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
     start(0, 1, 0);
     QStringList shown;
-    int maxDepth = 0;
     listen([&](const PlayedTone&) {
         shown << display();
-        maxDepth = std::max(maxDepth, form1->tickDepth());
         if (shown.size() == 62) postClick(ui().Button5);
     });
     tickAt(QTime(10, 1, 0));
     for (int n = 2; n <= 60; ++n) nextTick();
+    playOut();
 
     // Tone k starts in the k-th second of the ringing: the countdown ran out again at the
-    // 61st tone and went on from the full minute, while the one ring loop kept ringing.
+    // 61st tone and went on from the full minute, while the one ringing went on.
     ASSERT_EQ(shown.size(), 62);
     EXPECT_EQ(shown[0], "00:00:00");
     EXPECT_EQ(shown[1], "00:00:59");
@@ -57,7 +57,7 @@ TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
     EXPECT_EQ(shown[60], "00:00:00");
     EXPECT_EQ(shown[61], "00:00:59");
     EXPECT_EQ(countOf(AlarmTone), 62);
-    EXPECT_EQ(maxDepth, 1);  // no second ring loop inside the first
+    EXPECT_EQ(notifier.shown.size(), 1);  // one ringing: one notification
 
     EXPECT_FALSE(ui().CheckBox5->isChecked());
     EXPECT_TRUE(ui().Button5->isHidden());
@@ -79,6 +79,7 @@ TEST_F(CountdownTest, ZeroRingsOnTheFirstTick) {
     listen([&](const PlayedTone&) { postClick(ui().Button5); });
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "00:00:00");
+    playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
 }
 
@@ -93,17 +94,18 @@ TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem)
     start(0, 0, 5);
     listen([&](const PlayedTone&) { postClick(ui().Button5); });
     tickAt(QTime(10, 1, 0));  // 4 left
-    clock.setTime(QTime(10, 1, 3));
+    clock.advanceMs(3000);    // the timer came late
     tick();
     EXPECT_EQ(ui().Label4->text(), "1");
     EXPECT_TRUE(sound.tones.empty());
-    clock.setTime(QTime(10, 1, 9));  // runs out at 10:01:04
+    clock.advanceMs(6000);  // runs out at 10:01:04
     tick();
+    playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
 }
 
 TEST_F(CountdownTest, EachStopSilencesOnlyItsOwnKind) {
-    // The alarm starts ringing inside the countdown's ring loop.
+    // The alarm starts ringing while the countdown rings; their tones take turns.
     start(0, 0, 2);
     ui().SpinEdit3->setValue(10);
     ui().SpinEdit4->setValue(20);
@@ -118,11 +120,11 @@ TEST_F(CountdownTest, EachStopSilencesOnlyItsOwnKind) {
     });
     tickAt(QTime(10, 20, 30));
     nextTick();  // the countdown runs out at 10:20:31
+    playOut();
     EXPECT_TRUE(alarmRangOn);
     EXPECT_EQ(heard(), std::vector<HeardTone>(6, AlarmTone));
     EXPECT_TRUE(ui().Button4->isHidden());
     EXPECT_TRUE(ui().Button5->isHidden());
-    EXPECT_EQ(form1->tickDepth(), 0);
 }
 
 TEST(SecondsToTimeTest, ShowsTheTrueCountAsHoursMinutesSeconds) {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the tests of the timing aids: what the recording player heard and a guard that
-// ends a ring loop the code under test fails to stop.
+// Helpers for the tests of the timing aids: what the recording player heard, and a guard that
+// ends a ringing the code under test fails to stop.
 #include <QCheckBox>
 #include <QLabel>
 #include <QMetaObject>
@@ -42,12 +42,17 @@ protected:
     }
     QString shownTime() { return ui().Label1->text().section('\n', 0, 0); }
 
-    // Clicks the button from the event queue, as a user's click reaches a pumping loop.
+    // Clicks the button from the event queue, as a user's click arrives.
     static void postClick(QPushButton* button) {
         QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
     }
 
-    // Calls onTone for every tone; a ring loop still going after `limit` alarm tones fails
+    // Lets real time pass until nothing plays or waits any more (two minutes at the most).
+    void playOut() {
+        for (int n = 0; n < 120 && !form1->Sounds().idle(); ++n) runFor(1000);
+    }
+
+    // Calls onTone for every tone; a ringing still going after `limit` alarm tones fails
     // the test and is silenced through its flags, so a broken stop cannot hang the suite.
     void listen(std::function<void(const PlayedTone&)> onTone, int limit = 200) {
         sound.onPlay = [this, onTone = std::move(onTone), limit](const PlayedTone& tone) {

@@ -1,63 +1,89 @@
-// While tones play the window keeps handling its events: a twelve-tone noon chime, played in
-// real time, answers clicks posted from outside within 50 ms.
+// The window's thread never waits for a tone: with the real ALSA player (on a device that
+// does not exist, so each tone takes its real time in silence) a noon chime's tick returns at
+// once, clicks during the chime are handled within 50 ms, and the queue moves on to the next
+// tone as each one's time is over.
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
+#include "alsa_sound_player.h"
 #include "main_window_fixture.h"
 
 namespace {
 
 using Steady = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 class ToneLivenessTest : public MainWindowFixture {};
 
-TEST_F(ToneLivenessTest, ClicksDuringANoonChimeAreHandledWithin50Ms) {
-    sound.realTime = true;
-    ui().CheckBox1->setChecked(true);
-    ui().CheckBox2->setChecked(false);
-    form1->show();
+TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
+    testing::internal::CaptureStderr();  // the missing device is reported once
+    AlsaSoundPlayer silent("vantilo_no_such_device");
+    Services withPlayer = with(silent);
+    auto main = std::make_unique<TForm1>(withPlayer);
+    main->setAutoTick(false);
+    Ui::TForm1& u = *main->ui;
+    u.CheckBox1->setChecked(true);
+    u.CheckBox2->setChecked(false);
+    main->show();
+    clock.setTime(QTime(11, 59, 59));
+    main->Timer1Timer(main.get());
+    clock.advanceMs(1000);
+
+    const auto tickStart = Steady::now();
+    main->Timer1Timer(main.get());  // 12:00:00: twelve one-second tones
+    const auto tickTook = Steady::now() - tickStart;
+    EXPECT_LT(tickTook, milliseconds(50));
+    EXPECT_EQ(main->Sounds().waiting(), 11u);
 
     std::mutex mutex;
     std::vector<Steady::time_point> posted;
     std::vector<Steady::time_point> handled;
-    QObject::connect(ui().Button7, &QPushButton::clicked, [&] {
+    QObject::connect(u.Button7, &QPushButton::clicked, [&] {
         const std::lock_guard lock(mutex);
         handled.push_back(Steady::now());
     });
     std::atomic<bool> done = false;
-    // A click every 170 ms, posted from another thread as the desktop would deliver one.
+    // A click every 50 ms, posted from another thread as the desktop would deliver one.
     std::thread clicker([&] {
         while (!done) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(170));
+            std::this_thread::sleep_for(milliseconds(50));
             if (done) break;
             const std::lock_guard lock(mutex);
             posted.push_back(Steady::now());
-            QMetaObject::invokeMethod(ui().Button7, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(u.Button7, "click", Qt::QueuedConnection);
         }
     });
-    const auto start = Steady::now();
-    tickAt(QTime(12, 0, 0));
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
     done = true;
     clicker.join();
-    const auto took = Steady::now() - start;
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(sound.tones.size(), 12u);
-    EXPECT_GE(took, std::chrono::milliseconds(12000));  // every tone lasts its full second
+    // The first tone's second is over and the second tone plays.
+    EXPECT_EQ(main->Sounds().waiting(), 10u);
     const std::lock_guard lock(mutex);
-    ASSERT_GE(posted.size(), 60u);
+    ASSERT_GE(posted.size(), 15u);
     ASSERT_EQ(handled.size(), posted.size());
-    std::chrono::milliseconds slowest{0};
-    for (std::size_t i = 0; i + 1 < posted.size(); ++i) {  // the last may come after the chime
-        slowest = std::max(
-            slowest, std::chrono::duration_cast<std::chrono::milliseconds>(handled[i] - posted[i]));
+    milliseconds slowest{0};
+    for (std::size_t i = 0; i < posted.size(); ++i) {
+        slowest =
+            std::max(slowest, std::chrono::duration_cast<milliseconds>(handled[i] - posted[i]));
     }
     EXPECT_LE(slowest.count(), 50);
+
+    // Quitting while a tone plays ends at once: the window, then the player.
+    const auto quitStart = Steady::now();
+    main.reset();
+    EXPECT_LT(Steady::now() - quitStart, milliseconds(200));
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "alsa_sound_player.h"
@@ -69,30 +71,38 @@ protected:
     QString output;
 };
 
+// Starts the image and waits until its finished has run; the time that took.
+std::chrono::milliseconds PlayToEnd(AlsaSoundPlayer& player, std::vector<std::uint8_t> image) {
+    std::promise<void> finished;
+    auto done = finished.get_future();
+    const auto start = std::chrono::steady_clock::now();
+    player.start(std::move(image), [&finished] { finished.set_value(); });
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+}
+
 }  // namespace
 
-TEST_F(AlsaPlayerTest, PlaysTheImageToTheEndAndTakesItsDurationKeepingTheCallerBusy) {
+TEST_F(AlsaPlayerTest, StartReturnsAtOnceAndFinishedComesWhenTheToneWasHeardWhole) {
     std::vector<std::uint8_t> samples(2205);  // 200 ms at 11025/s
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::uint8_t>(i * 7);
-    const auto image = waveImage(11025, samples);
 
     AlsaSoundPlayer player;
     testing::internal::CaptureStderr();
+    std::promise<std::thread::id> finishedOn;
+    auto finished = finishedOn.get_future();
     const auto start = std::chrono::steady_clock::now();
-    // The caller's thread runs whilePlaying again and again while the tone plays.
-    int calls = 0;
-    bool elsewhere = false;
-    const auto caller = std::this_thread::get_id();
-    player.playWave(image, [&] {
-        ++calls;
-        elsewhere |= std::this_thread::get_id() != caller;
-    });
+    player.start(waveImage(11025, samples),
+                 [&finishedOn] { finishedOn.set_value(std::this_thread::get_id()); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+    ASSERT_EQ(finished.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_NE(finished.get(), std::this_thread::get_id());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     EXPECT_GE(elapsed, std::chrono::milliseconds(200));  // the null device does not pace
-    EXPECT_GE(calls, 5);  // about every 10 ms; at least every 20 ms is promised
-    EXPECT_FALSE(elsewhere);
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
     QFile played(output);
     ASSERT_TRUE(played.open(QIODevice::ReadOnly));
     const QByteArray bytes = played.readAll();
@@ -100,33 +110,70 @@ TEST_F(AlsaPlayerTest, PlaysTheImageToTheEndAndTakesItsDurationKeepingTheCallerB
                                 static_cast<qsizetype>(samples.size())));
 }
 
+TEST_F(AlsaPlayerTest, ACutEndsTheToneAtOnceAndTheNextPlaysWhole) {
+    AlsaSoundPlayer player;
+    const std::vector<std::uint8_t> second(1103, 200);  // 100 ms
+    std::promise<void> finishedOne;
+    auto one = finishedOne.get_future();
+    const auto start = std::chrono::steady_clock::now();
+    player.start(waveImage(11025, std::vector<std::uint8_t>(11025, 50)),  // one second
+                 [&finishedOne] { finishedOne.set_value(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto cutAt = std::chrono::steady_clock::now();
+    player.cut();
+    ASSERT_EQ(one.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - cutAt, std::chrono::milliseconds(100));
+    // What reached the device ends near the cut: the writes run only a little ahead.
+    QFile cutFile(output);
+    ASSERT_TRUE(cutFile.open(QIODevice::ReadOnly));
+    const qint64 written = cutFile.size();
+    const auto heard = std::chrono::duration_cast<std::chrono::milliseconds>(cutAt - start);
+    EXPECT_LE(written, (heard.count() + 250) * 11025 / 1000);
+    EXPECT_LT(written, 11025);
+
+    EXPECT_GE(PlayToEnd(player, waveImage(11025, second)), std::chrono::milliseconds(100));
+    QFile secondFile(output);  // the file plugin writes each opening afresh
+    ASSERT_TRUE(secondFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(secondFile.size(), 1103);
+    player.cut();  // nothing plays: nothing happens
+}
+
 TEST_F(AlsaPlayerTest, MissingDeviceTakesTheDurationSilentlyAndReportsOnce) {
     AlsaSoundPlayer player("no_such_vantilo_device");
     const auto image = waveImage(11025, std::vector<std::uint8_t>(1103, 127));  // 100 ms
     testing::internal::CaptureStderr();
-    const auto start = std::chrono::steady_clock::now();
-    player.playWave(image);
-    player.playWave(image);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(PlayToEnd(player, image), std::chrono::milliseconds(100));
+    EXPECT_GE(PlayToEnd(player, image), std::chrono::milliseconds(100));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_GE(elapsed, std::chrono::milliseconds(200));
     EXPECT_NE(err.find("no_such_vantilo_device"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "reported more than once: " << err;
 }
 
-TEST_F(AlsaPlayerTest, ImagesThatAreNotPcmWavePlayNothing) {
+TEST_F(AlsaPlayerTest, ImagesThatAreNotPcmWavePlayNothingAndFinish) {
     AlsaSoundPlayer player;
     testing::internal::CaptureStderr();
-    player.playWave(std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
-    player.playWave({});
+    EXPECT_LT(PlayToEnd(player, {'R', 'I', 'F', 'F'}), std::chrono::milliseconds(100));
+    PlayToEnd(player, {});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(QFile::exists(output));
     EXPECT_NE(err.find("not"), std::string::npos);
 }
 
-TEST_F(AlsaPlayerTest, EmptyImagePlaysSilenceAndReturns) {
+TEST_F(AlsaPlayerTest, EmptyImagePlaysSilenceAndFinishes) {
     AlsaSoundPlayer player;
     testing::internal::CaptureStderr();
-    player.playWave(waveImage(11025, {}));
+    PlayToEnd(player, waveImage(11025, {}));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(AlsaPlayerTest, EndingThePlayerDuringAToneCutsItAndReturnsPromptly) {
+    std::atomic<int> finished = 0;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        AlsaSoundPlayer player;
+        player.start(waveImage(11025, std::vector<std::uint8_t>(11025, 90)), [&] { ++finished; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(finished, 1);
 }

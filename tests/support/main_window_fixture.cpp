@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Ends the application when the test run ends. Qt's own registries (input devices among them)
@@ -70,8 +72,34 @@ void MainWindowFixture::tickAt(const QTime& time) {
 }
 
 void MainWindowFixture::nextTick() {
-    clock.advanceMs(1000);
-    tick();
+    const qint64 wall = clock.msecsSinceEpoch();
+    runFor(1000 - (wall % 1000 + 1000) % 1000);
+}
+
+void MainWindowFixture::runFor(qint64 ms) {
+    const qint64 target = clock.elapsedMs() + ms;
+    for (;;) {
+        const qint64 now = clock.elapsedMs();
+        const qint64 wall = clock.msecsSinceEpoch();
+        const qint64 boundary = now + 1000 - (wall % 1000 + 1000) % 1000;
+        qint64 next = boundary;
+        if (const auto end = sound.playingUntil()) next = std::min(next, std::max(*end, now));
+        if (next > target) {
+            clock.advanceMs(target - now);
+            finishTones();
+            return;
+        }
+        clock.advanceMs(next - now);
+        // A tick comes just after its boundary, and a tone started by a tick ends just after
+        // one: at the same instant the tick runs first.
+        if (next == boundary) tick();
+        finishTones();
+    }
+}
+
+void MainWindowFixture::finishTones() {
+    QCoreApplication::sendPostedEvents();
+    while (sound.finishDue()) QCoreApplication::sendPostedEvents();
 }
 
 void MainWindowFixture::tick() {

@@ -59,9 +59,15 @@ protected:
 
     // Sets the fake clock to this time of the test day and runs one tick.
     void tickAt(const QTime& time);
-    // Moves the fake clock on by one second and runs one tick.
+    // Lets real time pass up to the next whole second and runs its tick; tones that end on
+    // the way finish (and the queue starts the next).
     void nextTick();
     void tick();
+    // Lets `ms` of real time pass in virtual time: in order, each tone ends when its time
+    // is over and each second boundary runs its tick, as the timer would.
+    void runFor(qint64 ms);
+    // Finishes the tones whose time is over and lets the queue start the next ones.
+    void finishTones();
 
     Ui::TForm1& ui() { return *form1->ui; }
     Ui::TForm2& floating() { return *form2->ui; }

@@ -1,9 +1,9 @@
 #include "recording_sound_player.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <tuple>
 
 #include "wave_format.h"
@@ -23,10 +23,14 @@ int estimateFrequency(std::span<const std::uint8_t> samples) {
 
 }  // namespace
 
-void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image,
-                                    const std::function<void()>& whilePlaying) {
+void RecordingSoundPlayer::start(std::vector<std::uint8_t> image, std::function<void()> finished) {
+    if (finished_) {
+        ADD_FAILURE() << "a tone was started while another one played";
+        cut();
+    }
     PlayedTone tone;
     tone.startedAt = clock_.now();
+    tone.startedAtElapsedMs = clock_.elapsedMs();
     tone.image.assign(image.begin(), image.end());
     if (const auto format = ParseWave(image); format && format->samplesPerSecond > 0) {
         const auto count = static_cast<std::int64_t>(format->samples.size());
@@ -65,15 +69,28 @@ void RecordingSoundPlayer::playWave(std::span<const std::uint8_t> image,
         }
     }
     tones.push_back(tone);
+    finished_ = std::move(finished);
+    startedAt_ = clock_.elapsedMs();
+    endsAt_ = startedAt_ + tone.durationMs;
     if (onPlay) onPlay(tones.back());
-    if (realTime) {
-        using namespace std::chrono;
-        const auto end = steady_clock::now() + milliseconds(tone.durationMs);
-        for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
-            if (whilePlaying) whilePlaying();
-            std::this_thread::sleep_for(
-                std::min<steady_clock::duration>(milliseconds(5), end - now));
-        }
+}
+
+void RecordingSoundPlayer::cut() {
+    if (!finished_) return;
+    // A test may have cleared the record meanwhile.
+    if (!tones.empty() && tones.back().startedAtElapsedMs == startedAt_) {
+        tones.back().cutAfterMs = clock_.elapsedMs() - startedAt_;
     }
-    clock_.advanceMs(tone.durationMs);
+    std::exchange(finished_, nullptr)();
+}
+
+std::optional<qint64> RecordingSoundPlayer::playingUntil() const {
+    if (!finished_ || stalled) return std::nullopt;
+    return endsAt_;
+}
+
+bool RecordingSoundPlayer::finishDue() {
+    if (!finished_ || stalled || clock_.elapsedMs() < endsAt_) return false;
+    std::exchange(finished_, nullptr)();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,25 +17,37 @@ struct PlayedTone {
     int durationMs = 0;  // the samples' length, rounded up to whole milliseconds
     int volume = 0;      // the sine's amplitude
     QDateTime startedAt;
+    qint64 startedAtElapsedMs = 0;
+    std::optional<qint64> cutAfterMs;  // how long it had sounded when it was cut
     std::vector<std::uint8_t> image;
 };
 
-// Records every tone instead of playing it and moves the fake clock on by the tone's length,
-// as a real tone would take that long. With realTime set a tone also takes its length on the
-// steady clock, running whilePlaying every few milliseconds meanwhile, as the real player does.
+// Records every tone instead of playing it, in the fake clock's virtual time: a tone starts
+// at the clock's present and is over once the clock has been moved past its end and
+// finishDue is called (the window fixture's runFor does both). A cut ends it at once.
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
     explicit RecordingSoundPlayer(FakeClock& clock) : clock_(clock) {}
-    void playWave(std::span<const std::uint8_t> image,
-                  const std::function<void()>& whilePlaying = {}) override;
+    void start(std::vector<std::uint8_t> image, std::function<void()> finished) override;
+    void cut() override;
+
+    // The elapsed reading at which the playing tone ends; nothing when none plays.
+    std::optional<qint64> playingUntil() const;
+    // Finishes the playing tone if its end has come; true if it did.
+    bool finishDue();
+    bool playing() const { return static_cast<bool>(finished_); }
 
     std::vector<PlayedTone> tones;
-    bool realTime = false;
-    // Runs after a tone is recorded and before the clock moves on.
+    // Runs after a tone is recorded.
     std::function<void(const PlayedTone&)> onPlay;
+    // While set, tones never end by themselves (a device that stalls).
+    bool stalled = false;
 
 private:
     FakeClock& clock_;
+    std::function<void()> finished_;
+    qint64 startedAt_ = 0;
+    qint64 endsAt_ = 0;
     // Frequency and volume of images already identified; long runs repeat the same tones.
     std::map<std::vector<std::uint8_t>, std::pair<int, int>> identified_;
 };

@@ -89,8 +89,9 @@ TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
 }
 
 TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) {
-    tickAt(QTime(10, 5, 30));  // the ticks that run between the tones chime nothing
+    tickAt(QTime(10, 5, 30));  // the ticks that run while the tones play chime nothing
     form1->Button1Click(ui().Button1);
+    runFor(8000);
     ASSERT_EQ(sound.tones.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(sound.tones[i].frequency, i < 3 ? 500 : 1000) << i;

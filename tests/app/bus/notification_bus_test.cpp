@@ -185,6 +185,11 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
     main->Timer1Timer(main.get());
+    // Each ringing tone takes its second of virtual time.
+    for (int n = 0; n < 12 && !u.Button4->isHidden(); ++n) {
+        clock.advanceMs(1000);
+        finishTones();
+    }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(tones, 3);
     EXPECT_TRUE(u.Button4->isHidden());

@@ -1,9 +1,9 @@
-// Forty-eight simulated hours of the main window with every timing aid at once, on the fake
-// clock: hourly and quarter chimes, the beeper every second with two beeps, a countdown of
-// one second left ringing and stopped now and then, the daily alarm, the stopwatch running.
-// The tones move the fake clock by their length, so the ticks nest inside the tones as they
-// do on a real desktop. Checked: the nesting never passes the window's bound, every second is
-// counted once, every chime moment sounds once, and the heap does not grow.
+// Forty-eight simulated hours of the main window with every timing aid at once, in the fake
+// clock's virtual time: hourly and quarter chimes, the beeper every two seconds with two
+// beeps, a countdown of one second left ringing and stopped now and then, the daily alarm,
+// the stopwatch running. Tones take their time in the sound queue while the ticks go on.
+// Checked: every second is counted once, every chime tone sounds, tones never overlap (the
+// recording player fails on that), the queue stays short, and the heap does not grow.
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -58,7 +58,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     auto& u = ui();
     u.CheckBox1->setChecked(true);  // hourly chime
     u.CheckBox2->setChecked(true);  // quarter chime
-    u.SpinEdit1->setValue(1);       // beeper every second ...
+    u.SpinEdit1->setValue(2);       // beeper every two seconds ...
     u.SpinEdit2->setValue(2);       // ... with two beeps
     u.CheckBox3->setChecked(true);
     u.SpinEdit3->setValue(7);  // alarm at 07:30:00 every day
@@ -71,7 +71,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     u.CheckBox5->setChecked(true);
 
     // Stops pressed while the rings sound: the alarm after ten tones, the countdown after 25.
-    int maxDepth = 0;
+    std::size_t longestQueue = 0;
     std::map<int, long> tones;
     QStringList hourChimes;  // when each hour tone started, to show a wrong count
     int alarmTones = 0;
@@ -79,7 +79,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     long alarmStops = 0;
     long countdownStops = 0;
     sound.onPlay = [&](const PlayedTone& tone) {
-        maxDepth = std::max(maxDepth, form1->tickDepth());
+        longestQueue = std::max(longestQueue, form1->Sounds().waiting());
         ++tones[tone.frequency];
         if (tone.frequency == kHourTone)
             hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
@@ -94,19 +94,16 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
         }
     };
 
-    // Timer1 fires 5 ms after the next second boundary once the tick has returned.
+    // One second of real time: the tones that end in it finish, and its tick runs.
     auto runTimer = [&] {
-        const qint64 ms = clock.now().toMSecsSinceEpoch();
-        clock.set(QDateTime::fromMSecsSinceEpoch((ms / 1000 + 1) * 1000 + 5));
-        tick();
+        nextTick();
         // The fakes' records are the test's memory, not the program's.
         sound.tones.clear();
         screen.reads.clear();
         notifier.shown.removeIf([](const ShownNotification& n) { return !n.open; });
-        EXPECT_EQ(form1->tickDepth(), 0);
     };
 
-    clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59, 5)));
+    clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59)));
     const QDateTime start = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
     form1->Button7Click(u.Button7);  // the stopwatch counts every second from the first on
     tick();
@@ -140,25 +137,24 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     const long counted = LabelInt(u.Label18);
     const ChimeDue due = ChimesBetween(start.addSecs(-1), last);
     std::printf(
-        "soak: %lld simulated seconds, stopwatch %ld; max tick depth %d (bound %d); tones: "
+        "soak: %lld simulated seconds, stopwatch %ld; longest queue %zu; tones: "
         "%ld hour, %ld quarter, %ld beeps, %ld rings; alarm stops %ld, countdown stops %ld, "
         "restarts %ld; live heap after the first hour %zu bytes, at the end %zu bytes\n",
-        static_cast<long long>(seconds), counted, maxDepth, TForm1::MaxTickDepth, tones[kHourTone],
+        static_cast<long long>(seconds), counted, longestQueue, tones[kHourTone],
         tones[kQuarterTone], tones[kBeep], tones[kRing], alarmStops, countdownStops,
         countdownRestarts, heapAfterWarmUp, heapAtEnd);
 
     EXPECT_GE(seconds, kHours * 3600);
-    // Every second counted once, none lost in the nesting and none counted twice.
+    // Every second counted once, none lost and none counted twice.
     EXPECT_EQ(counted, seconds);
-    EXPECT_LE(maxDepth, TForm1::MaxTickDepth);
-    EXPECT_GE(maxDepth, 2);  // the ticks did nest inside the tones
-    // Every chime moment sounded once.
+    EXPECT_LE(longestQueue, 40u);
+    // Every chime tone sounded, once.
     EXPECT_EQ(tones[kHourTone], due.hourTones) << hourChimes.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(tones[kQuarterTone], due.quarterTones);
     // The alarm rang on both days, the countdown was stopped and restarted again and again.
     EXPECT_EQ(alarmStops, due.alarms);
     EXPECT_GT(countdownStops, kHours * 10);
-    EXPECT_GT(tones[kBeep], seconds / 2);
+    EXPECT_GT(tones[kBeep], seconds * 9 / 10);
     // The clock shows the last second.
     EXPECT_EQ(u.Label1->text(), ClockText(last));
     // No growth beyond noise: a leak of one small object per second would be megabytes.

@@ -1,0 +1,139 @@
+// The tones of all the aids share one queue played in virtual time: one tone at a time, each
+// whole, in the order asked; ringing takes turns with the others; a stop cuts its own kind
+// only; a stalled device piles nothing up.
+#include <QApplication>
+
+#include "timing_test_support.h"
+
+namespace {
+
+class SoundQueueTest : public TimingFixture {
+protected:
+    void armAt(const QTime& time) {
+        ui().SpinEdit3->setValue(time.hour());
+        ui().SpinEdit4->setValue(time.minute());
+        ui().SpinEdit5->setValue(time.second());
+        ui().CheckBox4->setChecked(true);
+    }
+    void beepEvery(int seconds, int beeps) {
+        ui().SpinEdit1->setValue(seconds);
+        ui().SpinEdit2->setValue(beeps);
+        ui().CheckBox3->setChecked(true);
+    }
+    // No tone started before the one before it had ended or was cut.
+    void expectOneAtATime() const {
+        for (std::size_t i = 1; i < sound.tones.size(); ++i) {
+            const PlayedTone& before = sound.tones[i - 1];
+            const qint64 heard = before.cutAfterMs.value_or(before.durationMs);
+            EXPECT_GE(sound.tones[i].startedAtElapsedMs, before.startedAtElapsedMs + heard) << i;
+        }
+    }
+};
+
+TEST_F(SoundQueueTest, ANoonChimeWithABeeperEveryTwoSecondsPlaysEveryToneWhole) {
+    ui().CheckBox2->setChecked(false);
+    beepEvery(2, 1);
+    tickAt(QTime(11, 59, 50));
+    runFor(40'000);  // to 12:00:30
+    playOut();
+    expectOneAtATime();
+    // Twenty bursts of the beeper's own, and the one that goes with the chime.
+    EXPECT_EQ(countOf(HourTone), 12);
+    EXPECT_EQ(countOf(BeepTone), 21);
+    for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
+}
+
+TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
+    ui().CheckBox1->setChecked(false);
+    ui().CheckBox2->setChecked(false);
+    beepEvery(2, 3);  // bursts of 1.5 s every 2 s
+    armAt(QTime(10, 20, 31));
+    tickAt(QTime(10, 20, 28));
+    runFor(20'000);
+    const int beepsBeforeStop = countOf(BeepTone);
+    ui().Button4->click();
+    ui().CheckBox3->setChecked(false);
+    playOut();
+    expectOneAtATime();
+    EXPECT_GE(countOf(AlarmTone), 4);
+    // Beeps went on while the alarm rang, to its very end, and none was skipped.
+    qint64 lastAlarm = 0;
+    for (const PlayedTone& t : sound.tones)
+        if (t.frequency == AlarmTone.frequency) lastAlarm = t.startedAtElapsedMs;
+    int beepsAfterLastRing = 0;
+    for (const PlayedTone& t : sound.tones)
+        if (t.frequency == BeepTone.frequency && t.startedAtElapsedMs > lastAlarm)
+            ++beepsAfterLastRing;
+    EXPECT_GT(beepsBeforeStop, 12);
+    EXPECT_EQ(countOf(BeepTone) % 3, 0);
+    EXPECT_EQ(countOf(BeepTone), 3 * 10);  // a burst at every second tick of the 21
+    EXPECT_GT(beepsAfterLastRing, 0);
+}
+
+TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) {
+    ui().CheckBox2->setChecked(false);
+    const std::function<void()> stops[] = {
+        [this] { ui().Button4->click(); },
+        [this] { notifier.invoke(notifier.open().front().id, RingingAlerts::StopAction); },
+        [this] { form1->StopRinging(); },
+    };
+    int minute = 20;
+    for (const auto& stop : stops) {
+        sound.tones.clear();
+        armAt(QTime(10, ++minute, 0));
+        tickAt(QTime(10, minute, 0));
+        form1->Ton_ausgeben(2, 0);  // two hour tones wait behind the ringing
+        runFor(300);
+        stop();
+        finishTones();
+        playOut();
+        ASSERT_EQ(sound.tones.size(), 3u) << minute;
+        EXPECT_EQ(sound.tones[0].frequency, AlarmTone.frequency);
+        EXPECT_EQ(sound.tones[0].cutAfterMs, 300);
+        EXPECT_EQ(countOf(HourTone), 2);
+        EXPECT_TRUE(ui().Button4->isHidden());
+        expectOneAtATime();
+    }
+}
+
+TEST_F(SoundQueueTest, QuittingDuringAToneCutsItAndLeavesNothingBehind) {
+    tickAt(QTime(11, 59, 59));
+    nextTick();  // twelve tones asked for
+    runFor(500);
+    form1->close();
+    windows = {};
+    clock.advanceMs(2000);
+    finishTones();  // a late word from the player finds no queue
+    ASSERT_EQ(sound.tones.size(), 1u);
+    EXPECT_EQ(sound.tones[0].cutAfterMs, 500);
+    EXPECT_FALSE(sound.playing());
+}
+
+TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedItsMinute) {
+    ui().CheckBox2->setChecked(false);
+    beepEvery(5, 1);
+    armAt(QTime(11, 59, 50));
+    tickAt(QTime(11, 59, 49));
+    nextTick();            // the alarm's first tone plays ...
+    sound.stalled = true;  // ... and the device stops taking sound for 90 s
+    testing::internal::CaptureStderr();
+    std::size_t longest = 0;
+    for (int s = 0; s < 90; ++s) {
+        runFor(1000);
+        longest = std::max(longest, form1->Sounds().waiting());
+    }
+    sound.stalled = false;
+    ui().Button4->click();
+    ui().CheckBox3->setChecked(false);
+    finishTones();
+    playOut();
+    const std::string err = testing::internal::GetCapturedStderr();
+    // The beeps of a minute and the noon chime at the most; the ringing asked for nothing.
+    EXPECT_LE(longest, 13u + 12u + 1u);
+    EXPECT_EQ(countOf(HourTone), 0);  // noon was 80 s before the device came back
+    EXPECT_NE(err.find("dropped"), std::string::npos) << err;
+    EXPECT_EQ(countOf(AlarmTone), 1);
+    EXPECT_TRUE(form1->Sounds().idle());
+}
+
+}  // namespace
