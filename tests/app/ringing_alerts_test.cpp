@@ -117,6 +117,7 @@ TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     tickAt(QTime(10, 20, 28));
     nextTick();
     nextTick();  // 10:20:30
+    playOut();
     ASSERT_GE(focusAtTone.size(), 3);
     EXPECT_EQ(focusAtTone[1], "Button5");
     EXPECT_EQ(focusAtTone[2], "Button4");  // the alarm's STOP, still shown, took it over
@@ -160,6 +161,7 @@ TEST_F(RingingAlertsTest, AWindowLeftWhileSomethingRingsAsksForAttention) {
         }
     });
     tickAt(QTime(10, 20, 30));
+    playOut();
     // The active window asked nothing when the ringing started; left, it asked; back, no more.
     EXPECT_EQ(requests, (std::vector<int>{0, 1, 1}));
     // Nothing rings: leaving the window asks nothing.

@@ -1,13 +1,35 @@
 // The tick when the wall clock does not simply run on: set back, set forward, suspended, and
-// the nights of the daylight-saving changes (the tests run with TZ=Europe/Berlin). Nothing
+// the nights of the daylight-saving changes (in Europe/Berlin, set here). Nothing
 // chimes or rings twice for one moment, a moment that a change skips rings right after it,
 // and the stopwatch counts real seconds.
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "timing_test_support.h"
 
 namespace {
 
 class ClockChangeTest : public TimingFixture {
 protected:
+    // The changes below are Berlin's, whatever zone the machine is in.
+    static void SetUpTestSuite() {
+        if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    static void TearDownTestSuite() {
+        if (savedZone_) {
+            setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    static inline std::optional<std::string> savedZone_;
+
     void armAt(const QTime& time) {
         ui().SpinEdit3->setValue(time.hour());
         ui().SpinEdit4->setValue(time.minute());
@@ -85,6 +107,12 @@ struct DaylightCase {
     // when it rings at a full hour (the chime comes first in a tick).
     QString rings;
 };
+
+// Names the case in test lists, e.g. "2027-03-28 02:30".
+void PrintTo(const DaylightCase& c, std::ostream* out) {
+    *out << c.night.toString(Qt::ISODate).toStdString() << ' '
+         << c.alarm.toString(QStringLiteral("HH:mm")).toStdString();
+}
 
 class DaylightSavingTest : public ClockChangeTest,
                            public ::testing::WithParamInterface<DaylightCase> {};
