@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a timing aid keeps a counter or a ringing flag. In the main window the cell is a
 // hidden label's caption (label_numbers.h); a test gives a plain number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The daily alarm: when the set time of day is reached it sets its ringing flag and rings
 // until stopped. It rings once per day and set time, whatever the clock does: a time that a

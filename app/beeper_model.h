@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interval beeper: counts the seconds down from its interval and sounds a burst of the
 // tone sequencer each time the count runs out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's error messages in the interface language. The engine's texts are fixed (the
 // command line and stored results rely on them); what the message box shows is the message of

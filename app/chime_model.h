@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hourly and quarter-hour chimes and the tone sequencer they share with the interval
 // beeper. The switches are read as the sequences are queued, the volume as each tone starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's large clock label. It changes every second, in large type, while the
 // rest of the window stays still: it keeps the shaped glyphs of its lines, so a paint draws

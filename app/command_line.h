@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own command-line options: --help and --version. Qt's options (-platform,
 // -style, -display and the like) keep working: QApplication takes them out first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The countdown: counts its full time down once a second, shows the rest, and when it runs
 // out rings until stopped while it counts down afresh. It counts real seconds, so a clock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small adapters from Qt events to the window's handlers, for events Qt has no signal for.
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sizes that follow a label's font rather than its current text, so labels whose text changes
 // every second can keep a fixed size (and never ask their window for a new layout) and still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language: Qt Linguist catalogues vantilo_<code>.qm, installed in place of the
 // previous language's. Every window retranslates itself on the LanguageChange event that

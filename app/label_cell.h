@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hidden label as the store of a timing aid's counter or flag. Bound to the form's pointer
 // to the label, so it may be made before the form's setup fills that pointer in.

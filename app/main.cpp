@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: builds the Linux services, creates the three windows and runs the
 // event loop until the main window is closed.
 #include <QApplication>

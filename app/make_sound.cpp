@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tone: queued for the sound queue, which builds its WAV image as it starts.
 #include "unit1.h"
 

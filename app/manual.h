@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PDF manuals the info window names, opened with the desktop's viewer (F1, the tray's
 // help entry).

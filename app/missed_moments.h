@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a gap in the ticks (a suspend, a clock set forward) skipped over.
 #include <QDate>

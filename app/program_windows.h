@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's three windows, built and wired to each other in one place: the program entry
 // and the tests create them through CreateWindows.

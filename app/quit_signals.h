@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (logout, shutdown, Ctrl+C, a closed terminal) turned into a Qt
 // signal, so the program can end as its own Quit does. The handler only writes the signal's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ringing of the alarm and of the countdown, as a state: while the kind's ringing flag
 // reads 1, each tone asks for the next when it is over, up to Passes tones. The 800 Hz tone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a ringing alarm or countdown reaches a user who is not looking at the main window: a
 // desktop notification with a Stop action, the urgency request, and the tray's ringing state.

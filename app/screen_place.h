@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping a window on a screen: a remembered place may lie where no screen is any longer (a
 // screen unplugged, a smaller one, another arrangement).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: INI text as Qt's QSettings writes it, read line by line so that a damaged
 // line costs only itself, and written so that the old file stays whole until the new one is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One program per session. The first start holds a lock file and listens on a local socket
 // beside it, in the user's runtime directory; a later start of the same user on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tones waiting to be heard, played strictly one after another in the order asked for.
 // The queue lives on the window's thread; the player plays on a thread of its own and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stopwatch: Start, Pause and Stopp each set their own flag and clear the two others;
 // while it runs, every second of the tick adds one to the count.

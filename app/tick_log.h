@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measurement hook: with VANTILO_TICK_LOG=PATH set, every tick appends one line
 // "NOW_MS SECOND" to PATH: the wall-clock time it ran (ms since the epoch) and the second it

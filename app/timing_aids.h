@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's timing aids: the models, and the hidden labels that keep their counters
 // and flags (the labels stay the store, so what the window shows and what the models count

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the timing aids sound: a tone is put in the sound queue (sound_queue.h) and the call
 // returns at once; the request's done runs when the tone is over.

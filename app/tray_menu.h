@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tray icon's context menu: show or hide the main window, show the floating clock, stop
 // what rings (only while something rings), the manual, quit. The entries' texts follow the

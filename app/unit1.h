@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the clock display, the chimes, the timing aids, the calculator panel and
 // the links to the desktop. The handlers are split over files named for what they hold:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculator panel: the formula field, the function links, the history and the OK button.
 //
 // The engine works on Windows-1252 text; the field's UTF-8 goes in converted and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop integration: tray, autostart, language, clock font size, the other windows.
 #include <QCheckBox>
 #include <QComboBox>

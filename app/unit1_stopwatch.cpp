@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopwatch: the buttons drive the model (stopwatch_model.h); the tick counts its seconds.
 #include "timing_aids.h"
 #include "unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-second tick: the clock display, the chimes and the steps of the timing aids.
 //
 // Timer1 fires once just after every wall-clock second. Tones never hold the tick: they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interval beeper, alarm and countdown: the main window's side. The models (timing_aids.h)
 // count and ring; this file wires them to the controls, the tones and the alerts, and keeps
 // the window's handlers for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values the user sets on the main window and the floating clock, the places of both
 // windows and the calculator's last formulas, remembered in an INI file: restored at start,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tone synthesis: a sine tone as an 8-bit mono WAV image in memory. Pure C++, no Qt.
 #include <cstdint>

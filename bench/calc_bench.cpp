@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc as the OK button runs it: a fresh calculator with the sample variables, the
 // formula parsed and evaluated afresh each time.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc on long formulas of one shape, from 64 KiB to 1 MiB: the time per character
 // stays flat (Google Benchmark fits the complexity, expected O(N)). The shapes are
 // the ones that once grew with the square of the length: many malformed numbers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the OK button's work for one formula COUNT times, for counting instructions per
 // Calc under callgrind (bench/count-instructions), where timings on a busy machine
 // cannot tell a few percent apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc beside two expression parsers a user might pick instead: muparser and FParser.
 //
 // Each formula is timed three ways in one run: Vantilo as the OK button runs it (a fresh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One formula per family of built-in functions, run as the OK button runs it.
 #include <benchmark/benchmark.h>
 

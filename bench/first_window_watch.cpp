@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // first_window_watch COMMAND [ARGS...]: starts COMMAND on the X display of $DISPLAY and
 // reports how long it took until its first top-level window was mapped (shown). Prints
 // "pid N" and "shown_ms T" and leaves the program running. Used by bench/measure-desktop on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop clock's own costs: the WAV image of one tone and one idle tick of the main
 // window (offscreen, on a fake clock, chimes off so no tone plays).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets clock: one label, one one-second timer. bench/measure-desktop runs
 // it beside Vantilo as the floor any Qt program stands on. With VANTILO_TICK_LOG set, every
 // tick appends its wall-clock time in ms since the epoch to that file, as Vantilo does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a built-in function's handler sees of the calculator running it.
 #include "engine_internal.h"
 #include "evaluator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc: wrap, parse, evaluate, decide the result type and clean up; nothing throws out.
 #include "engine_internal.h"
 #include "evaluator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parse-tree nodes: serial numbers of a generation and iterative release.
 #include <new>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator object: construction, the shared variable store, the error recorder.
 #include "engine_internal.h"
 #include "ucalcul.h"

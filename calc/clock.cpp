@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's local time as a date stamp with milliseconds.
 #include <chrono>
 #include <ctime>

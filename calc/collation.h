@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Case-sensitive, accent-aware ordering of Windows-1252 text in the manner of a
 // Western European locale: letters compare by base letter first ("ä" next to "a"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date and time functions: fields of a date text, stamps from and to text,
 // month lengths. Stamps are doubles counting days since 1899-12-30.
 #include <array>

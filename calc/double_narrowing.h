@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended values narrowed to double, as the date functions and the aggregates
 // hold them. A value beyond the double range is an overflow, reported as the

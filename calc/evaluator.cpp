@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's walk, its dispatch by op code and the parameter stack of calls.
 #include "evaluator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handlers of the built-in functions, one family a file; the operation table
 // (operations.h) names each beside its function.

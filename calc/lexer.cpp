@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lexer: one token per call, read from the calculator's position FPos (1-based).
 #include <array>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask matcher: the mask is compiled into tokens, then matched with the usual
 // greedy scan that backtracks only to the last "*", so the work stays polynomial.
 #include "mask_match.h"

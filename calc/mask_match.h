@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File-name mask matching for "wildcard" and "like": "*" any run, "?" one character,
 // "[...]" one character of a set (ranges with "-", "!" first negates), the rest

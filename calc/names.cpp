@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names: set literals, constants, stored and host variables, formula variables;
 // and the sub-calculators of eval and formula variables.
 #include "engine_internal.h"

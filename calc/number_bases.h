@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Integers written in and read from number bases 2 to 16, and month lengths.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canonical number text and decimal reading without the C library in the common case.
 //
 // Writing: an 80-bit value is m * 2^E with a 64-bit integer m. Its 12-decimal fixed text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric functions: trigonometric, hyperbolic, rounding, aggregates, bases.
 //
 // One-argument functions compute in extended precision and leave every domain

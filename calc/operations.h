@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's operations, one row each: how the lexer spells them, how the parser
 // binds them, how many arguments they take, the result type they give their node and

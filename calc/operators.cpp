@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operators: arithmetic, ordering, set membership, patterns and concatenation.
 #include <cmath>
 

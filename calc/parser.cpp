@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser: expression (GetTree), term (GetOp) and factor (GetSingleOp) levels.
 // Operator chains are built in loops; only brackets nest, and their depth is bounded.
 #include <exception>

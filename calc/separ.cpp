@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-pass that wraps every argument of a comma list in its own brackets.
 #include "small_vector.h"
 #include "ucalcul.h"

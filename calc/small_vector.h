@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vector whose first N elements live inside it (on the caller's frame) and the rest
 // on the heap. The engine's short stacks (the evaluator's frames, open brackets, nodes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String functions on Windows-1252 text: one character is one byte, positions
 // are 1-based, and case follows the code page's letters (accented ones included).
 //

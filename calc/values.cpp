@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value routines: number text in and out, independent of the locale.
 #include <locale.h>
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text form of a host-supplied variable value, independent of the locale.
 #include "variable_value.h"
 

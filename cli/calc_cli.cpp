@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Argument handling, evaluation and output of the command line.
 #include "calc_cli.h"
 

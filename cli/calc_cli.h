@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine on the command line:
 //   vantilo-calc [--json] [--no-samples] [--var NAME=VALUE]... [--] [FORMULA]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantilo-calc: the expression engine on the command line.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder makes vantilo_<version>_<arch>.deb of
 # everything `cmake --install` installs, installed under /usr, with the run-time dependencies
 # that dpkg-shlibdeps reads from the binaries.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantilo_add_test(NAME SOURCES src... LIBS lib... [LABELS label...])
 # One GoogleTest executable, its cases discovered when ctest runs, each run with a
 # fixed locale and time zone and Qt's offscreen platform so no display is needed.

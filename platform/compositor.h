@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether a compositing manager runs on the desktop: only then can a window have a real alpha

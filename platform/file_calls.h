@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system calls a file is read and replaced with, behind an interface so tests can make any
 // one of them fail (a full disk, a file that cannot be read) without a special file system.

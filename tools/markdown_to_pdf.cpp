@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // markdown_to_pdf TITLE INPUT.md OUTPUT.pdf
 // Renders a Markdown text (GitHub dialect: tables included) into an A4 PDF with Qt's document
 // layout and PDF writer; every top-level heading after the first starts a new page. Runs at

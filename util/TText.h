@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Name=value text store: case-insensitive names in order of first storage,
 // values held in slots of a growable array. A few names are found by a plain scan;

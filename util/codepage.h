@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252, the engine's 8-bit code page: conversion from and to UTF-8 and
 // the upper/lower case mapping of its letters (accented letters included).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locale-free date and time text: year first, "/" between date fields, ":" between
 // time fields, "." before milliseconds. A stamp is a count of days since 1899-12-30;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the desktop could not open a file or a web page for us (no opener installed), this
 // small window says so and shows the path or address in a read-only field, selected, so the

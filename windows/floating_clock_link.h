@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window needs of the floating clock: its tick steps, its font and showing it.
 #include <QFont>

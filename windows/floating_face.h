@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floating clock's time label. It draws its lines centred into an image of its own size and
 // shows that image, so what the window shows and the area its text covers (ink) are the same

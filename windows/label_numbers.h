@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden state labels keep counters and flags as decimal text in their captions.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the floating clock and the info window need of the main window, and no more: they see
 // it through this interface, never through its controls.

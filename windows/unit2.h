@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floating clock: the main window's time text above all other windows, with nothing of its
 // background to be seen. Where a compositor runs the window has an alpha channel and smooth

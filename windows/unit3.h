@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The info window: product, author and a link to the product's web page. Shown modally.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timing aids' models on their own: no window, plain cells for the hidden labels, and a
 // tone output that keeps the queued tones and plays them when the test says so.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator panel on the real main window, with the real engine.
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's large label repaints only the characters that changed, and what it shows is
 // still exactly what a full repaint would show.
 #include <QApplication>

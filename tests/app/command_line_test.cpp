@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: anything but Qt's options and --help/--version is a usage error.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File calls that fail on demand, as a full disk or a file without read permission makes
 // them fail.

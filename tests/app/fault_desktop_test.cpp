@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the desktop around the main window: no notification area, a current directory
 // that takes no file, a marker file holding garbage or nothing, a missing language
 // catalogue, a screen that will not be read, an autostart folder that is a file. Each ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the real ALSA player on a device that does not exist: every tone still
 // takes its time, the missing device is reported once, and the window goes on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the fault tests: what a user has entered on the main window, and the proof that the
 // program still runs after a fault (the clock advances, the calculator answers).

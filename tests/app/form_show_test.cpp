@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window does each time it is shown, and its designed control set.
 #include <QCheckBox>
 #include <QComboBox>

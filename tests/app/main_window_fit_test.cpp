@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at the desktop's fonts and scales: every text fits its control, no two
 // controls overlap except where one is meant to cover others, and the screen reader finds a
 // name for every control. Runs at the scale factor of the environment (ctest runs it at 1 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gaps in the ticks (a suspend, a clock set forward): an alarm or a countdown expiry inside
 // the gap rings once, late, and says so; chimes stay silent; the stopwatch counts the gap.
 #include "missed_moments.h"

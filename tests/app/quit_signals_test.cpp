@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGINT and SIGHUP reach the event loop as a Qt signal; an ignored signal stays
 // ignored, and the handlers before come back afterwards.
 #include <gtest/gtest.h>

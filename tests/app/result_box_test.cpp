@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that shows a calculation's result or error: titled with the program's name,
 // wide enough for that title, its text wrapped inside the dialog however long, and selectable
 // for copying.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What rings reaches the desktop: the notification with its Stop action, the urgency request,
 // and the tray icon's ringing state, menu and tooltip.
 #include <QAction>

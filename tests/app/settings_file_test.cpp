@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on its own: reading INI text line by line, values that QSettings reads as
 // we wrote them (and the other way round), and replacing the file so that a failure at any
 // step leaves the old one whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per session: a later start hands over to the first and is told to end; a crashed
 // run's leftovers, a silent holder and an unusable directory each end the way the start needs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick on the real main window: display, chimes, the floating clock's share, catch-up.
 #include <QCheckBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily alarm on the real main window: when it rings, what it plays, how it stops.
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interval beeper on the real main window.
 #include "timing_test_support.h"
 

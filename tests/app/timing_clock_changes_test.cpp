@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick when the wall clock does not simply run on: set back, set forward, suspended, and
 // the nights of the daylight-saving changes (in Europe/Berlin, set here). Nothing
 // chimes or rings twice for one moment, a moment that a change skips rings right after it,

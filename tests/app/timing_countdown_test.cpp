@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown on the real main window: display, expiry, ringing while it restarts, stop.
 #include "timing_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tones of all the aids share one queue played in virtual time: one tone at a time, each
 // whole, in the order asked; ringing takes turns with the others; a stop cuts its own kind
 // only; a stalled device piles nothing up.

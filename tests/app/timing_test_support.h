@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the timing aids: what the recording player heard, and a guard that
 // ends a ringing the code under test fails to stop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's thread never waits for a tone: with the real ALSA player (on a device that
 // does not exist, so each tone takes its real time in silence) a noon chime's tick returns at
 // once, clicks during the chime are handled within 50 ms, and the queue moves on to the next

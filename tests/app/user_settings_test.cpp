@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remembered settings: a round trip of every value through the file, the language choice
 // over restores and restarts, damaged files that cost only their damaged lines, and files
 // that cannot be read or written (a full disk at every step of a write).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator object: defaults, variables text, error recording, serial numbers.
 #include <gtest/gtest.h>
 

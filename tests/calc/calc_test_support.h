@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs formulas the way a host does: a fresh calculator with the sample variables.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's operators, literals and parameter mechanism, run through Calc.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs formulas through a calculator as a host does (sample variables, Formula,
 // Calc(0)) and checks result text, result type and error text from tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs found while fuzzing and bounding the engine, kept so they stay harmless.
 // Several were slow rather than wrong (work that grew with the square of the formula's
 // length); their speed is shown by the bounds benchmark, these cases keep the outcome.

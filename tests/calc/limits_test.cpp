@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounded nesting and work: long chains evaluate without recursion, deep brackets and
 // self-evaluating variables end with an error of their own, and nothing faults.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast number text routines against the C library's exact conversions, over random
 // and boundary values: every text written and every value read must be identical. The
 // value a text reads back as, when known without the text, must be the value read.

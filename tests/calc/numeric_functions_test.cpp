@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric functions run through Calc as a host runs them.
 #include <gtest/gtest.h>
 

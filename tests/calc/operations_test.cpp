@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operation table against the stages that read it: every spelling lexes to its
 // code, every function reaches a handler, and a call of each function with too few
 // arguments is reported as the table's minimum says.

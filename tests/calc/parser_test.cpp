@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser: tree shapes, precedence, errors and the bracket balance.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Token soup: formulas assembled at random from the language's pieces must end with a
 // result or an error, never a fault (the sanitizer build checks the rest).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's short stacks: elements on either side of the inline capacity.
 #include <gtest/gtest.h>
 

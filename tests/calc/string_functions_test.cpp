@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String functions run through Calc as a host runs them. The engine's text is
 // Windows-1252: "äöü" is three characters.
 #include <gtest/gtest.h>

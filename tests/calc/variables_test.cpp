@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names, constants, the host callback, formula variables, existvar, freevar, eval, iff.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in functions through the command line, which speaks UTF-8 while the
 // engine counts Windows-1252 characters.
 #include <gtest/gtest.h>

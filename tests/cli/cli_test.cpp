@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's contract: output, exit statuses, variables, standard input, UTF-8.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of vantilo-calc: options complete, nothing inside a formula or a
 # --var value is completed.
 # Usage: completion_test.sh COMPLETION_FILE

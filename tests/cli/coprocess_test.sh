@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vantilo-calc as a coprocess: its output is a pipe, so it buffers its answers, yet each
 # answer must arrive before the peer sends the next line.
 # Usage: coprocess_test.sh VANTILO_CALC

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints random formulas, one a line, for comparing two builds of vantilo-calc.
 
     tests/cli/random_formulas.py [COUNT] [SEED] | vantilo-calc --json > out.txt

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The manuals name only captions the program has, in the manual's own language.
 
 In a manual, a text the program shows on its controls (a button, a check box, a heading, a

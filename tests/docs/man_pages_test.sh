@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each manual page renders with man -l, and groff with all warnings on (-ww) has nothing to say.
 # Usage: man_pages_test.sh PAGE...
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A PDF manual: at least one page per chapter of its Markdown source, and its text (as
 # pdftotext reads it) names every function and word operator of the calculator.
 # Usage: manual_pdf_test.sh MANUAL.pdf SOURCE.md

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server with a window manager and, unless --no-tray,
 # a tray host: start-up, the formula field, the floating clock, "In Tray" and back,
 # and a clean exit when the main window is closed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end tests: a private X server, a window manager, a tray
 # host, the program under test, and reading what is on the screen.
 set -euo pipefail

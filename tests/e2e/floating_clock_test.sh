@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floating clock on a real X server, with or without a compositing manager, over a dark
 # and a light desktop: bursts of screenshots across second and minute changes. A frame fails
 # when a pixel inside the clock's rectangle has exactly the transparent colour RGB 240,240,240

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Help always answers: on a desktop with nothing to open a file with, F1 in the main window
 # shows a window that says where the manual lies, and its path is the manual's own.
 #   (default)        no xdg-open nor any other launcher on the PATH at all;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as installed: unpacked into a throw-away root with dpkg -x, the program
 # is started from there on a virtual X server and its main window must come up in German;
 # vantilo-calc and the manual pages of the root work as well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop notification server for the end-to-end tests: takes the name
 // org.freedesktop.Notifications on the session bus and writes every call it gets as one line
 // on standard output: "notify ID SUMMARY" and "close ID". "ready" once it has the name.

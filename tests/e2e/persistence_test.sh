@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings outlive a restart: the alarm is set on the main window, a formula evaluated, the
 # floating clock shown and the main window moved; the program quits, and a second start (its
 # clock a few seconds before the alarm) still has it all and rings: ALSA writes what the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM (logout, shutdown) while the alarm rings: the program ends within 2 s with status 0,
 # as the tray's Quit ends it, and withdraws the alarm's notification; the settings stay.
 # Usage: quit_signal_test.sh VANTILO NOTIFICATION_SERVER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The alarm rings in the active main window, then another program's window covers it and
 # takes the focus: the main window demands attention (_NET_WM_STATE_DEMANDS_ATTENTION). Back
 # in the main window, Escape stops the ringing and the STOP button goes.

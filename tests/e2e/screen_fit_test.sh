@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window on a 1280 x 800 screen at a scale factor: it lies wholly on the screen,
 # title bar included, and its bottom row can be reached: the rows scroll with the mouse wheel
 # until "Info" shows, and a click on it opens the info window.

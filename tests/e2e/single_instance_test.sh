@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One program per session. A second start, while the first one's window is minimised or
 # hidden to the tray, brings that window back and ends at once with status 0; there is never
 # a second main window. After

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound heard from outside: ALSA writes what the program plays to a file (one per opening of
 # the device), and a watcher notes when each file appears and how it grows.
 #  1. The hourly chime: a few seconds before 03:00, three one-second tones of 500 Hz.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calc on any formula, any variable lines and any quote character. Input layout: the
 // first byte is the quote character; the variable lines follow up to the first NUL
 // byte, the formula after it (without a NUL the rest is the formula).

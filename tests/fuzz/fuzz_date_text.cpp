@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date and time text readers on any text, and the writers on whatever the readers
 // return and on any 8 bytes taken as a stamp. The readers give 0 for what they cannot
 // read and may only fail with EDateEncodeError (a year above 9999).

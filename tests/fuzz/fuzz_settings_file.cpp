@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's reader on any text: it never fails as a whole, every value it reads
 // goes back into the file and reads the same, and what messages show of the text is
 // printable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name=value store fed by its line reader, then every read operation. What the
 // store lists must be what it finds, its text must read back into the same store, and
 // deleting every name must leave nothing behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WAV reader of the sound player on any image: it finds a format and samples or
 // nothing, and the samples it returns lie inside the image.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets from the tests' own inputs.
 
 Calc seeds: every formula in a test's case table or RunFormula call, once with the

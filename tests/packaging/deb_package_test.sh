@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into OUT_DIR and checks it: lintian finds no error,
 # it holds what a user needs, and its dependencies name the Qt 6 and ALSA libraries.
 # Prints the package's size, its Depends line and lintian's report.

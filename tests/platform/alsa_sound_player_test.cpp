@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ALSA player against an ALSA configuration of the test's own: the "default" device is
 // the "file" plugin, which writes what it is given to a file and passes it on to "null".
 #include <gtest/gtest.h>

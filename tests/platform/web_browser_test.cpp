@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which addresses the desktop's URL handler may receive, and how its failure is learnt.
 #include <gtest/gtest.h>
 

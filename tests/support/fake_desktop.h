@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes of the desktop services: screen, compositor, autostart entry, web browser,
 // notification area.

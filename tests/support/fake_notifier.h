@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A notification service that keeps what it shows in a list, and invokes actions on demand.
 #include <QList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every service the windows take, as fakes, and the services struct that hands them over.
 #include <type_traits>

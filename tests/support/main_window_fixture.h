@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window with its two companions, on fake services, under Qt's offscreen
 // platform. The tick is driven by hand; a modal dialog that shows up fails the test at once.

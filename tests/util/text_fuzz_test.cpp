@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Property tests over random texts with a fixed seed: the readers of date text and
 // the store's line reader never crash and fail only in the documented way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store with many names: lookups, deletions in any order and the directory text
 // stay consistent, and the slot rules hold after the deleted entries are dropped.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine-wide XDG autostart entry: its text, writing, removal, and folders that cannot
 // take it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's links to the desktop: tray, font size, the other windows, the test tone
 // button, and the marker file with the autostart entry.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floating clock: its controls' visibility, the colour check, the fixed colour, the frame,
 // its size, and its two ways of being transparent.
 #include <QColorDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info window: its text follows the main window's language; the web page button.
 #include <QComboBox>
 #include <QLabel>

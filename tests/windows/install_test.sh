@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a temporary prefix and checks the result the way desktop tools
 # read it: the launcher with desktop-file-validate, the metainfo with appstreamcli.
 # Usage: install_test.sh BUILD_DIR APP_ID BINDIR DATADIR

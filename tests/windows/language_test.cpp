@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the interface between "de" and "en" with the Qt Linguist catalogues.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF manual of the interface language: found installed or in the build tree, opened by F1.
 #include <QAction>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suite's QApplication lives from before the first test until after the last one and is
 // destroyed before the program's static objects: Qt's tray code registers clean-up routines
 // that must run while its own statics still exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm's notification over a real session bus: a private dbus-daemon and a notification
 // server of the test's own on it. The notification must arrive with its Stop action, and the
 // server's ActionInvoked must stop the ringing and withdraw the notification.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes the program holds on the heap right now, from glibc's allocator, to see whether a
 // long run grows.

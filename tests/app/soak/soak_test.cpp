@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forty-eight simulated hours of the main window with every timing aid at once, in the fake
 // clock's virtual time: hourly and quarter chimes, the beeper every two seconds with two
 // beeps, a countdown of one second left ringing and stopped now and then, the daily alarm,
