@@ -14,10 +14,12 @@ function(vantilo_add_test name)
     if(T_LABELS)
         set(labels ${T_LABELS})
     endif()
+    # The environment goes on the command line through env: a list given to the discovered
+    # tests' ENVIRONMENT property keeps only its first entry.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "env;QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=Europe/Berlin;ASAN_OPTIONS=detect_leaks=1")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES
-            LABELS "${labels}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;TZ=Europe/Berlin;ASAN_OPTIONS=detect_leaks=1")
+        PROPERTIES LABELS "${labels}")
 endfunction()
