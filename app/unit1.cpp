@@ -141,7 +141,6 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     // F1: the PDF manual of the interface language.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { ShowManual(); });
-    FormCreate(this);
     startCounting();
     armTimer();
 }
@@ -150,7 +149,6 @@ TForm1::~TForm1() {
     // The focus leaving the children as they are destroyed must not reach the handlers.
     RemoveEventHooks(this);
     disconnect(qApp, nullptr, this, nullptr);
-    FormDestroy(this);
 }
 
 void TForm1::setWindows(FloatingClockLink* form2, QDialog* form3) {
@@ -230,7 +228,6 @@ void TForm1::connectHandlers() {
     connect(u.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(ui->Edit1); });
     OnClick(u.Edit1, [this] { Edit1Click(ui->Edit1); });
     OnEvent(u.Edit1, QEvent::FocusOut, [this] { Edit1Exit(ui->Edit1); });
-    OnEvent(u.Edit1, QEvent::Leave, [this] { Edit1MouseLeave(ui->Edit1); });
     OnClick(u.Label7, [this] { Label7Click(ui->Label7); });
     OnClick(u.Label8, [this] { Label8Click(ui->Label8); });
     OnClick(u.Label9, [this] { Label9Click(ui->Label9); });
@@ -243,11 +240,6 @@ void TForm1::connectHandlers() {
     OnClick(u.Label16, [this] { Label16Click(ui->Label16); });
     connectFormulaKeys();
 }
-
-void TForm1::FormCreate(QObject*) {}
-
-// Linux keeps no private font resources to remove at exit.
-void TForm1::FormDestroy(QObject*) {}
 
 QString TForm1::GetLocaleInformation(std::int32_t Flag) {
     constexpr std::int32_t LOCALE_SENGLANGUAGE = 0x1001;

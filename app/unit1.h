@@ -38,9 +38,7 @@ class TForm1;
 }
 
 // Program-wide text constants.
-inline constexpr char RegKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-inline constexpr char Schriftart[] = "CsdsdfOMIC_ANDY.TTF";  // a font file name
-inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";     // a font face name
+inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";  // a font face name
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
 // The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
@@ -95,9 +93,7 @@ public:
     const std::int32_t& Stoppuhr_Stopp;
 
     // Window (unit1.cpp).
-    void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
-    void FormDestroy(QObject* Sender);
     QString GetLocaleInformation(std::int32_t Flag);
 
     // The tick and the chimes (unit1_tick.cpp), tones (make_sound.cpp).
@@ -114,8 +110,6 @@ public:
     void CheckBox5Click(QObject* Sender);
     void Button4Click(QObject* Sender);
     void Button5Click(QObject* Sender);
-    void Alarm();
-    void Alarm2();
     // What the timing aids sound through, and how a ringing of a kind shows: the stop
     // button, the notification and the tray.
     ToneOutput Tones();
@@ -137,7 +131,6 @@ public:
     void Edit1Change(QObject* Sender);
     void Edit1Click(QObject* Sender);
     void Edit1Exit(QObject* Sender);
-    void Edit1MouseLeave(QObject* Sender);
     void Label7Click(QObject* Sender);
     void Label8Click(QObject* Sender);
     void Label9Click(QObject* Sender);
@@ -163,11 +156,6 @@ public:
     void TrayIcon1DblClick(QObject* Sender);
     void TrackBar1Change(QObject* Sender);
     void ComboBox1Select(QObject* Sender);
-    void ComboBox1Change(QObject* Sender);
-    void ComboBox1Click(QObject* Sender);
-    void ComboBox1CloseUp(QObject* Sender);
-    void ComboBox1Enter(QObject* Sender);
-    void ComboBox1Exit(QObject* Sender);
     void CheckBox6Change(QObject* Sender);
 
 signals:

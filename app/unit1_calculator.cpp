@@ -141,8 +141,6 @@ void TForm1::reuseFormula(int row) {
     ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::Edit1MouseLeave(QObject*) {}
-
 void TForm1::Label7Click(QObject*) {
     WrapIn(ui->Edit1, "Frac(");
 }

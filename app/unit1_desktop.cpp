@@ -133,12 +133,6 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::ComboBox1Change(QObject*) {}
-void TForm1::ComboBox1Click(QObject*) {}
-void TForm1::ComboBox1CloseUp(QObject*) {}
-void TForm1::ComboBox1Enter(QObject*) {}
-void TForm1::ComboBox1Exit(QObject*) {}
-
 void TForm1::CheckBox6Change(QObject*) {
     const bool checked = ui->CheckBox6->isChecked();
     const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);

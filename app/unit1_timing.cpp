@@ -92,14 +92,6 @@ void TForm1::Button5Click(QObject*) {
     alerts_->stopped(RingKind::Countdown);
 }
 
-void TForm1::Alarm() {
-    Aids->alarm.ring();
-}
-
-void TForm1::Alarm2() {
-    Aids->countdown.ring();
-}
-
 QString AlarmTimeText(const Ui::TForm1& ui) {
     return SecondsToTime(ui.SpinEdit3->value() * 3600 + ui.SpinEdit4->value() * 60 +
                          ui.SpinEdit5->value());

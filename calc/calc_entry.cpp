@@ -3,7 +3,7 @@
 #include "engine_internal.h"
 #include "evaluator.h"
 
-std::string TCalcul::Calc(std::int32_t Index) {
+std::string TCalcul::Calc(std::int32_t /*Index*/) {
     // A run started from inside a run (a host callback calling back) would release the
     // tree being walked; it fails the outer run instead.
     if (FRunning) {
@@ -15,7 +15,6 @@ std::string TCalcul::Calc(std::int32_t Index) {
         explicit RunningFlag(bool& f) : flag(f) { flag = true; }
         ~RunningFlag() { flag = false; }
     } running(FRunning);
-    FIndex = Index;
     FFParams.clear();
     FResultType = FFormula.find(FQuote) != std::string::npos ? 2 : 1;
     const std::uint8_t quoteType = FResultType;

@@ -14,7 +14,6 @@ TCalcul::~TCalcul() {
 void TCalcul::Sub(TCalcul& Master) {
     FOwnVaria.Clear();
     FVaria = Master.FVaria;
-    FSub = true;
 }
 
 void TCalcul::SetVariables(const std::string& Value) {

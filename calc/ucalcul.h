@@ -116,7 +116,8 @@ public:
     std::int32_t MaxVek() const { return FMaxVek; }
     const TCalc_vek& FVek() const { return FVekData; }
 
-    // Evaluates Formula; the result text, or "" with CalcError set.
+    // Evaluates Formula; the result text, or "" with CalcError set. The index is accepted for
+    // callers that pass one and changes nothing.
     std::string Calc(std::int32_t Index);
 
     // Lexer.
@@ -179,8 +180,6 @@ private:
     vantilo::CalcErrorId FErrId = vantilo::CalcErrorId::InvalidFormule;
     TGetVariableEvent FOnGetVariable;
     char FQuote = '"';
-    bool FSub = false;
-    std::int32_t FIndex = 0;
     TClockSource FClock;
     const vantilo::BuiltinTable* FBuiltins = nullptr;
 

@@ -6,11 +6,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-QRect QtScreenReader::workArea() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 QColor QtScreenReader::colorAt(int x, int y) const {
     // Platforms without a desktop to read hand back unset pixels: treat them as refusing.
     const QString platform = QGuiApplication::platformName();

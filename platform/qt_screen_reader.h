@@ -5,6 +5,5 @@
 // The screen through Qt: the screen's available geometry and a one-pixel screen grab.
 class QtScreenReader final : public ScreenReader {
 public:
-    QRect workArea() const override;
     QColor colorAt(int x, int y) const override;
 };

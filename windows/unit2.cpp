@@ -100,17 +100,14 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate(QObject*) {
     Transparency = QColor(240, 240, 240);  // 15790320
-    SetTranslucent(this, Transparency, 0);
+    SetTranslucent(this, Transparency);
 }
 
-void TForm2::FormShow(QObject*) {}
-void TForm2::FormDeactivate(QObject*) {}
-void TForm2::FormMouseMove(QObject*) {}
 void TForm2::FormMouseLeave(QObject*) {
     hideControlsOnceLeft();
 }
 
-void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color, std::uint8_t) {
+void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
     if (TheHwnd != this) return;
     ui->Label1->setHiddenColor(Color);
     keyed_ = true;
@@ -291,9 +288,6 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
             widget->rect().contains(mouse->position().toPoint())) {
             SpinEdit1Click(ui->SpinEdit1);
         }
-    } else if (event->type() == QEvent::FocusOut &&
-               (watched == ui->SpinEdit1 || watched == spinText)) {
-        SpinEdit1Exit(ui->SpinEdit1);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -317,7 +311,6 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow(this);
     // Now, so the window is never mapped without its shape.
     updateShape();
 }
@@ -342,7 +335,6 @@ void TForm2::Button2MouseMove(QObject*) {
 void TForm2::SpinEdit1MouseMove(QObject*) {
     setControlsVisible(true);
 }
-void TForm2::SpinEdit1Exit(QObject*) {}
 
 void TForm2::setFrame(bool framed) {
     // A change of frame makes a new native window: hidden, and placed anew by the desktop.

@@ -41,9 +41,6 @@ public:
     static constexpr QSize DesignedSize{272, 75};
 
     void FormCreate(QObject* Sender);
-    void FormShow(QObject* Sender);
-    void FormDeactivate(QObject* Sender);
-    void FormMouseMove(QObject* Sender);
     void FormMouseLeave(QObject* Sender);
     // Show the frame, hide it (and the controls); the text stays in its place on the screen.
     void Button1Click(QObject* Sender);
@@ -51,7 +48,6 @@ public:
     // The colour check: the text gets a colour that reads well on what lies behind the window.
     void Button3Click(QObject* Sender);
     void SpinEdit1Click(QObject* Sender);
-    void SpinEdit1Exit(QObject* Sender);
     void Label1MouseMove(QObject* Sender);
     void Label1MouseLeave(QObject* Sender);
     void Button1MouseMove(QObject* Sender);
@@ -59,8 +55,7 @@ public:
     void SpinEdit1MouseMove(QObject* Sender);
 
     // Makes Color the transparent colour of TheHwnd and gives the window its transparency.
-    // nTrans (an alpha value) has no effect.
-    void SetTranslucent(QWidget* TheHwnd, const QColor& Color, std::uint8_t nTrans);
+    void SetTranslucent(QWidget* TheHwnd, const QColor& Color);
     // The colour of the desktop pixel at (X, Y); black where the screen cannot be read.
     QColor GetColorAt(int X, int Y);
 

@@ -139,9 +139,8 @@ TEST_F(DesktopFaultTest, MissingCatalogueLeavesTheTextsAsTheyAre) {
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, ScreenThatGivesNoColourAndNoAreaLeavesTheFloatingClockReadable) {
+TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) {
     screen.color = QColor();  // invalid: nothing could be read
-    screen.area = QRect();
     screen.reads.clear();
     form2->show();
     for (int i = 0; i < 30; ++i) nextTick();

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -28,6 +29,7 @@
 #include "clock_face.h"
 #include "fitted_size.h"
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 
 namespace {
 
@@ -155,9 +157,11 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     form1->Label16Click(ui().Label16);
 
     // A shown stop button lies above what it covers: a click at its centre reaches it.
+    using Ring = std::function<void()>;
     for (const auto& [ring, button] :
-         {std::pair{&TForm1::Alarm, ui().Button4}, std::pair{&TForm1::Alarm2, ui().Button5}}) {
-        (form1.get()->*ring)();  // its aid is switched off: shows the button, rings nothing
+         {std::pair{Ring([&] { form1->Aids->alarm.ring(); }), ui().Button4},
+          std::pair{Ring([&] { form1->Aids->countdown.ring(); }), ui().Button5}}) {
+        ring();  // its aid is switched off: shows the button, rings nothing
         settle();
         expectFitAndNoOverlap(
             rows, [&](const QWidget* a, const QWidget* b) { return a == button || b == button; });

@@ -17,17 +17,15 @@
 #include "system_tray.h"
 #include "web_browser.h"
 
-// A screen of a fixed work area whose every pixel has one colour, or the colour colorOf gives
+// A screen whose every pixel has one colour, or the colour colorOf gives
 // where set; records where it was read.
 class FakeScreen final : public ScreenReader {
 public:
-    QRect workArea() const override { return area; }
     QColor colorAt(int x, int y) const override {
         reads.append(QPoint(x, y));
         return colorOf ? colorOf(QPoint(x, y)) : color;
     }
 
-    QRect area{0, 0, 1920, 1040};
     QColor color{Qt::black};
     std::function<QColor(QPoint)> colorOf;
     mutable QList<QPoint> reads;
