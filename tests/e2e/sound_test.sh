@@ -36,21 +36,30 @@ while time.time() < end:
             sizes[f] = size
             print(f"{now:.3f} {os.path.basename(f)} {size}", flush=True)
     time.sleep(0.01)
+print(f"{time.time():.3f} END 0", flush=True)
 PY
     E2E_PIDS+=($!)
 }
 
 # The tones the watcher saw: per file its first sight, its last growth and its final size.
+# A tone still growing when the watcher stopped is left out: its size says nothing yet.
 TONES_PY='
 import collections, sys
 first, last, size = {}, {}, collections.OrderedDict()
+watch_end = None
 for line in open(sys.argv[1]):
     t, f, n = line.split()
+    if f == "END":
+        watch_end = float(t)
+        continue
     first.setdefault(f, float(t))
     last[f] = float(t)
     size[f] = int(n)
 tones = [(first[f], last[f], size[f], f) for f in size]
 tones.sort()
+if tones and watch_end is not None and watch_end - tones[-1][1] < 0.3:
+    print(f"left out {tones[-1][3]}: still sounding when the watch ended")
+    tones.pop()
 '
 
 # 1. The hourly chime.
