@@ -119,8 +119,8 @@ int project1(int argc, char** argv) {
                       autostart, browser, tray,   notifier, compositor};
 
     const ProgramWindows windows = CreateWindows(services);
-    TForm1& Form1 = *windows.form1;
-    QObject::connect(&Form1, &TForm1::closed, &app, &QApplication::quit);
+    MainWindow& Form1 = *windows.form1;
+    QObject::connect(&Form1, &MainWindow::closed, &app, &QApplication::quit);
     QObject::connect(&quitSignals, &QuitSignals::received, &Form1, [&Form1] {
         // What the tray's Quit does; should the window refuse, the program ends anyway.
         if (!Form1.close()) QApplication::quit();

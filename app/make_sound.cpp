@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A tone: queued for the sound queue, which builds its WAV image as it starts.
-#include "unit1.h"
+#include "main_window.h"
 
-void TForm1::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
+void MainWindow::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
     queueTone({ToneKind::Chime, Frequency, Duration, [Volume] { return Volume; }, {}});
 }
 
-void TForm1::queueTone(ToneRequest tone) {
+void MainWindow::queueTone(ToneRequest tone) {
     if (!FrequencyPlayable(tone.frequency)) {
         services.messages.showMessage(this,
                                       QString::fromStdString(FrequencyTooHighText(tone.frequency)));

@@ -4,16 +4,16 @@
 // and the tests create them through CreateWindows.
 #include <memory>
 
+#include "floating_clock.h"
+#include "info_dialog.h"
+#include "main_window.h"
 #include "services.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
 
 struct ProgramWindows {
     // Declared in the order of creation, so the companions go before the main window.
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<MainWindow> form1;
+    std::unique_ptr<FloatingClock> form2;
+    std::unique_ptr<InfoDialog> form3;
 };
 
 // The main window, then the floating clock and the info window that see it through its link,

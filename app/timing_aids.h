@@ -10,11 +10,11 @@
 #include "label_cell.h"
 #include "stopwatch_model.h"
 
-class TForm1;
+class MainWindow;
 
 struct TimingAids {
-    // Wires the models to the form's controls, its tones and its alerts (unit1_timing.cpp).
-    explicit TimingAids(TForm1& form);
+    // Wires the models to the form's controls, its tones and its alerts (main_window_timing.cpp).
+    explicit TimingAids(MainWindow& form);
     TimingAids(const TimingAids&) = delete;
     TimingAids& operator=(const TimingAids&) = delete;
 

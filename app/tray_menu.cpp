@@ -5,10 +5,10 @@
 #include <QTime>
 
 #include "label_numbers.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "main_window.h"
+#include "ui_main_window.h"
 
-TrayMenu::TrayMenu(TForm1& form) : QMenu(&form), form_(form) {
+TrayMenu::TrayMenu(MainWindow& form) : QMenu(&form), form_(form) {
     setObjectName(QStringLiteral("TrayMenu"));
     showHide = addAction(QString(), this, [this] {
         if (form_.isVisible()) {

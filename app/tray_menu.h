@@ -7,13 +7,13 @@
 
 class QAction;
 class QTime;
-class TForm1;
+class MainWindow;
 
 class TrayMenu final : public QMenu {
     Q_OBJECT
 
 public:
-    explicit TrayMenu(TForm1& form);
+    explicit TrayMenu(MainWindow& form);
 
     // Brings the entries' texts and visibility up to date.
     void refresh();
@@ -28,5 +28,5 @@ public:
     QAction* quit = nullptr;
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };

@@ -16,11 +16,11 @@
 #include <charconv>
 #include <cstdio>
 
+#include "floating_clock.h"
+#include "main_window.h"
 #include "screen_place.h"
 #include "settings_file.h"
-#include "ui_unit1.h"
-#include "unit1.h"
-#include "unit2.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -40,26 +40,30 @@ constexpr std::size_t ListedProblems = 20;
 // The remembered controls of the main window, each with its key in [main].
 struct CheckBoxKey {
     const char* key;
-    QCheckBox* Ui::TForm1::*box;
+    QCheckBox* Ui::MainWindow::*box;
 };
 struct SpinBoxKey {
     const char* key;
-    QSpinBox* Ui::TForm1::*box;
+    QSpinBox* Ui::MainWindow::*box;
 };
 
 // CheckBox5 (the countdown's switch) is not among them: a countdown starts stopped.
 const CheckBoxKey MainCheckBoxes[] = {
-    {"hourlyChime", &Ui::TForm1::CheckBox1},
-    {"quarterChime", &Ui::TForm1::CheckBox2},
-    {"beeper", &Ui::TForm1::CheckBox3},
-    {"alarm", &Ui::TForm1::CheckBox4},
+    {"hourlyChime", &Ui::MainWindow::CheckBox1},
+    {"quarterChime", &Ui::MainWindow::CheckBox2},
+    {"beeper", &Ui::MainWindow::CheckBox3},
+    {"alarm", &Ui::MainWindow::CheckBox4},
 };
 const SpinBoxKey MainSpinBoxes[] = {
-    {"beeperInterval", &Ui::TForm1::SpinEdit1},   {"beeperCount", &Ui::TForm1::SpinEdit2},
-    {"alarmHour", &Ui::TForm1::SpinEdit3},        {"alarmMinute", &Ui::TForm1::SpinEdit4},
-    {"alarmSecond", &Ui::TForm1::SpinEdit5},      {"countdownHours", &Ui::TForm1::SpinEdit6},
-    {"countdownMinutes", &Ui::TForm1::SpinEdit7}, {"countdownSeconds", &Ui::TForm1::SpinEdit8},
-    {"volume", &Ui::TForm1::SpinEdit9},
+    {"beeperInterval", &Ui::MainWindow::SpinEdit1},
+    {"beeperCount", &Ui::MainWindow::SpinEdit2},
+    {"alarmHour", &Ui::MainWindow::SpinEdit3},
+    {"alarmMinute", &Ui::MainWindow::SpinEdit4},
+    {"alarmSecond", &Ui::MainWindow::SpinEdit5},
+    {"countdownHours", &Ui::MainWindow::SpinEdit6},
+    {"countdownMinutes", &Ui::MainWindow::SpinEdit7},
+    {"countdownSeconds", &Ui::MainWindow::SpinEdit8},
+    {"volume", &Ui::MainWindow::SpinEdit9},
 };
 const char* const OtherMainKeys[] = {"clockSize", "language", "windowX", "windowY"};
 const char* const FloatingKeys[] = {"period", "width",           "height", "x",    "y",
@@ -126,7 +130,8 @@ QString UserSettings::DefaultPath() {
            QStringLiteral("/vantilo/vantilo.conf");
 }
 
-UserSettings::UserSettings(const QString& path, TForm1& form1, TForm2& form2, FileCalls& files)
+UserSettings::UserSettings(const QString& path, MainWindow& form1, FloatingClock& form2,
+                           FileCalls& files)
     : path_(path), form1_(form1), form2_(form2), files_(files) {
     saveTimer_ = new QTimer(this);
     saveTimer_->setSingleShot(true);
@@ -459,11 +464,11 @@ void UserSettings::watch() {
     connect(u.TrackBar1, &QSlider::valueChanged, this, &UserSettings::changed);
     // Connected after the window's own handler, which has taken the choice by now.
     connect(u.ComboBox1, &QComboBox::activated, this, &UserSettings::changed);
-    connect(&form1_, &TForm1::formulaHistoryChanged, this, &UserSettings::changed);
+    connect(&form1_, &MainWindow::formulaHistoryChanged, this, &UserSettings::changed);
 
     connect(form2_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);
-    connect(&form2_, &TForm2::frameChosen, this, &UserSettings::changed);
-    connect(&form2_, &TForm2::colourModeChosen, this, [this](bool automatic) {
+    connect(&form2_, &FloatingClock::frameChosen, this, &UserSettings::changed);
+    connect(&form2_, &FloatingClock::colourModeChosen, this, [this](bool automatic) {
         automaticColour_ = automatic;
         if (!automatic) fixedColour_ = form2_.fontColor();
         changed();
@@ -472,7 +477,7 @@ void UserSettings::watch() {
     form2_.installEventFilter(this);
     // Closing the main window ends the program: the windows' going away is no choice of the
     // user's to remember.
-    connect(&form1_, &TForm1::closed, this, [this] {
+    connect(&form1_, &MainWindow::closed, this, [this] {
         ended_ = true;
         watching_ = false;
         form1_.removeEventFilter(this);

@@ -26,8 +26,8 @@ class QAbstractSlider;
 class QCheckBox;
 class QSpinBox;
 class QTimer;
-class TForm1;
-class TForm2;
+class MainWindow;
+class FloatingClock;
 namespace settings_file {
 struct Parsed;
 struct Section;
@@ -48,7 +48,7 @@ public:
     static constexpr std::size_t LargestFile = 8u << 20;
 
     // The file is read and written through files (tests hand in calls that fail).
-    UserSettings(const QString& path, TForm1& form1, TForm2& form2,
+    UserSettings(const QString& path, MainWindow& form1, FloatingClock& form2,
                  FileCalls& files = SystemFileCalls());
     ~UserSettings() override;
 
@@ -94,8 +94,8 @@ private:
     void save();
 
     QString path_;
-    TForm1& form1_;
-    TForm2& form2_;
+    MainWindow& form1_;
+    FloatingClock& form2_;
     FileCalls& files_;
 
     // What the file held, by "group/name", and what was wrong with it.

@@ -12,7 +12,7 @@
 
 #include "fake_services.h"
 #include "program_windows.h"
-#include "ui_unit1.h"
+#include "ui_main_window.h"
 #include "wave_image.h"
 
 namespace {
@@ -28,7 +28,7 @@ void BM_ToneImage1000ms(benchmark::State& state) {
 // The three windows on fake services, as the program builds them.
 struct Desktop : FakeServices {
     ProgramWindows windows = CreateWindows(services);
-    TForm1* const form1 = windows.form1.get();
+    MainWindow* const form1 = windows.form1.get();
 
     Desktop() {
         form1->setAutoTick(false);

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de">
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Vantilo V2.0</source>
         <translation>Vantilo V2.0</translation>
@@ -237,7 +237,7 @@
     </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>FloatingClock</name>
     <message>
         <source>Uhrzeit</source>
         <translation>Uhrzeit</translation>
@@ -272,7 +272,7 @@
     </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>InfoDialog</name>
     <message>
         <source>Info</source>
         <translation>Info</translation>

@@ -99,13 +99,13 @@ TEST_F(CalculatorPanelTest, FunctionLinksWrapTheWholeField) {
     form1->Label10Click(ui().Label10);
     EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
 
-    using Handler = void (TForm1::*)(QObject*);
+    using Handler = void (MainWindow::*)(QObject*);
     const std::pair<Handler, const char*> links[] = {
-        {&TForm1::Label14Click, "SumVal(1)"}, {&TForm1::Label15Click, "AvgVal(1)"},
-        {&TForm1::Label13Click, "MaxVal(1)"}, {&TForm1::Label12Click, "MinVal(1)"},
-        {&TForm1::Label7Click, "Frac(1)"},    {&TForm1::Label9Click, "Exp(1)"},
-        {&TForm1::Label8Click, "Sqrt(1)"},    {&TForm1::Label10Click, "Cos(1)"},
-        {&TForm1::Label11Click, "Ctg(1)"},
+        {&MainWindow::Label14Click, "SumVal(1)"}, {&MainWindow::Label15Click, "AvgVal(1)"},
+        {&MainWindow::Label13Click, "MaxVal(1)"}, {&MainWindow::Label12Click, "MinVal(1)"},
+        {&MainWindow::Label7Click, "Frac(1)"},    {&MainWindow::Label9Click, "Exp(1)"},
+        {&MainWindow::Label8Click, "Sqrt(1)"},    {&MainWindow::Label10Click, "Cos(1)"},
+        {&MainWindow::Label11Click, "Ctg(1)"},
     };
     for (const auto& [handler, text] : links) {
         ui().Edit1->setText("1");

@@ -159,9 +159,9 @@ TEST_F(DesktopFaultTest, RealScreenReaderUnderOffscreenGivesSomeColour) {
     EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
     Services withRealScreen = with(real);
     const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
-    TForm1& main = *onRealScreen.form1;
+    MainWindow& main = *onRealScreen.form1;
     main.setAutoTick(false);
-    TForm2& floatingClock = *onRealScreen.form2;
+    FloatingClock& floatingClock = *onRealScreen.form2;
     floatingClock.show();
     for (int i = 0; i < 12; ++i) {
         clock.advanceMs(1000);
@@ -181,7 +181,7 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
 
     XdgAutostartEntry entry;
     Services withRealEntry = with(entry);
-    TForm1 main(withRealEntry);
+    MainWindow main(withRealEntry);
     main.setAutoTick(false);
     EnterTypicalEntries(*main.ui);
     main.ui->CheckBox6->setChecked(true);

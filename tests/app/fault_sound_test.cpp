@@ -31,9 +31,9 @@ class SoundFaultTest : public MainWindowFixture {};
 TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     AlsaSoundPlayer missing("vantilo_no_such_device");
     Services withoutSound = with(missing);
-    TForm1 main(withoutSound);
+    MainWindow main(withoutSound);
     main.setAutoTick(false);
-    Ui::TForm1& u = *main.ui;
+    Ui::MainWindow& u = *main.ui;
     EnterTypicalEntries(u);
     u.SpinEdit2->setValue(2);  // two beeps of 500 ms per burst
     u.CheckBox3->setChecked(true);

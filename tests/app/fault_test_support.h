@@ -16,13 +16,13 @@
 
 #include "display_text.h"
 #include "fake_clock.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "main_window.h"
+#include "ui_main_window.h"
 
 namespace fault_test {
 
 // Every value a user can set on the main window, by object name.
-inline std::map<QString, QString> UserEntries(Ui::TForm1& u) {
+inline std::map<QString, QString> UserEntries(Ui::MainWindow& u) {
     std::map<QString, QString> entries;
     for (QSpinBox* s : {u.SpinEdit1, u.SpinEdit2, u.SpinEdit3, u.SpinEdit4, u.SpinEdit5,
                         u.SpinEdit6, u.SpinEdit7, u.SpinEdit8, u.SpinEdit9})
@@ -38,7 +38,7 @@ inline std::map<QString, QString> UserEntries(Ui::TForm1& u) {
 }
 
 // Settings and a formula a user might have entered before the fault; none of them rings.
-inline void EnterTypicalEntries(Ui::TForm1& u) {
+inline void EnterTypicalEntries(Ui::MainWindow& u) {
     u.SpinEdit1->setValue(600);
     u.SpinEdit2->setValue(3);
     u.SpinEdit3->setValue(6);
@@ -54,8 +54,8 @@ inline void EnterTypicalEntries(Ui::TForm1& u) {
 }
 
 // The window goes on: the next second shows on the clock and the calculator answers.
-inline void ExpectStillRunning(TForm1& form, FakeClock& clock) {
-    Ui::TForm1& u = *form.ui;
+inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
+    Ui::MainWindow& u = *form.ui;
     const auto entries = UserEntries(u);
     clock.advanceMs(1000);
     form.Timer1Timer(&form);

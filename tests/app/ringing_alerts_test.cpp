@@ -215,7 +215,7 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
     // Quitting works from the tray too, while the window is hidden there.
     menu().showHide->trigger();
     bool closed = false;
-    QObject::connect(form1.get(), &TForm1::closed, [&] { closed = true; });
+    QObject::connect(form1.get(), &MainWindow::closed, [&] { closed = true; });
     menu().quit->trigger();
     EXPECT_TRUE(closed);
 }

@@ -224,7 +224,7 @@ TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
 
 TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     bool closedSignal = false;
-    QObject::connect(form1.get(), &TForm1::closed, [&] { closedSignal = true; });
+    QObject::connect(form1.get(), &MainWindow::closed, [&] { closedSignal = true; });
     ui().Label3->setText("1");
     ui().Label6->setText("1");
     form1->show();
@@ -242,7 +242,7 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
 
 TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {
     clock.setTime(QTime(12, 59, 59, 500));
-    TForm1 form(services);  // counts seconds from its creation
+    MainWindow form(services);  // counts seconds from its creation
     form.setWindows(form2.get(), form3.get());
     form.Timer1->stop();
     clock.setTime(QTime(13, 0, 2));  // the first tick comes late

@@ -27,9 +27,9 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     testing::internal::CaptureStderr();  // the missing device is reported once
     AlsaSoundPlayer silent("vantilo_no_such_device");
     Services withPlayer = with(silent);
-    auto main = std::make_unique<TForm1>(withPlayer);
+    auto main = std::make_unique<MainWindow>(withPlayer);
     main->setAutoTick(false);
-    Ui::TForm1& u = *main->ui;
+    Ui::MainWindow& u = *main->ui;
     u.CheckBox1->setChecked(true);
     u.CheckBox2->setChecked(false);
     main->show();

@@ -41,7 +41,7 @@ protected:
             settings = std::make_unique<UserSettings>(path, *form1, *form2, files);
         }
         ~Run() { settings.reset(); }
-        Ui::TForm1& ui() { return *form1->ui; }
+        Ui::MainWindow& ui() { return *form1->ui; }
         void evaluate(const QString& formula) {
             ui().Edit1->setText(formula);
             ui().Button6->click();
@@ -58,8 +58,8 @@ protected:
             return lines;
         }
         ProgramWindows windows;
-        std::unique_ptr<TForm1>& form1 = windows.form1;
-        std::unique_ptr<TForm2>& form2 = windows.form2;
+        std::unique_ptr<MainWindow>& form1 = windows.form1;
+        std::unique_ptr<FloatingClock>& form2 = windows.form2;
         std::unique_ptr<UserSettings> settings;
     };
 
@@ -84,7 +84,7 @@ protected:
         run.settings->flush();
         return ::testing::internal::GetCapturedStderr();
     }
-    void chooseLanguage(Ui::TForm1& u, int index) {
+    void chooseLanguage(Ui::MainWindow& u, int index) {
         u.ComboBox1->setCurrentIndex(index);
         emit u.ComboBox1->activated(index);
     }
@@ -169,7 +169,7 @@ TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
             Run first(services, path());
             // As in the program: the end of the application comes first, and it closes the
             // other windows before the settings hear of the main window's closing.
-            QObject::connect(first.form1.get(), &TForm1::closed, qApp, &QApplication::quit);
+            QObject::connect(first.form1.get(), &MainWindow::closed, qApp, &QApplication::quit);
             first.settings->restore();
             first.settings->watch();
             first.form1->show();

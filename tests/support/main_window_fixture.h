@@ -12,8 +12,8 @@
 
 #include "fake_services.h"
 #include "program_windows.h"
-#include "ui_unit1.h"
-#include "ui_unit2.h"
+#include "ui_floating_clock.h"
+#include "ui_main_window.h"
 
 class QTimer;
 
@@ -45,9 +45,9 @@ protected:
     QTemporaryDir workDir;
 
     ProgramWindows windows;
-    std::unique_ptr<TForm1>& form1 = windows.form1;
-    std::unique_ptr<TForm2>& form2 = windows.form2;
-    std::unique_ptr<TForm3>& form3 = windows.form3;
+    std::unique_ptr<MainWindow>& form1 = windows.form1;
+    std::unique_ptr<FloatingClock>& form2 = windows.form2;
+    std::unique_ptr<InfoDialog>& form3 = windows.form3;
 
 private:
     QString previousDir_;
@@ -70,8 +70,8 @@ protected:
     // Finishes the tones whose time is over and lets the queue start the next ones.
     void finishTones();
 
-    Ui::TForm1& ui() { return *form1->ui; }
-    Ui::TForm2& floating() { return *form2->ui; }
+    Ui::MainWindow& ui() { return *form1->ui; }
+    Ui::FloatingClock& floating() { return *form2->ui; }
 
 private:
     std::unique_ptr<ModalDialogGuard> guard_;

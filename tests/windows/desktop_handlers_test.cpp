@@ -19,7 +19,7 @@
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
 #include "product_settings.h"
-#include "ui_unit3.h"
+#include "ui_info_dialog.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     // "-1": the next start checks the box, which writes the marker and registers again.
     ui().CheckBox6->setChecked(true);
     autostart.calls.clear();
-    auto next = std::make_unique<TForm1>(services);
+    auto next = std::make_unique<MainWindow>(services);
     next->setAutoTick(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
@@ -132,7 +132,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     // "0": the box stays unchecked and nothing is written or removed.
     ui().CheckBox6->setChecked(false);
     autostart.calls.clear();
-    next = std::make_unique<TForm1>(services);
+    next = std::make_unique<MainWindow>(services);
     next->setAutoTick(false);
     next->setWindows(form2.get(), form3.get());
     next->show();

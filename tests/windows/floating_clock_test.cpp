@@ -17,10 +17,10 @@
 
 namespace {
 
-bool controlsShown(Ui::TForm2& f) {
+bool controlsShown(Ui::FloatingClock& f) {
     return !f.Button1->isHidden() && !f.Button2->isHidden() && !f.SpinEdit1->isHidden();
 }
-bool controlsHidden(Ui::TForm2& f) {
+bool controlsHidden(Ui::FloatingClock& f) {
     return f.Button1->isHidden() && f.Button2->isHidden() && f.SpinEdit1->isHidden();
 }
 

@@ -6,7 +6,7 @@
 
 #include "main_window_fixture.h"
 #include "product_settings.h"
-#include "ui_unit3.h"
+#include "ui_info_dialog.h"
 
 using InfoWindowTest = MainWindowFixture;
 

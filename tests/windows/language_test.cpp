@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "main_window_fixture.h"
-#include "ui_unit3.h"
+#include "ui_info_dialog.h"
 
 namespace {
 
@@ -140,5 +140,5 @@ TEST(InterfaceLanguage, WithoutACatalogueTheTextsStay) {
         EXPECT_FALSE(real.switchTo(code)) << code;
         EXPECT_EQ(real.current(), "en");
     }
-    EXPECT_EQ(QCoreApplication::translate("TForm3", "Schließen"), "Close");
+    EXPECT_EQ(QCoreApplication::translate("InfoDialog", "Schließen"), "Close");
 }

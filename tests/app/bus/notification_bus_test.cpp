@@ -32,8 +32,8 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
 }
 
 // A main window on these services with the alarm set to 10:20:30 and switched on.
-std::unique_ptr<TForm1> AlarmWindow(Services& services) {
-    auto main = std::make_unique<TForm1>(services);
+std::unique_ptr<MainWindow> AlarmWindow(Services& services) {
+    auto main = std::make_unique<MainWindow>(services);
     main->setAutoTick(false);
     auto& u = *main->ui;
     u.SpinEdit3->setValue(10);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit3.h"
+#include "info_dialog.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -7,7 +7,7 @@
 
 #include "address_dialog.h"
 #include "product_settings.h"
-#include "ui_unit3.h"
+#include "ui_info_dialog.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ QString EnglishInfoText() {
     return InfoText(", Help in PDF or ");
 }
 
-TForm3::TForm3(Services& services_, MainWindowLink& form1, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), services(services_), Form1(form1) {
+InfoDialog::InfoDialog(Services& services_, MainWindowLink& form1, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::InfoDialog>()), services(services_), Form1(form1) {
     ui->setupUi(this);
     move(938, 137);  // the designer keeps only the size of a window
     setFixedSize(size());
@@ -36,31 +36,31 @@ TForm3::TForm3(Services& services_, MainWindowLink& form1, QWidget* parent)
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
 }
 
-TForm3::~TForm3() = default;
+InfoDialog::~InfoDialog() = default;
 
-void TForm3::showEvent(QShowEvent* event) {
+void InfoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow(this);
 }
 
-void TForm3::changeEvent(QEvent* event) {
+void InfoDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
     QDialog::changeEvent(event);
 }
 
-void TForm3::FormShow(QObject*) {
+void InfoDialog::FormShow(QObject*) {
     // Chosen afresh at every showing from the main window's language.
     ui->Label1->setText(Form1.germanChosen() ? GermanInfoText() : EnglishInfoText());
 }
 
-void TForm3::Button1Click(QObject*) {
+void InfoDialog::Button1Click(QObject*) {
     close();
 }
 
-void TForm3::Button2Click(QObject*) {
+void InfoDialog::Button2Click(QObject*) {
     // The window stays open either way; where no browser could be asked, or the desktop's
     // opener found none, the address is shown for copying instead.
-    const QPointer<TForm3> window(this);
+    const QPointer<InfoDialog> window(this);
     const auto showAddress = [window] {
         if (!window) return;
         ShowAddress(window, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"),

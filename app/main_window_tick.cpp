@@ -19,11 +19,11 @@
 
 #include "clock_face.h"
 #include "display_text.h"
+#include "main_window.h"
 #include "tick_log.h"
 #include "timing_aids.h"
 #include "tray_menu.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::int64_t secondOf(std::int64_t msecsSinceEpoch) {
 
 }  // namespace
 
-void TForm1::startCounting() {
+void MainWindow::startCounting() {
     // Seconds count from the window's creation, so a slow start does not skip a chime.
     const std::int64_t wallMs = services.clock.msecsSinceEpoch();
     handledUpTo_ = secondOf(wallMs) - 1;
@@ -52,7 +52,7 @@ void TForm1::startCounting() {
     lastTickElapsedMs_ = countedUpToMs_ = services.clock.elapsedMs();
 }
 
-void TForm1::armTimer() {
+void MainWindow::armTimer() {
     if (!autoTick_) return;
     // Just after the next second boundary; a few ms late so the reading is safely past it.
     constexpr int margin = 5;
@@ -61,12 +61,12 @@ void TForm1::armTimer() {
     Timer1->start(1000 - msec + margin);
 }
 
-void TForm1::Timer1Timer(QObject*) {
+void MainWindow::Timer1Timer(QObject*) {
     handleSeconds(services.clock.msecsSinceEpoch(), services.clock.elapsedMs());
     armTimer();
 }
 
-void TForm1::handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs) {
+void MainWindow::handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs) {
     const std::int64_t now = secondOf(wallMs);
     if (!handledUpTo_) {
         // The first tick after the tick was taken over by hand stands for its own second.
@@ -126,8 +126,8 @@ void TForm1::handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs) {
     }
 }
 
-void TForm1::runTick(std::int64_t second, std::int64_t counterSteps,
-                     std::optional<std::int64_t> gapStart) {
+void MainWindow::runTick(std::int64_t second, std::int64_t counterSteps,
+                         std::optional<std::int64_t> gapStart) {
     LogTick(second, [this] { return services.clock.msecsSinceEpoch(); });
     // The one conversion to local time of this tick.
     tickReading_ = QDateTime::fromSecsSinceEpoch(second);
@@ -158,7 +158,7 @@ void TForm1::runTick(std::int64_t second, std::int64_t counterSteps,
     TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
 }
 
-void TForm1::showOnly(std::int64_t second, std::int64_t counterSteps) {
+void MainWindow::showOnly(std::int64_t second, std::int64_t counterSteps) {
     tickReading_ = QDateTime::fromSecsSinceEpoch(second);
     showReading();
     if (Form2) Form2->showTime(ui->Label1->text());
@@ -166,7 +166,7 @@ void TForm1::showOnly(std::int64_t second, std::int64_t counterSteps) {
     TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
 }
 
-void TForm1::stepCounters(std::int64_t steps, std::int64_t second) {
+void MainWindow::stepCounters(std::int64_t steps, std::int64_t second) {
     if (steps <= 0) return;
     // Many seconds at once (a long gap) are counted in one go: an expiry among them rings
     // once, late, and the beeper sounds one burst at most.
@@ -182,7 +182,7 @@ void TForm1::stepCounters(std::int64_t steps, std::int64_t second) {
     }
 }
 
-void TForm1::showReading() {
+void MainWindow::showReading() {
     const QDateTime reading = tickReading_;
     ui->Label1->showText(ClockText(reading));
     const QTime time = reading.time();
@@ -191,11 +191,11 @@ void TForm1::showReading() {
     Sekunde = time.second();
 }
 
-void TForm1::Uhrzeit_anzeigen() {
+void MainWindow::Uhrzeit_anzeigen() {
     showReading();
     Aids->chimes.strike(Stunde, Minute, Sekunde);
 }
 
-void TForm1::Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount) {
+void MainWindow::Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount) {
     Aids->chimes.play(HourCount, QuarterCount);
 }

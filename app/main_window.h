@@ -2,9 +2,9 @@
 #pragma once
 // The main window: the clock display, the chimes, the timing aids, the calculator panel and
 // the links to the desktop. The handlers are split over files named for what they hold:
-// unit1.cpp (creation, showing), unit1_tick.cpp (the tick and the chimes), make_sound.cpp,
-// unit1_timing.cpp (beeper, alarm, countdown), unit1_stopwatch.cpp, unit1_calculator.cpp,
-// unit1_desktop.cpp.
+// main_window.cpp (creation, showing), main_window_tick.cpp (the tick and the chimes),
+// make_sound.cpp, main_window_timing.cpp (beeper, alarm, countdown), main_window_stopwatch.cpp,
+// main_window_calculator.cpp, main_window_desktop.cpp.
 #include <QDateTime>
 #include <QIcon>
 #include <QMargins>
@@ -34,7 +34,7 @@ class TCalcul;
 class TrayMenu;
 struct TimingAids;
 namespace Ui {
-class TForm1;
+class MainWindow;
 }
 
 // Program-wide text constants.
@@ -43,15 +43,15 @@ inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
 // The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
 // SpinEdit6 to SpinEdit8, in the display form of SecondsToTime.
-QString AlarmTimeText(const Ui::TForm1& ui);
-QString CountdownTimeText(const Ui::TForm1& ui);
+QString AlarmTimeText(const Ui::MainWindow& ui);
+QString CountdownTimeText(const Ui::MainWindow& ui);
 
-class TForm1 : public QWidget, public MainWindowLink {
+class MainWindow : public QWidget, public MainWindowLink {
     Q_OBJECT
 
 public:
-    explicit TForm1(Services& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The other two windows, created after this one; both must be set before the first show.
     // The floating clock is reached through its link, the info window only shown modally.
@@ -60,7 +60,7 @@ public:
     // Tests drive the tick by hand: with false, Timer1 is stopped and no longer re-armed.
     void setAutoTick(bool on);
 
-    const std::unique_ptr<Ui::TForm1> ui;
+    const std::unique_ptr<Ui::MainWindow> ui;
     Services& services;
     // The chimes, the beeper, the alarm, the countdown and the stopwatch (timing_aids.h).
     const std::unique_ptr<TimingAids> Aids;
@@ -69,7 +69,7 @@ public:
     QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
-    // The interface language ComboBox1Select switches (unit1_desktop.cpp).
+    // The interface language ComboBox1Select switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
     // The language the user picked in ComboBox1; it stands over the system's at every
@@ -92,11 +92,11 @@ public:
     const std::int32_t& Stoppuhr_Pause;
     const std::int32_t& Stoppuhr_Stopp;
 
-    // Window (unit1.cpp).
+    // Window (main_window.cpp).
     void FormShow(QObject* Sender);
     QString GetLocaleInformation(std::int32_t Flag);
 
-    // The tick and the chimes (unit1_tick.cpp), tones (make_sound.cpp).
+    // The tick and the chimes (main_window_tick.cpp), tones (make_sound.cpp).
     void Timer1Timer(QObject* Sender);
     void Uhrzeit_anzeigen();
     void Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount);
@@ -105,7 +105,7 @@ public:
     // The tones waiting and playing (sound_queue.h).
     SoundQueue& Sounds() { return *sounds_; }
 
-    // Beeper, alarm and countdown (unit1_timing.cpp).
+    // Beeper, alarm and countdown (main_window_timing.cpp).
     void CheckBox3Click(QObject* Sender);
     void CheckBox5Click(QObject* Sender);
     void Button4Click(QObject* Sender);
@@ -122,12 +122,12 @@ public:
     // Opens the PDF manual of the interface language (F1, the tray's help entry).
     void ShowManual();
 
-    // Stopwatch (unit1_stopwatch.cpp).
+    // Stopwatch (main_window_stopwatch.cpp).
     void Button7Click(QObject* Sender);
     void Button8Click(QObject* Sender);
     void Button9Click(QObject* Sender);
 
-    // Calculator panel (unit1_calculator.cpp).
+    // Calculator panel (main_window_calculator.cpp).
     void Edit1Change(QObject* Sender);
     void Edit1Click(QObject* Sender);
     void Edit1Exit(QObject* Sender);
@@ -148,7 +148,7 @@ public:
     // A remembered history (newest first) in place of the present one.
     void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
-    // Desktop integration (unit1_desktop.cpp).
+    // Desktop integration (main_window_desktop.cpp).
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);
@@ -167,11 +167,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;  // retranslates (unit1_desktop.cpp)
+    void changeEvent(QEvent* event) override;  // retranslates (main_window_desktop.cpp)
 
 private:
     void connectHandlers();
-    void connectFormulaKeys();          // unit1_calculator.cpp
+    void connectFormulaKeys();          // main_window_calculator.cpp
     void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
     void reuseFormula(int row);
     void addToHistory(const FormulaHistoryEntry& entry);

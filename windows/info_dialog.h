@@ -9,17 +9,17 @@
 #include "services.h"
 
 namespace Ui {
-class TForm3;
+class InfoDialog;
 }
 
-class TForm3 : public QDialog {
+class InfoDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TForm3(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
-    ~TForm3() override;
+    InfoDialog(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
+    ~InfoDialog() override;
 
-    const std::unique_ptr<Ui::TForm3> ui;
+    const std::unique_ptr<Ui::InfoDialog> ui;
     Services& services;
     MainWindowLink& Form1;
 

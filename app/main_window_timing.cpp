@@ -9,9 +9,9 @@
 #include <QTime>
 
 #include "display_text.h"
+#include "main_window.h"
 #include "timing_aids.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void BringForward(QPushButton* stopButton) {
 
 }  // namespace
 
-TimingAids::TimingAids(TForm1& form)
+TimingAids::TimingAids(MainWindow& form)
     : beeperLeft(form.ui->Label2),
       alarmRinging(form.ui->Label3),
       countdownLeft(form.ui->Label4),
@@ -57,11 +57,11 @@ TimingAids::TimingAids(TForm1& form)
       stopwatch(stopwatchCount,
                 [&form](std::int32_t count) { form.ui->Label19->setText(SecondsToTime(count)); }) {}
 
-ToneOutput TForm1::Tones() {
+ToneOutput MainWindow::Tones() {
     return {[this](ToneRequest tone) { queueTone(std::move(tone)); }};
 }
 
-RingHooks TForm1::RingHooksOf(RingKind kind) {
+RingHooks MainWindow::RingHooksOf(RingKind kind) {
     QPushButton* const& stopButton = kind == RingKind::Alarm ? ui->Button4 : ui->Button5;
     return {[this, kind](std::optional<std::int64_t> lateAt) {
                 alerts_->started(kind, ringingText(kind, lateAt), tr("Stopp"), this);
@@ -69,22 +69,22 @@ RingHooks TForm1::RingHooksOf(RingKind kind) {
             [&stopButton] { BringForward(stopButton); }, [this, kind] { alerts_->stopped(kind); }};
 }
 
-void TForm1::CheckBox3Click(QObject*) {
+void MainWindow::CheckBox3Click(QObject*) {
     Aids->beeper.switched();
 }
 
-void TForm1::CheckBox5Click(QObject*) {
+void MainWindow::CheckBox5Click(QObject*) {
     Aids->countdown.switched();
 }
 
-void TForm1::Button4Click(QObject*) {
+void MainWindow::Button4Click(QObject*) {
     Aids->alarm.stop();
     sounds_->stop(ToneKind::Alarm);
     ui->Button4->hide();
     alerts_->stopped(RingKind::Alarm);
 }
 
-void TForm1::Button5Click(QObject*) {
+void MainWindow::Button5Click(QObject*) {
     Aids->countdown.stop();
     sounds_->stop(ToneKind::Countdown);
     ui->CheckBox5->setChecked(false);
@@ -92,17 +92,17 @@ void TForm1::Button5Click(QObject*) {
     alerts_->stopped(RingKind::Countdown);
 }
 
-QString AlarmTimeText(const Ui::TForm1& ui) {
+QString AlarmTimeText(const Ui::MainWindow& ui) {
     return SecondsToTime(ui.SpinEdit3->value() * 3600 + ui.SpinEdit4->value() * 60 +
                          ui.SpinEdit5->value());
 }
 
-QString CountdownTimeText(const Ui::TForm1& ui) {
+QString CountdownTimeText(const Ui::MainWindow& ui) {
     return SecondsToTime(std::int64_t{ui.SpinEdit6->value()} * 3600 +
                          std::int64_t{ui.SpinEdit7->value()} * 60 + ui.SpinEdit8->value());
 }
 
-QString TForm1::ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const {
+QString MainWindow::ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const {
     const QString text = kind == RingKind::Alarm ? tr("Alarm %1").arg(AlarmTimeText(*ui))
                                                  : tr("Countdown %1").arg(CountdownTimeText(*ui));
     if (!lateAt) return text;

@@ -19,17 +19,17 @@ class QColorDialog;
 class QSpinBox;
 class QTimer;
 namespace Ui {
-class TForm2;
+class FloatingClock;
 }
 
-class TForm2 : public QWidget, public FloatingClockLink {
+class FloatingClock : public QWidget, public FloatingClockLink {
     Q_OBJECT
 
 public:
-    TForm2(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
-    ~TForm2() override;
+    FloatingClock(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
+    ~FloatingClock() override;
 
-    const std::unique_ptr<Ui::TForm2> ui;
+    const std::unique_ptr<Ui::FloatingClock> ui;
     Services& services;
     MainWindowLink& Form1;
     QColorDialog* ColorDialog1 = nullptr;

@@ -17,10 +17,10 @@
 #include "calc_error_text.h"
 #include "codepage.h"
 #include "event_hooks.h"
+#include "main_window.h"
 #include "sample_variables.h"
 #include "ucalcul.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -43,22 +43,22 @@ void WrapIn(QLineEdit* field, const char* function) {
 
 }  // namespace
 
-void TForm1::Edit1Change(QObject*) {
+void MainWindow::Edit1Change(QObject*) {
     ui->Panel1->show();
 }
 
-void TForm1::Edit1Click(QObject*) {
+void MainWindow::Edit1Click(QObject*) {
     ui->Panel1->show();
 }
 
-void TForm1::Edit1Exit(QObject*) {
+void MainWindow::Edit1Exit(QObject*) {
     // The panel belongs to the field: it stays while the focus moves into it (the history).
     const QWidget* to = QApplication::focusWidget();
     if (to && ui->Panel1->isAncestorOf(to)) return;
     ui->Panel1->hide();
 }
 
-void TForm1::connectFormulaKeys() {
+void MainWindow::connectFormulaKeys() {
     auto& u = *ui;
     // Enter in the field evaluates, as OK does.
     connect(u.Edit1, &QLineEdit::returnPressed, this, [this] { Button6Click(ui->Button6); });
@@ -89,13 +89,13 @@ void TForm1::connectFormulaKeys() {
         });
     }
     // Enter or Space on a function link the keyboard reached acts as a click on it.
-    using Handler = void (TForm1::*)(QObject*);
+    using Handler = void (MainWindow::*)(QObject*);
     const std::pair<QLabel*, Handler> links[] = {
-        {u.Label7, &TForm1::Label7Click},   {u.Label8, &TForm1::Label8Click},
-        {u.Label9, &TForm1::Label9Click},   {u.Label10, &TForm1::Label10Click},
-        {u.Label11, &TForm1::Label11Click}, {u.Label12, &TForm1::Label12Click},
-        {u.Label13, &TForm1::Label13Click}, {u.Label14, &TForm1::Label14Click},
-        {u.Label15, &TForm1::Label15Click},
+        {u.Label7, &MainWindow::Label7Click},   {u.Label8, &MainWindow::Label8Click},
+        {u.Label9, &MainWindow::Label9Click},   {u.Label10, &MainWindow::Label10Click},
+        {u.Label11, &MainWindow::Label11Click}, {u.Label12, &MainWindow::Label12Click},
+        {u.Label13, &MainWindow::Label13Click}, {u.Label14, &MainWindow::Label14Click},
+        {u.Label15, &MainWindow::Label15Click},
     };
     for (const auto& [label, handler] : links) {
         OnKey(label, [this, label = label, handler = handler](int key) {
@@ -119,7 +119,7 @@ void TForm1::connectFormulaKeys() {
     });
 }
 
-void TForm1::recallFormula(int direction) {
+void MainWindow::recallFormula(int direction) {
     const int entry = std::clamp(recalled_ + direction, -1, static_cast<int>(history_.size()) - 1);
     if (entry == recalled_) return;
     recalled_ = entry;
@@ -134,46 +134,46 @@ void TForm1::recallFormula(int direction) {
     ui->Edit1->setText(entry < 0 ? QString() : history_[entry].formula);
 }
 
-void TForm1::reuseFormula(int row) {
+void MainWindow::reuseFormula(int row) {
     const QListWidgetItem* line = ui->ListBox1->item(row);
     if (!line) return;
     ui->Edit1->setText(line->data(FormulaRole).toString());
     ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::Label7Click(QObject*) {
+void MainWindow::Label7Click(QObject*) {
     WrapIn(ui->Edit1, "Frac(");
 }
-void TForm1::Label8Click(QObject*) {
+void MainWindow::Label8Click(QObject*) {
     WrapIn(ui->Edit1, "Sqrt(");
 }
-void TForm1::Label9Click(QObject*) {
+void MainWindow::Label9Click(QObject*) {
     WrapIn(ui->Edit1, "Exp(");
 }
-void TForm1::Label10Click(QObject*) {
+void MainWindow::Label10Click(QObject*) {
     WrapIn(ui->Edit1, "Cos(");
 }
-void TForm1::Label11Click(QObject*) {
+void MainWindow::Label11Click(QObject*) {
     WrapIn(ui->Edit1, "Ctg(");
 }
-void TForm1::Label12Click(QObject*) {
+void MainWindow::Label12Click(QObject*) {
     WrapIn(ui->Edit1, "MinVal(");
 }
-void TForm1::Label13Click(QObject*) {
+void MainWindow::Label13Click(QObject*) {
     WrapIn(ui->Edit1, "MaxVal(");
 }
-void TForm1::Label14Click(QObject*) {
+void MainWindow::Label14Click(QObject*) {
     WrapIn(ui->Edit1, "SumVal(");
 }
-void TForm1::Label15Click(QObject*) {
+void MainWindow::Label15Click(QObject*) {
     WrapIn(ui->Edit1, "AvgVal(");
 }
 
-void TForm1::Label16Click(QObject*) {
+void MainWindow::Label16Click(QObject*) {
     ui->Panel1->hide();
 }
 
-void TForm1::Button6Click(QObject*) {
+void MainWindow::Button6Click(QObject*) {
     bool failed = false;
     {
         // Calcul1 refers to the calculator only while it lives.
@@ -214,7 +214,7 @@ void TForm1::Button6Click(QObject*) {
     ui->Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::addToHistory(const FormulaHistoryEntry& entry) {
+void MainWindow::addToHistory(const FormulaHistoryEntry& entry) {
     if (entry.result) {
         auto* item = new QListWidgetItem(entry.formula + QLatin1Char('=') + *entry.result);
         item->setData(FormulaRole, entry.formula);
@@ -226,7 +226,7 @@ void TForm1::addToHistory(const FormulaHistoryEntry& entry) {
     emit formulaHistoryChanged();
 }
 
-void TForm1::setFormulaHistory(const QList<FormulaHistoryEntry>& entries) {
+void MainWindow::setFormulaHistory(const QList<FormulaHistoryEntry>& entries) {
     history_.clear();
     ui->ListBox1->clear();
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) addToHistory(*entry);

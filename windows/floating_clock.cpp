@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit2.h"
+#include "floating_clock.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,7 +14,7 @@
 
 #include "label_numbers.h"
 #include "readable_color.h"
-#include "ui_unit2.h"
+#include "ui_floating_clock.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ Qt::WindowFlags FloatingFlags(bool framed) {
 
 }  // namespace
 
-TForm2::TForm2(Services& services_, MainWindowLink& form1, QWidget* parent)
+FloatingClock::FloatingClock(Services& services_, MainWindowLink& form1, QWidget* parent)
     : QWidget(parent, FloatingFlags(true)),
-      ui(std::make_unique<Ui::TForm2>()),
+      ui(std::make_unique<Ui::FloatingClock>()),
       services(services_),
       Form1(form1) {
     ui->setupUi(this);
@@ -96,18 +96,18 @@ TForm2::TForm2(Services& services_, MainWindowLink& form1, QWidget* parent)
     FormCreate(this);
 }
 
-TForm2::~TForm2() = default;
+FloatingClock::~FloatingClock() = default;
 
-void TForm2::FormCreate(QObject*) {
+void FloatingClock::FormCreate(QObject*) {
     Transparency = QColor(240, 240, 240);  // 15790320
     SetTranslucent(this, Transparency);
 }
 
-void TForm2::FormMouseLeave(QObject*) {
+void FloatingClock::FormMouseLeave(QObject*) {
     hideControlsOnceLeft();
 }
 
-void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
+void FloatingClock::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
     if (TheHwnd != this) return;
     ui->Label1->setHiddenColor(Color);
     keyed_ = true;
@@ -116,7 +116,7 @@ void TForm2::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
 
 // --- Shape ------------------------------------------------------------------------------
 
-QRect TForm2::controlArea() const {
+QRect FloatingClock::controlArea() const {
     QRect area;
     for (const QWidget* control :
          {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->Button2),
@@ -127,7 +127,7 @@ QRect TForm2::controlArea() const {
     return area.adjusted(-ControlMargin, -ControlMargin, ControlMargin, ControlMargin) & rect();
 }
 
-void TForm2::updateShape() {
+void FloatingClock::updateShape() {
     // Qt clips every paint of the window to its shape: the shape must be the new one before the
     // new text is painted, or parts of the new digits are never drawn.
     if (!keyed_) return;
@@ -137,7 +137,7 @@ void TForm2::updateShape() {
     if (region != mask()) setMask(region);
 }
 
-void TForm2::paintEvent(QPaintEvent*) {
+void FloatingClock::paintEvent(QPaintEvent*) {
     // The controls sit on a plain panel, so the pointer can move between them.
     const QRect area = controlArea();
     if (area.isEmpty()) return;
@@ -146,7 +146,7 @@ void TForm2::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(area, panel);
 }
 
-void TForm2::followCompositor() {
+void FloatingClock::followCompositor() {
     const bool blended = services.compositor.isRunning();
     if (blended == blended_) return;
     blended_ = blended;
@@ -165,7 +165,7 @@ void TForm2::followCompositor() {
     if (wasVisible) QWidget::setVisible(true);
 }
 
-void TForm2::setVisible(bool visible) {
+void FloatingClock::setVisible(bool visible) {
     if (visible && !isVisible()) {
         followCompositor();
         // Readable from the first moment: the text's colour comes from what lies behind the
@@ -177,7 +177,7 @@ void TForm2::setVisible(bool visible) {
 
 // --- Text and size ----------------------------------------------------------------------
 
-void TForm2::countDownControls() {
+void FloatingClock::countDownControls() {
     const std::int32_t left = LabelValue(ui->Label2) - 1;
     if (left > 0) {
         SetLabelValue(ui->Label2, left);
@@ -188,7 +188,7 @@ void TForm2::countDownControls() {
     if (!pointerOverWindow()) setControlsVisible(false);
 }
 
-void TForm2::showTime(const QString& text) {
+void FloatingClock::showTime(const QString& text) {
     if (isVisible()) followCompositor();
     const QRect changed = ui->Label1->showText(text);
     fitText(false);
@@ -197,31 +197,31 @@ void TForm2::showTime(const QString& text) {
     if (isVisible() && !changed.isEmpty()) ui->Label1->repaint(changed);
 }
 
-int TForm2::colourCheckPeriod() const {
+int FloatingClock::colourCheckPeriod() const {
     return ui->SpinEdit1->value();
 }
 
-QSpinBox* TForm2::periodEdit() const {
+QSpinBox* FloatingClock::periodEdit() const {
     return ui->SpinEdit1;
 }
 
-void TForm2::runColourCheck() {
+void FloatingClock::runColourCheck() {
     Button3Click(this);
 }
 
-void TForm2::showClock() {
+void FloatingClock::showClock() {
     show();
 }
 
-QFont TForm2::clockFont() const {
+QFont FloatingClock::clockFont() const {
     return ui->Label1->font();
 }
 
-void TForm2::setClockFont(const QFont& font) {
+void FloatingClock::setClockFont(const QFont& font) {
     ui->Label1->setFont(font);
 }
 
-void TForm2::fitText(bool shrink) {
+void FloatingClock::fitText(bool shrink) {
     const QSize needed = ui->Label1->textSize().expandedTo(DesignedSize);
     const QSize target = shrink ? needed : needed.expandedTo(size());
     // resize keeps the top left corner.
@@ -230,11 +230,11 @@ void TForm2::fitText(bool shrink) {
 
 // --- Controls ---------------------------------------------------------------------------
 
-bool TForm2::controlsVisible() const {
+bool FloatingClock::controlsVisible() const {
     return !ui->Button1->isHidden() || !ui->Button2->isHidden() || !ui->SpinEdit1->isHidden();
 }
 
-void TForm2::setControlsVisible(bool visible) {
+void FloatingClock::setControlsVisible(bool visible) {
     if (!visible) leaveTimer_->stop();
     if (ui->Button1->isHidden() != visible && ui->Button2->isHidden() != visible &&
         ui->SpinEdit1->isHidden() != visible) {
@@ -249,15 +249,15 @@ void TForm2::setControlsVisible(bool visible) {
     if (isVisible()) repaint(before | controlArea());
 }
 
-bool TForm2::pointerOverWindow() const {
+bool FloatingClock::pointerOverWindow() const {
     return frameGeometry().contains(QCursor::pos());
 }
 
-bool TForm2::pointerOverControls() const {
+bool FloatingClock::pointerOverControls() const {
     return controlArea().contains(mapFromGlobal(QCursor::pos()));
 }
 
-void TForm2::hideControlsOnceLeft() {
+void FloatingClock::hideControlsOnceLeft() {
     // Left across a gap between the letters towards a control, or still inside the window: look
     // again shortly. Only a pointer outside the window hides the controls.
     if (pointerOverControls() || (isVisible() && pointerOverWindow())) {
@@ -267,7 +267,7 @@ void TForm2::hideControlsOnceLeft() {
     setControlsVisible(false);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool FloatingClock::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->Label1 && event->type() == QEvent::FontChange) {
         fitText(true);
         updateShape();
@@ -292,7 +292,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm2::changeEvent(QEvent* event) {
+void FloatingClock::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
     // A clock the size of the screen over everything is never wanted, whatever the window
     // manager offers.
@@ -303,40 +303,40 @@ void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm2::resizeEvent(QResizeEvent* event) {
+void FloatingClock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ui->Label1->setGeometry(rect());  // the label fills the window
     updateShape();
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void FloatingClock::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Now, so the window is never mapped without its shape.
     updateShape();
 }
 
-void TForm2::leaveEvent(QEvent* event) {
+void FloatingClock::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     FormMouseLeave(this);
 }
 
-void TForm2::Label1MouseMove(QObject*) {
+void FloatingClock::Label1MouseMove(QObject*) {
     setControlsVisible(true);
 }
-void TForm2::Label1MouseLeave(QObject*) {
+void FloatingClock::Label1MouseLeave(QObject*) {
     hideControlsOnceLeft();
 }
-void TForm2::Button1MouseMove(QObject*) {
+void FloatingClock::Button1MouseMove(QObject*) {
     setControlsVisible(true);
 }
-void TForm2::Button2MouseMove(QObject*) {
+void FloatingClock::Button2MouseMove(QObject*) {
     setControlsVisible(true);
 }
-void TForm2::SpinEdit1MouseMove(QObject*) {
+void FloatingClock::SpinEdit1MouseMove(QObject*) {
     setControlsVisible(true);
 }
 
-void TForm2::setFrame(bool framed) {
+void FloatingClock::setFrame(bool framed) {
     // A change of frame makes a new native window: hidden, and placed anew by the desktop.
     // The text stays where the user put it: the inside of the window keeps its place on the
     // screen and the frame comes or goes around it.
@@ -349,12 +349,12 @@ void TForm2::setFrame(bool framed) {
     if (wasVisible) show();
 }
 
-void TForm2::Button1Click(QObject*) {
+void FloatingClock::Button1Click(QObject*) {
     setFrame(true);
     emit frameChosen(true);
 }
 
-void TForm2::Button2Click(QObject*) {
+void FloatingClock::Button2Click(QObject*) {
     setFrame(false);
     emit frameChosen(false);
     setControlsVisible(false);
@@ -362,7 +362,7 @@ void TForm2::Button2Click(QObject*) {
 
 // --- Colour -----------------------------------------------------------------------------
 
-QColor TForm2::GetColorAt(int X, int Y) {
+QColor FloatingClock::GetColorAt(int X, int Y) {
     const QColor color = services.screen.colorAt(X, Y);
     return color.isValid() ? color.toRgb() : QColor(Qt::black);
 }
@@ -391,7 +391,7 @@ int Median(QList<int> values) {
 
 }  // namespace
 
-QColor TForm2::sampleBehind() {
+QColor FloatingClock::sampleBehind() {
     // Points along the border of the window's own rectangle show what lies behind it, unless
     // text or a control covers them; where all are covered, the pixels just outside. They sit
     // a few pixels in, since a window manager may draw its border over the outermost ones, and
@@ -417,11 +417,11 @@ QColor TForm2::sampleBehind() {
     return QColor(Median(red), Median(green), Median(blue));
 }
 
-void TForm2::Button3Click(QObject*) {
+void FloatingClock::Button3Click(QObject*) {
     setFontColor(ReadableTextColor(sampleBehind(), Transparency));
 }
 
-void TForm2::SpinEdit1Click(QObject*) {
+void FloatingClock::SpinEdit1Click(QObject*) {
     if (services.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
         Form1.setColourCheckTicks(ui->SpinEdit1->value());
         automaticColour_ = true;
@@ -435,18 +435,18 @@ void TForm2::SpinEdit1Click(QObject*) {
     emit colourModeChosen(false);
 }
 
-void TForm2::setFixedColour(const QColor& color) {
+void FloatingClock::setFixedColour(const QColor& color) {
     chosenColor_ = color;
     automaticColour_ = false;
     setFontColor(color.toRgb());
     Form1.setColourCheckTicks(FixedColorTicks);
 }
 
-QColor TForm2::fontColor() const {
+QColor FloatingClock::fontColor() const {
     return ui->Label1->palette().color(QPalette::WindowText);
 }
 
-void TForm2::setFontColor(const QColor& color) {
+void FloatingClock::setFontColor(const QColor& color) {
     QPalette palette = ui->Label1->palette();
     palette.setColor(QPalette::WindowText, color);
     ui->Label1->setPalette(palette);

@@ -10,11 +10,11 @@
 #include <QSystemTrayIcon>
 
 #include "label_numbers.h"
+#include "main_window.h"
 #include "manual.h"
 #include "program_icon.h"
 #include "tray_menu.h"
-#include "ui_unit1.h"
-#include "unit1.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ QString WriteMarkerFile(const QString& path, bool checked) {
 
 }  // namespace
 
-void TForm1::Button1Click(QObject*) {
+void MainWindow::Button1Click(QObject*) {
     Ton_ausgeben(3, 5);
 }
 
-void TForm1::Button2Click(QObject*) {
+void MainWindow::Button2Click(QObject*) {
     if (Form3) Form3->exec();
 }
 
-void TForm1::Button3Click(QObject*) {
+void MainWindow::Button3Click(QObject*) {
     // Without a notification area a hidden window could never come back: minimise instead.
     if (!services.tray.isAvailable()) {
         showMinimized();
@@ -51,7 +51,7 @@ void TForm1::Button3Click(QObject*) {
     hide();
 }
 
-void TForm1::prepareTrayIcon() {
+void MainWindow::prepareTrayIcon() {
     // Once: the icon may draw nothing (no SVG support, no theme), so its look cannot tell.
     if (trayPrepared_) return;
     trayPrepared_ = true;
@@ -68,7 +68,7 @@ void TForm1::prepareTrayIcon() {
             });
 }
 
-void TForm1::TrayIcon1DblClick(QObject*) {
+void MainWindow::TrayIcon1DblClick(QObject*) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();
@@ -76,7 +76,7 @@ void TForm1::TrayIcon1DblClick(QObject*) {
     TrayIcon1->setVisible(alerts_->anyRinging());
 }
 
-void TForm1::updateTray() {
+void MainWindow::updateTray() {
     const bool ringing = alerts_->anyRinging();
     if (services.tray.isAvailable()) {
         prepareTrayIcon();
@@ -90,20 +90,20 @@ void TForm1::updateTray() {
     TrayMenu1->refresh();
 }
 
-void TForm1::StopRinging() {
+void MainWindow::StopRinging() {
     if (LabelValue(ui->Label3) == 1) Button4Click(ui->Button4);
     if (LabelValue(ui->Label6) == 1) Button5Click(ui->Button5);
 }
 
-void TForm1::ShowManual() {
+void MainWindow::ShowManual() {
     OpenManual(services.browser, ui->ComboBox1->currentText(), this);
 }
 
-void TForm1::Button10Click(QObject*) {
+void MainWindow::Button10Click(QObject*) {
     if (Form2) Form2->showClock();
 }
 
-void TForm1::TrackBar1Change(QObject*) {
+void MainWindow::TrackBar1Change(QObject*) {
     const int size = ui->TrackBar1->value();
     QFont font = ui->Label1->font();
     font.setPointSize(size);
@@ -118,12 +118,12 @@ void TForm1::TrackBar1Change(QObject*) {
     }
 }
 
-void TForm1::ComboBox1Select(QObject*) {
+void MainWindow::ComboBox1Select(QObject*) {
     // Without a catalogue for the code the texts stay as they are.
     Language->switchTo(ui->ComboBox1->currentText());
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     // The designer texts only: the hidden counters and the displays are not translatable.
     if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
     // A new desktop font changes the displays' faces: they take the size it needs.
@@ -133,7 +133,7 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::CheckBox6Change(QObject*) {
+void MainWindow::CheckBox6Change(QObject*) {
     const bool checked = ui->CheckBox6->isChecked();
     const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);
     if (!error.isEmpty()) {

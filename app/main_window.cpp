@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unit1.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 #include "marker_file.h"
 #include "timing_aids.h"
 #include "tray_menu.h"
-#include "ui_unit1.h"
+#include "ui_main_window.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ QRect KeptOn(QRect frame, const QRect& available) {
 
 }  // namespace
 
-TForm1::TForm1(Services& services_, QWidget* parent)
+MainWindow::MainWindow(Services& services_, QWidget* parent)
     : QWidget(parent),
-      ui(std::make_unique<Ui::TForm1>()),
+      ui(std::make_unique<Ui::MainWindow>()),
       services(services_),
       Aids(std::make_unique<TimingAids>(*this)),
       Stoppuhr_Start(Aids->stopwatch.flags().start),
@@ -145,26 +145,26 @@ TForm1::TForm1(Services& services_, QWidget* parent)
     armTimer();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // The focus leaving the children as they are destroyed must not reach the handlers.
     RemoveEventHooks(this);
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void TForm1::setWindows(FloatingClockLink* form2, QDialog* form3) {
+void MainWindow::setWindows(FloatingClockLink* form2, QDialog* form3) {
     Form2 = form2;
     Form3 = form3;
 }
 
-bool TForm1::germanChosen() const {
+bool MainWindow::germanChosen() const {
     return ui->ComboBox1->currentIndex() == 0;
 }
 
-void TForm1::setColourCheckTicks(std::int32_t ticks) {
+void MainWindow::setColourCheckTicks(std::int32_t ticks) {
     Schriftfarbe = ticks;
 }
 
-void TForm1::setAutoTick(bool on) {
+void MainWindow::setAutoTick(bool on) {
     autoTick_ = on;
     if (on) {
         armTimer();
@@ -175,7 +175,7 @@ void TForm1::setAutoTick(bool on) {
     }
 }
 
-void TForm1::applyDesignedFonts() {
+void MainWindow::applyDesignedFonts() {
     // The rest of the window takes the desktop's interface font; the layout grows with it.
     setPixelHeight(ui->Label1, 27);
     setPixelHeight(ui->Label5, 9);
@@ -185,7 +185,7 @@ void TForm1::applyDesignedFonts() {
     fitDisplays();
 }
 
-void TForm1::fitDisplays() {
+void MainWindow::fitDisplays() {
     // The displays change every second: fixed sizes taken from their fonts keep every text
     // they can show whole without a new layout at each change.
     constexpr QSize clockLeast(360, 88);
@@ -198,7 +198,7 @@ void TForm1::fitDisplays() {
     FitToLines(*ui->Label20, longest, displayLeast);
 }
 
-void TForm1::connectHandlers() {
+void MainWindow::connectHandlers() {
     auto& u = *ui;
     connect(u.Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
     connect(u.Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
@@ -241,7 +241,7 @@ void TForm1::connectHandlers() {
     connectFormulaKeys();
 }
 
-QString TForm1::GetLocaleInformation(std::int32_t Flag) {
+QString MainWindow::GetLocaleInformation(std::int32_t Flag) {
     constexpr std::int32_t LOCALE_SENGLANGUAGE = 0x1001;
     constexpr int capacity = 18;  // longer values count as a failed query
     if (Flag != LOCALE_SENGLANGUAGE) return {};
@@ -249,7 +249,7 @@ QString TForm1::GetLocaleInformation(std::int32_t Flag) {
     return name.size() > capacity ? QString() : name;
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window coming back from the minimised state is no new showing.
     if (event->spontaneous()) return;
@@ -272,7 +272,7 @@ void TForm1::showEvent(QShowEvent* event) {
     FormShow(this);
 }
 
-void TForm1::refitToFrame() {
+void MainWindow::refitToFrame() {
     if (!isVisible()) return;
     // Only a frame larger than the one fitted for makes the window smaller: moving a shown
     // window to make room for a larger one is not placed alike by every desktop.
@@ -285,7 +285,7 @@ void TForm1::refitToFrame() {
     keepOnScreen();
 }
 
-QMargins TForm1::frameMargins() const {
+QMargins MainWindow::frameMargins() const {
     const QRect frame = frameGeometry();
     const QRect inside = geometry();
     // Room for a title bar and thin borders, as long as the desktop's own frame is not known
@@ -298,7 +298,7 @@ QMargins TForm1::frameMargins() const {
             std::max(border, frame.bottom() - inside.bottom())};
 }
 
-void TForm1::fitToScreen() {
+void MainWindow::fitToScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     fittedFor_ = frameMargins();
@@ -310,7 +310,7 @@ void TForm1::fitToScreen() {
     if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
 }
 
-void TForm1::keepOnScreen() {
+void MainWindow::keepOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     const QRect frame = geometry().marginsAdded(frameMargins());
@@ -318,7 +318,7 @@ void TForm1::keepOnScreen() {
     if (kept != frame) move(frameGeometry().topLeft() + (kept.topLeft() - frame.topLeft()));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
     // The program ends: what rings stops and nothing more is heard.
@@ -328,7 +328,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void TForm1::FormShow(QObject*) {
+void MainWindow::FormShow(QObject*) {
     // The system's language, until the user has chosen one.
     const int chosen = ui->ComboBox1->findText(ChosenLanguage);
     if (!ChosenLanguage.isEmpty() && chosen >= 0) {
@@ -348,7 +348,7 @@ void TForm1::FormShow(QObject*) {
     readMarkerFile();
 }
 
-void TForm1::readMarkerFile() {
+void MainWindow::readMarkerFile() {
     const MarkerReading marker = ReadMarkerFile(QString::fromLatin1(MarkerFileName));
     if (!marker.exists) return;
     if (!marker.checked) {
