@@ -14,7 +14,7 @@
 #include "program_icon.h"
 #include "program_windows.h"
 #include "qt_message_boxes.h"
-#include "qt_screen_reader.h"
+#include "qt_screen_pixels.h"
 #include "qt_system_tray.h"
 #include "qt_web_browser.h"
 #include "quit_signals.h"
@@ -109,7 +109,7 @@ int project1(int argc, char** argv) {
     AlsaSoundPlayer sound;
     SystemLocale locale;
     QtMessageBoxes messages;
-    QtScreenReader screen;
+    QtScreenPixels screen;
     XdgAutostartEntry autostart;
     QtWebBrowser browser;
     QtSystemTray tray;

@@ -6,7 +6,7 @@
 #include "desktop_notifier.h"
 #include "locale_info.h"
 #include "message_boxes.h"
-#include "screen_reader.h"
+#include "screen_pixels.h"
 #include "sound_player.h"
 #include "system_tray.h"
 #include "web_browser.h"
@@ -18,7 +18,7 @@ struct Services {
     SoundPlayer& sound;
     LocaleInfo& locale;
     MessageBoxes& messages;
-    ScreenReader& screen;
+    ScreenPixels& screen;
     AutostartEntry& autostart;
     WebBrowser& browser;
     SystemTray& tray;

@@ -11,7 +11,7 @@
 #include "fault_test_support.h"
 #include "interface_language.h"
 #include "main_window_fixture.h"
-#include "qt_screen_reader.h"
+#include "qt_screen_pixels.h"
 #include "xdg_autostart_entry.h"
 
 using fault_test::EnterTypicalEntries;
@@ -151,10 +151,10 @@ TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) 
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, RealScreenReaderUnderOffscreenGivesSomeColour) {
-    // The offscreen platform has no desktop to grab: whatever the reader answers, also for a
+TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
+    // The offscreen platform has no desktop to grab: whatever the screen answers, also for a
     // point outside every screen, is a colour, and the floating clock takes its complement.
-    QtScreenReader real;
+    QtScreenPixels real;
     EXPECT_TRUE(real.colorAt(10, 10).isValid());
     EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
     Services withRealScreen = with(real);

@@ -13,13 +13,13 @@
 
 #include "autostart_entry.h"
 #include "compositor.h"
-#include "screen_reader.h"
+#include "screen_pixels.h"
 #include "system_tray.h"
 #include "web_browser.h"
 
 // A screen whose every pixel has one colour, or the colour colorOf gives
 // where set; records where it was read.
-class FakeScreen final : public ScreenReader {
+class FakeScreen final : public ScreenPixels {
 public:
     QColor colorAt(int x, int y) const override {
         reads.append(QPoint(x, y));

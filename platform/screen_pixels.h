@@ -2,10 +2,10 @@
 #pragma once
 #include <QColor>
 
-// What the floating clock reads from the screen.
-class ScreenReader {
+// The pixels the desktop shows, as the floating clock samples them behind itself.
+class ScreenPixels {
 public:
-    virtual ~ScreenReader() = default;
+    virtual ~ScreenPixels() = default;
     // The colour of the pixel at desktop coordinates (x, y) as shown, all windows included;
     // black where the platform refuses to read the screen.
     virtual QColor colorAt(int x, int y) const = 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_screen_reader.h"
+#include "qt_screen_pixels.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 
-QColor QtScreenReader::colorAt(int x, int y) const {
+QColor QtScreenPixels::colorAt(int x, int y) const {
     // Platforms without a desktop to read hand back unset pixels: treat them as refusing.
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
