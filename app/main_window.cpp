@@ -160,10 +160,6 @@ bool MainWindow::germanChosen() const {
     return ui->ComboBox1->currentIndex() == 0;
 }
 
-void MainWindow::setColourCheckTicks(std::int32_t ticks) {
-    Schriftfarbe = ticks;
-}
-
 void MainWindow::setAutoTick(bool on) {
     autoTick_ = on;
     if (on) {

@@ -81,11 +81,9 @@ public:
     std::int32_t Stunde = 0;     // hour, minute and second of the latest time display
     std::int32_t Minute = 0;
     std::int32_t Sekunde = 0;
-    std::int32_t Schriftfarbe = 0;  // ticks left until the floating clock's colour check
 
-    // What the other windows ask of this one.
+    // What the info window asks of this one.
     bool germanChosen() const override;
-    void setColourCheckTicks(std::int32_t ticks) override;
 
     // The stopwatch's flags, kept by its model.
     const std::int32_t& Stoppuhr_Start;

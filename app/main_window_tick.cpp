@@ -136,17 +136,11 @@ void MainWindow::runTick(std::int64_t second, std::int64_t counterSteps,
     Uhrzeit_anzeigen();
 
     if (Form2) {
-        // 2. The floating clock's frame controls hide again at every tenth tick.
-        Form2->countDownControls();
-        // 3. The floating clock shows the same text, also while hidden.
+        // 2. The floating clock shows the same text, also while hidden.
         Form2->showTime(ui->Label1->text());
-        // 4. Colour check on the first tick, then every period + 1 ticks.
-        if (Schriftfarbe > 0) {
-            --Schriftfarbe;
-        } else {
-            Schriftfarbe = Form2->colourCheckPeriod();
-            Form2->runColourCheck();
-        }
+        // 3 and 4. Its own second: the frame controls hide again at every tenth tick; the colour
+        // check runs on the first tick, then every period + 1 ticks.
+        Form2->tick();
     }
 
     // 5. The alarm, after what a gap before this second hid: it rings once, late.

@@ -16,6 +16,6 @@ struct ProgramWindows {
     std::unique_ptr<InfoDialog> form3;
 };
 
-// The main window, then the floating clock and the info window that see it through its link,
-// and the main window told of both. The services must outlive the windows.
+// The main window, then the floating clock, and the info window that sees the main window
+// through its link; the main window is told of both. The services must outlive the windows.
 ProgramWindows CreateWindows(Services& services);

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 
-#include "label_numbers.h"
 #include "readable_color.h"
 #include "ui_floating_clock.h"
 
@@ -30,9 +30,6 @@ QColor FromBgr(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// Ticks until the next automatic check once a fixed colour is chosen: about 44.7 years.
-constexpr std::int32_t FixedColorTicks = 1410065407;
-
 // How far around the controls the pointer still counts as being on them.
 constexpr int ControlMargin = 6;
 
@@ -49,25 +46,25 @@ Qt::WindowFlags FloatingFlags(bool framed) {
 
 }  // namespace
 
-FloatingClock::FloatingClock(Services& services_, MainWindowLink& form1, QWidget* parent)
+FloatingClock::FloatingClock(Services& services, QWidget* parent)
     : QWidget(parent, FloatingFlags(true)),
       ui(std::make_unique<Ui::FloatingClock>()),
-      services(services_),
-      Form1(form1) {
+      services_(services) {
     ui->setupUi(this);
     move(853, 222);  // the designer keeps only the size of a window
-    QFont font = ui->Label1->font();
+    QFont font = ui->timeText->font();
     font.setPixelSize(27);
-    ui->Label1->setFont(font);
+    ui->timeText->setFont(font);
     // Nothing of the window itself is painted: what is not text or a control is cut away or
     // fully transparent.
     setAttribute(Qt::WA_NoSystemBackground, true);
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    colourDialog_ = new QColorDialog(this);
+    colourDialog_->setObjectName(QStringLiteral("colourDialog"));
+    colourDialog_->setProperty("designId", QStringLiteral("ColorDialog1"));
     // Qt's own dialog: the desktop's dialogs ignore the custom colours.
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-    ColorDialog1->setCurrentColor(Qt::black);
+    colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+    colourDialog_->setCurrentColor(Qt::black);
     const int places = std::min<int>(QColorDialog::customCount(), std::size(CustomColors));
     for (int i = 0; i < places; ++i) {
         QColorDialog::setCustomColor(i, FromBgr(CustomColors[static_cast<std::size_t>(i)]));
@@ -79,37 +76,26 @@ FloatingClock::FloatingClock(Services& services_, MainWindowLink& form1, QWidget
     connect(leaveTimer_, &QTimer::timeout, this, [this] { hideControlsOnceLeft(); });
 
     for (QWidget* control :
-         {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Button1),
-          static_cast<QWidget*>(ui->Button2), static_cast<QWidget*>(ui->SpinEdit1)}) {
+         {static_cast<QWidget*>(ui->timeText), static_cast<QWidget*>(ui->showFrameButton),
+          static_cast<QWidget*>(ui->hideFrameButton), static_cast<QWidget*>(ui->periodEdit),
+          static_cast<QWidget*>(ui->periodEdit->findChild<QLineEdit*>())}) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
     }
-    ui->SpinEdit1->findChild<QLineEdit*>()->installEventFilter(this);
-    ui->SpinEdit1->findChild<QLineEdit*>()->setMouseTracking(true);
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
-    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    connect(ui->showFrameButton, &QPushButton::clicked, this, &FloatingClock::showFrame);
+    connect(ui->hideFrameButton, &QPushButton::clicked, this, &FloatingClock::hideFrame);
+    connect(ui->colourCheckButton, &QPushButton::clicked, this, &FloatingClock::checkColour);
 
-    blended_ = services.compositor.isRunning();
+    blended_ = services_.compositor.isRunning();
     setAttribute(Qt::WA_TranslucentBackground, blended_);
-    ui->Label1->setSmooth(blended_);
-    FormCreate(this);
+    ui->timeText->setSmooth(blended_);
+    applyTransparentColour();
 }
 
 FloatingClock::~FloatingClock() = default;
 
-void FloatingClock::FormCreate(QObject*) {
-    Transparency = QColor(240, 240, 240);  // 15790320
-    SetTranslucent(this, Transparency);
-}
-
-void FloatingClock::FormMouseLeave(QObject*) {
-    hideControlsOnceLeft();
-}
-
-void FloatingClock::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
-    if (TheHwnd != this) return;
-    ui->Label1->setHiddenColor(Color);
+void FloatingClock::applyTransparentColour() {
+    ui->timeText->setHiddenColor(TransparentColour);
     keyed_ = true;
     updateShape();
 }
@@ -119,8 +105,8 @@ void FloatingClock::SetTranslucent(QWidget* TheHwnd, const QColor& Color) {
 QRect FloatingClock::controlArea() const {
     QRect area;
     for (const QWidget* control :
-         {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->Button2),
-          static_cast<QWidget*>(ui->SpinEdit1)}) {
+         {static_cast<QWidget*>(ui->showFrameButton), static_cast<QWidget*>(ui->hideFrameButton),
+          static_cast<QWidget*>(ui->periodEdit)}) {
         if (!control->isHidden()) area |= control->geometry();
     }
     if (area.isNull()) return {};
@@ -131,7 +117,7 @@ void FloatingClock::updateShape() {
     // Qt clips every paint of the window to its shape: the shape must be the new one before the
     // new text is painted, or parts of the new digits are never drawn.
     if (!keyed_) return;
-    QRegion region = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
+    QRegion region = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
     // An empty region would mean no cut-out at all: keep a point outside the window instead.
     if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
     if (region != mask()) setMask(region);
@@ -142,12 +128,12 @@ void FloatingClock::paintEvent(QPaintEvent*) {
     const QRect area = controlArea();
     if (area.isEmpty()) return;
     QColor panel = QApplication::palette().color(QPalette::Window);
-    if (panel.rgb() == Transparency.rgb()) panel = panel.darker(105);
+    if (panel.rgb() == TransparentColour.rgb()) panel = panel.darker(105);
     QPainter(this).fillRect(area, panel);
 }
 
 void FloatingClock::followCompositor() {
-    const bool blended = services.compositor.isRunning();
+    const bool blended = services_.compositor.isRunning();
     if (blended == blended_) return;
     blended_ = blended;
     // An alpha channel is chosen with the native window: make it anew.
@@ -159,7 +145,7 @@ void FloatingClock::followCompositor() {
     }
     setAttribute(Qt::WA_TranslucentBackground, blended_);
     setAttribute(Qt::WA_NoSystemBackground, true);
-    ui->Label1->setSmooth(blended_);
+    ui->timeText->setSmooth(blended_);
     updateShape();
     move(topLeft);
     if (wasVisible) QWidget::setVisible(true);
@@ -170,43 +156,43 @@ void FloatingClock::setVisible(bool visible) {
         followCompositor();
         // Readable from the first moment: the text's colour comes from what lies behind the
         // clock's place before it covers it, not from the last check while it was hidden.
-        if (automaticColour_) Button3Click(this);
+        if (automaticColour_) checkColour();
     }
     QWidget::setVisible(visible);
 }
 
 // --- Text and size ----------------------------------------------------------------------
 
-void FloatingClock::countDownControls() {
-    const std::int32_t left = LabelValue(ui->Label2) - 1;
-    if (left > 0) {
-        SetLabelValue(ui->Label2, left);
+void FloatingClock::tick() {
+    countDownControls();
+    // A fixed colour stays: nothing counts towards a check until the colour is automatic again.
+    if (!automaticColour_) return;
+    if (ticksToColourCheck_ > 0) {
+        --ticksToColourCheck_;
         return;
     }
-    ui->Label2->setText(QStringLiteral("10"));
+    ticksToColourCheck_ = ui->periodEdit->value();
+    checkColour();
+}
+
+void FloatingClock::countDownControls() {
+    if (--ticksToHideControls_ > 0) return;
+    ticksToHideControls_ = ControlsTicks;
     // Not under the pointer: it may be on its way to a click.
     if (!pointerOverWindow()) setControlsVisible(false);
 }
 
 void FloatingClock::showTime(const QString& text) {
     if (isVisible()) followCompositor();
-    const QRect changed = ui->Label1->showText(text);
+    const QRect changed = ui->timeText->showText(text);
     fitText(false);
     // The new shape and the new digits in one step: no frame shows either without the other.
     updateShape();
-    if (isVisible() && !changed.isEmpty()) ui->Label1->repaint(changed);
-}
-
-int FloatingClock::colourCheckPeriod() const {
-    return ui->SpinEdit1->value();
+    if (isVisible() && !changed.isEmpty()) ui->timeText->repaint(changed);
 }
 
 QSpinBox* FloatingClock::periodEdit() const {
-    return ui->SpinEdit1;
-}
-
-void FloatingClock::runColourCheck() {
-    Button3Click(this);
+    return ui->periodEdit;
 }
 
 void FloatingClock::showClock() {
@@ -214,15 +200,15 @@ void FloatingClock::showClock() {
 }
 
 QFont FloatingClock::clockFont() const {
-    return ui->Label1->font();
+    return ui->timeText->font();
 }
 
 void FloatingClock::setClockFont(const QFont& font) {
-    ui->Label1->setFont(font);
+    ui->timeText->setFont(font);
 }
 
 void FloatingClock::fitText(bool shrink) {
-    const QSize needed = ui->Label1->textSize().expandedTo(DesignedSize);
+    const QSize needed = ui->timeText->textSize().expandedTo(DesignedSize);
     const QSize target = shrink ? needed : needed.expandedTo(size());
     // resize keeps the top left corner.
     if (target != size()) resize(target);
@@ -231,19 +217,20 @@ void FloatingClock::fitText(bool shrink) {
 // --- Controls ---------------------------------------------------------------------------
 
 bool FloatingClock::controlsVisible() const {
-    return !ui->Button1->isHidden() || !ui->Button2->isHidden() || !ui->SpinEdit1->isHidden();
+    return !ui->showFrameButton->isHidden() || !ui->hideFrameButton->isHidden() ||
+           !ui->periodEdit->isHidden();
 }
 
 void FloatingClock::setControlsVisible(bool visible) {
     if (!visible) leaveTimer_->stop();
-    if (ui->Button1->isHidden() != visible && ui->Button2->isHidden() != visible &&
-        ui->SpinEdit1->isHidden() != visible) {
+    if (ui->showFrameButton->isHidden() != visible && ui->hideFrameButton->isHidden() != visible &&
+        ui->periodEdit->isHidden() != visible) {
         return;
     }
     const QRect before = controlArea();
-    ui->Button1->setVisible(visible);
-    ui->Button2->setVisible(visible);
-    ui->SpinEdit1->setVisible(visible);
+    ui->showFrameButton->setVisible(visible);
+    ui->hideFrameButton->setVisible(visible);
+    ui->periodEdit->setVisible(visible);
     // The new shape first, then at once what it shows: never a moment of stale pixels.
     updateShape();
     if (isVisible()) repaint(before | controlArea());
@@ -268,25 +255,24 @@ void FloatingClock::hideControlsOnceLeft() {
 }
 
 bool FloatingClock::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Label1 && event->type() == QEvent::FontChange) {
+    if (watched == ui->timeText && event->type() == QEvent::FontChange) {
         fitText(true);
         updateShape();
     }
-    QLineEdit* spinText = ui->SpinEdit1->findChild<QLineEdit*>();
+    // Only the text and the controls are watched: the pointer on any of them shows the
+    // controls, and leaving the text may hide them.
+    const bool onPeriod =
+        watched == ui->periodEdit || watched == ui->periodEdit->findChild<QLineEdit*>();
     if (event->type() == QEvent::MouseMove) {
-        if (watched == ui->Label1) Label1MouseMove(ui->Label1);
-        if (watched == ui->Button1) Button1MouseMove(ui->Button1);
-        if (watched == ui->Button2) Button2MouseMove(ui->Button2);
-        if (watched == ui->SpinEdit1 || watched == spinText) SpinEdit1MouseMove(ui->SpinEdit1);
-    } else if (event->type() == QEvent::Leave && watched == ui->Label1) {
-        Label1MouseLeave(ui->Label1);
-    } else if (event->type() == QEvent::MouseButtonRelease &&
-               (watched == ui->SpinEdit1 || watched == spinText)) {
+        setControlsVisible(true);
+    } else if (event->type() == QEvent::Leave && watched == ui->timeText) {
+        hideControlsOnceLeft();
+    } else if (event->type() == QEvent::MouseButtonRelease && onPeriod) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
         if (mouse->button() == Qt::LeftButton &&
             widget->rect().contains(mouse->position().toPoint())) {
-            SpinEdit1Click(ui->SpinEdit1);
+            chooseColourMode();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -305,7 +291,7 @@ void FloatingClock::changeEvent(QEvent* event) {
 
 void FloatingClock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ui->Label1->setGeometry(rect());  // the label fills the window
+    ui->timeText->setGeometry(rect());  // the label fills the window
     updateShape();
 }
 
@@ -317,23 +303,7 @@ void FloatingClock::showEvent(QShowEvent* event) {
 
 void FloatingClock::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    FormMouseLeave(this);
-}
-
-void FloatingClock::Label1MouseMove(QObject*) {
-    setControlsVisible(true);
-}
-void FloatingClock::Label1MouseLeave(QObject*) {
     hideControlsOnceLeft();
-}
-void FloatingClock::Button1MouseMove(QObject*) {
-    setControlsVisible(true);
-}
-void FloatingClock::Button2MouseMove(QObject*) {
-    setControlsVisible(true);
-}
-void FloatingClock::SpinEdit1MouseMove(QObject*) {
-    setControlsVisible(true);
 }
 
 void FloatingClock::setFrame(bool framed) {
@@ -344,26 +314,30 @@ void FloatingClock::setFrame(bool framed) {
     const bool wasVisible = isVisible();
     framed_ = framed;
     setWindowFlags(FloatingFlags(framed));
-    FormCreate(this);
+    applyTransparentColour();
     setGeometry(inside);
     if (wasVisible) show();
 }
 
-void FloatingClock::Button1Click(QObject*) {
+void FloatingClock::showFrame() {
     setFrame(true);
     emit frameChosen(true);
 }
 
-void FloatingClock::Button2Click(QObject*) {
+void FloatingClock::hideFrame() {
     setFrame(false);
     emit frameChosen(false);
     setControlsVisible(false);
 }
 
+void FloatingClock::Button2Click(QObject*) {
+    hideFrame();
+}
+
 // --- Colour -----------------------------------------------------------------------------
 
-QColor FloatingClock::GetColorAt(int X, int Y) {
-    const QColor color = services.screen.colorAt(X, Y);
+QColor FloatingClock::colourAt(int x, int y) const {
+    const QColor color = services_.screen.colorAt(x, y);
     return color.isValid() ? color.toRgb() : QColor(Qt::black);
 }
 
@@ -391,13 +365,13 @@ int Median(QList<int> values) {
 
 }  // namespace
 
-QColor FloatingClock::sampleBehind() {
+QColor FloatingClock::sampleBehind() const {
     // Points along the border of the window's own rectangle show what lies behind it, unless
     // text or a control covers them; where all are covered, the pixels just outside. They sit
     // a few pixels in, since a window manager may draw its border over the outermost ones, and
     // the median of each channel keeps a few pixels of another window's edge from tinting the
     // whole sample.
-    const QRegion covered = ui->Label1->ink().translated(ui->Label1->pos()) | controlArea();
+    const QRegion covered = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
     constexpr int inset = 3;
     QList<int> red;
     QList<int> green;
@@ -405,7 +379,7 @@ QColor FloatingClock::sampleBehind() {
     const auto sample = [&](const QList<QPoint>& points, bool skipCovered) {
         for (const QPoint point : points) {
             const QPoint global = mapToGlobal(point);
-            const QColor c = GetColorAt(global.x(), global.y());
+            const QColor c = colourAt(global.x(), global.y());
             if (skipCovered && covered.contains(point)) continue;
             red.append(c.red());
             green.append(c.green());
@@ -417,20 +391,21 @@ QColor FloatingClock::sampleBehind() {
     return QColor(Median(red), Median(green), Median(blue));
 }
 
-void FloatingClock::Button3Click(QObject*) {
-    setFontColor(ReadableTextColor(sampleBehind(), Transparency));
+void FloatingClock::checkColour() {
+    setFontColor(ReadableTextColor(sampleBehind(), TransparentColour));
 }
 
-void FloatingClock::SpinEdit1Click(QObject*) {
-    if (services.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
-        Form1.setColourCheckTicks(ui->SpinEdit1->value());
+void FloatingClock::chooseColourMode() {
+    if (services_.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
+        // The next check after the period, counted from now.
+        ticksToColourCheck_ = ui->periodEdit->value();
         automaticColour_ = true;
         emit colourModeChosen(true);
         return;
     }
     // Cancel keeps the last confirmed choice, black the first time.
-    ColorDialog1->setCurrentColor(chosenColor_);
-    if (ColorDialog1->exec() == QDialog::Accepted) chosenColor_ = ColorDialog1->selectedColor();
+    colourDialog_->setCurrentColor(chosenColor_);
+    if (colourDialog_->exec() == QDialog::Accepted) chosenColor_ = colourDialog_->selectedColor();
     setFixedColour(chosenColor_);
     emit colourModeChosen(false);
 }
@@ -439,16 +414,15 @@ void FloatingClock::setFixedColour(const QColor& color) {
     chosenColor_ = color;
     automaticColour_ = false;
     setFontColor(color.toRgb());
-    Form1.setColourCheckTicks(FixedColorTicks);
 }
 
 QColor FloatingClock::fontColor() const {
-    return ui->Label1->palette().color(QPalette::WindowText);
+    return ui->timeText->palette().color(QPalette::WindowText);
 }
 
 void FloatingClock::setFontColor(const QColor& color) {
-    QPalette palette = ui->Label1->palette();
+    QPalette palette = ui->timeText->palette();
     palette.setColor(QPalette::WindowText, color);
-    ui->Label1->setPalette(palette);
+    ui->timeText->setPalette(palette);
     updateShape();  // text of the transparent colour leaves nothing
 }

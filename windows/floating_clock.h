@@ -8,11 +8,9 @@
 #include <QFont>
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
 
 #include "floating_clock_link.h"
-#include "main_window_link.h"
 #include "services.h"
 
 class QColorDialog;
@@ -26,71 +24,56 @@ class FloatingClock : public QWidget, public FloatingClockLink {
     Q_OBJECT
 
 public:
-    FloatingClock(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
+    explicit FloatingClock(Services& services, QWidget* parent = nullptr);
     ~FloatingClock() override;
 
-    const std::unique_ptr<Ui::FloatingClock> ui;
-    Services& services;
-    MainWindowLink& Form1;
-    QColorDialog* ColorDialog1 = nullptr;
-
     // RGB 240, 240, 240: the transparent colour. Text of this colour is not shown at all.
-    QColor Transparency;
-
+    static inline const QColor TransparentColour{240, 240, 240};
     // The smallest size: the designed one.
     static constexpr QSize DesignedSize{272, 75};
+    // The controls hide again at every this many ticks.
+    static constexpr int ControlsTicks = 10;
 
-    void FormCreate(QObject* Sender);
-    void FormMouseLeave(QObject* Sender);
-    // Show the frame, hide it (and the controls); the text stays in its place on the screen.
-    void Button1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    // The colour check: the text gets a colour that reads well on what lies behind the window.
-    void Button3Click(QObject* Sender);
-    void SpinEdit1Click(QObject* Sender);
-    void Label1MouseMove(QObject* Sender);
-    void Label1MouseLeave(QObject* Sender);
-    void Button1MouseMove(QObject* Sender);
-    void Button2MouseMove(QObject* Sender);
-    void SpinEdit1MouseMove(QObject* Sender);
-
-    // Makes Color the transparent colour of TheHwnd and gives the window its transparency.
-    void SetTranslucent(QWidget* TheHwnd, const QColor& Color);
-    // The colour of the desktop pixel at (X, Y); black where the screen cannot be read.
-    QColor GetColorAt(int X, int Y);
-
-    // What the main window's tick does with this window each second.
-    // The controls hide at every tenth call, though not while the pointer is over the window.
-    void countDownControls() override;
+    // What the main window's tick does with this window each second: the controls hide at
+    // every tenth call, though not while the pointer is over the window; the colour check runs
+    // on the first call and then every period + 1 calls while the colour is automatic, never
+    // while it is fixed.
+    void tick() override;
     // Shows the time text; a compositor that started or stopped is followed here.
     void showTime(const QString& text) override;
-    // The colour check's period in ticks, as set in the spin edit.
-    int colourCheckPeriod() const override;
-    // The colour check of Button3Click.
-    void runColourCheck() override;
-
     // The clock's font; setting it makes the window fit the text, its top left corner kept.
     QFont clockFont() const override;
     void setClockFont(const QFont& font) override;
     void showClock() override;
 
+    // Show the frame, hide it (and the controls); the text stays in its place on the screen.
+    void showFrame();
+    void hideFrame();
+    // The colour check: the text gets a colour that reads well on what lies behind the window.
+    void checkColour();
+    // What a click into the period's spin box does: asks whether the colour is to follow the
+    // desktop; Yes restarts the automatic check after the period, No picks a fixed colour in
+    // the colour dialog.
+    void chooseColourMode();
+
     // The colour of the clock text.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
+    // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
+    void setFixedColour(const QColor& color);
     // The frame is shown (true at creation).
     bool framed() const { return framed_; }
     // The window blends with the desktop through an alpha channel (a compositor runs).
     bool blended() const { return blended_; }
-    // Cuts the window to its text and the controls; done whenever either changes.
-    void updateShape();
     // The area around the shown controls that belongs to them.
     QRect controlArea() const;
+    // The spin box of the colour check's period, which the user settings restore and follow.
+    QSpinBox* periodEdit() const;
+
+    // hideFrame() under the name the user settings still call it by.
+    void Button2Click(QObject* sender);
 
     void setVisible(bool visible) override;
-    // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
-    void setFixedColour(const QColor& color);
-    // The spin edit of the colour check's period, which the user settings restore and follow.
-    QSpinBox* periodEdit() const;
 
 signals:
     // The user answered the colour question: automatic adaptation, or a fixed colour.
@@ -107,22 +90,35 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Makes the transparent colour invisible: the window is cut to its text and controls.
+    void applyTransparentColour();
+    // Cuts the window to its text and the controls; done whenever either changes.
+    void updateShape();
     void setFrame(bool framed);
+    void countDownControls();
     void setControlsVisible(bool visible);
     bool controlsVisible() const;
     // Switches between alpha channel and cut-out when the compositor came or went.
     void followCompositor();
-    // Grows the window to its text; with Shrink, also down to the text (not below the design).
+    // Grows the window to its text; with shrink, also down to the text (not below the design).
     void fitText(bool shrink);
     bool pointerOverWindow() const;
     bool pointerOverControls() const;
     void hideControlsOnceLeft();
-    QColor sampleBehind();
+    // The colour of the desktop pixel at (x, y); black where the screen cannot be read.
+    QColor colourAt(int x, int y) const;
+    QColor sampleBehind() const;
+
+    const std::unique_ptr<Ui::FloatingClock> ui;
+    Services& services_;
+    QColorDialog* colourDialog_ = nullptr;
+    QTimer* leaveTimer_ = nullptr;
 
     QColor chosenColor_{Qt::black};  // the colour dialog's last confirmed choice
     bool automaticColour_ = true;    // the colour follows the desktop behind the clock
+    int ticksToColourCheck_ = 0;     // ticks left before the next automatic check
+    int ticksToHideControls_ = ControlsTicks;
     bool framed_ = true;
     bool blended_ = false;
     bool keyed_ = false;
-    QTimer* leaveTimer_ = nullptr;
 };

@@ -27,20 +27,23 @@ QString EnglishInfoText() {
     return InfoText(", Help in PDF or ");
 }
 
-InfoDialog::InfoDialog(Services& services_, MainWindowLink& form1, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::InfoDialog>()), services(services_), Form1(form1) {
+InfoDialog::InfoDialog(Services& services, MainWindowLink& mainWindow, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::InfoDialog>()),
+      services_(services),
+      mainWindow_(mainWindow) {
     ui->setupUi(this);
     move(938, 137);  // the designer keeps only the size of a window
     setFixedSize(size());
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    connect(ui->closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->visitWebsiteButton, &QPushButton::clicked, this, &InfoDialog::visitWebsite);
 }
 
 InfoDialog::~InfoDialog() = default;
 
 void InfoDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow(this);
+    if (!event->spontaneous()) showInfoText();
 }
 
 void InfoDialog::changeEvent(QEvent* event) {
@@ -48,16 +51,12 @@ void InfoDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void InfoDialog::FormShow(QObject*) {
+void InfoDialog::showInfoText() {
     // Chosen afresh at every showing from the main window's language.
-    ui->Label1->setText(Form1.germanChosen() ? GermanInfoText() : EnglishInfoText());
+    ui->infoText->setText(mainWindow_.germanChosen() ? GermanInfoText() : EnglishInfoText());
 }
 
-void InfoDialog::Button1Click(QObject*) {
-    close();
-}
-
-void InfoDialog::Button2Click(QObject*) {
+void InfoDialog::visitWebsite() {
     // The window stays open either way; where no browser could be asked, or the desktop's
     // opener found none, the address is shown for copying instead.
     const QPointer<InfoDialog> window(this);
@@ -66,7 +65,7 @@ void InfoDialog::Button2Click(QObject*) {
         ShowAddress(window, tr("Die Webseite kann hier nicht geöffnet werden. Ihre Adresse:"),
                     QString::fromUtf8(ProductWebAddress));
     };
-    if (!services.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)), showAddress)) {
+    if (!services_.browser.openUrl(QUrl(QString::fromUtf8(ProductWebAddress)), showAddress)) {
         showAddress();
     }
 }

@@ -16,20 +16,22 @@ class InfoDialog : public QDialog {
     Q_OBJECT
 
 public:
-    InfoDialog(Services& services, MainWindowLink& form1, QWidget* parent = nullptr);
+    InfoDialog(Services& services, MainWindowLink& mainWindow, QWidget* parent = nullptr);
     ~InfoDialog() override;
-
-    const std::unique_ptr<Ui::InfoDialog> ui;
-    Services& services;
-    MainWindowLink& Form1;
-
-    void FormShow(QObject* Sender);
-    void Button1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    // The text in the main window's language of the moment.
+    void showInfoText();
+    // Asks the desktop to open the product's web page; the window stays open.
+    void visitWebsite();
+
+    const std::unique_ptr<Ui::InfoDialog> ui;
+    Services& services_;
+    MainWindowLink& mainWindow_;
 };
 
 // The two forms of the info text.

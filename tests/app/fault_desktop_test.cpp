@@ -146,7 +146,7 @@ TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) 
     for (int i = 0; i < 30; ++i) nextTick();
     EXPECT_FALSE(screen.reads.isEmpty());
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // the complement of black
-    EXPECT_EQ(floating().Label1->text(), ui().Label1->text());
+    EXPECT_EQ(floating().timeText->text(), ui().Label1->text());
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
@@ -168,7 +168,7 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
         main.Timer1Timer(&main);
     }
     EXPECT_TRUE(floatingClock.fontColor().isValid());
-    EXPECT_EQ(floatingClock.ui->Label1->text(), main.ui->Label1->text());
+    EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(), main.ui->Label1->text());
     ExpectStillRunning(main, clock);
 }
 

@@ -57,7 +57,7 @@ TEST_F(FormShowTest, BlanksTheDisplaysAndSetsTheFloatingFace) {
     form1->show();
     EXPECT_EQ(ui().Label19->text(), "");
     EXPECT_EQ(ui().Label20->text(), "");
-    EXPECT_EQ(floating().Label1->font().family(), QString(Schriftart2));
+    EXPECT_EQ(floating().timeText->font().family(), QString(Schriftart2));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -249,7 +249,6 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_EQ(form1->findChild<QTimer*>("Timer1"), form1->Timer1);
     EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
     EXPECT_EQ(form1->Stunde, 0);
-    EXPECT_EQ(form1->Schriftfarbe, 0);
     EXPECT_EQ(form1->Calcul1, nullptr);
 }
 

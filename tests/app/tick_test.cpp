@@ -139,19 +139,21 @@ TEST_F(TickTest, FloatingClockGetsTheTextEveryTickAlsoWhenHidden) {
     ASSERT_FALSE(form2->isVisible());
     tickAt(QTime(8, 0, 1));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(floating().Label1->text(), ui().Label1->text());
+        EXPECT_EQ(floating().timeText->text(), ui().Label1->text());
         nextTick();
     }
-    EXPECT_EQ(floating().Label1->text(), "08:00:04\n14.12.2026");
+    EXPECT_EQ(floating().timeText->text(), "08:00:04\n14.12.2026");
 }
 
 TEST_F(TickTest, ColourCheckRunsOnTicksOneThirtyTwoSixtyThree) {
     std::vector<int> checks;
+    qsizetype reads = 0;
     tickAt(QTime(8, 0, 1));
     for (int n = 1; n <= 70; ++n) {
         if (n > 1) nextTick();
-        // The counter is reloaded from the period exactly when the check runs.
-        if (form1->Schriftfarbe == floating().SpinEdit1->value()) checks.push_back(n);
+        // Each check samples the screen behind the floating clock.
+        if (screen.reads.size() > reads) checks.push_back(n);
+        reads = screen.reads.size();
     }
     EXPECT_EQ(checks, (std::vector<int>{1, 32, 63}));
 }
@@ -159,14 +161,12 @@ TEST_F(TickTest, ColourCheckRunsOnTicksOneThirtyTwoSixtyThree) {
 TEST_F(TickTest, FloatingClockControlsHideAtEveryTenthTick) {
     tickAt(QTime(8, 0, 1));
     for (int n = 2; n <= 9; ++n) nextTick();
-    floating().Button1->show();
-    EXPECT_EQ(floating().Label2->text(), "1");
-    EXPECT_FALSE(floating().Button1->isHidden());
+    floating().showFrameButton->show();
+    EXPECT_FALSE(floating().showFrameButton->isHidden());
     nextTick();  // the tenth
-    EXPECT_EQ(floating().Label2->text(), "10");
-    EXPECT_TRUE(floating().Button1->isHidden());
-    EXPECT_TRUE(floating().Button2->isHidden());
-    EXPECT_TRUE(floating().SpinEdit1->isHidden());
+    EXPECT_TRUE(floating().showFrameButton->isHidden());
+    EXPECT_TRUE(floating().hideFrameButton->isHidden());
+    EXPECT_TRUE(floating().periodEdit->isHidden());
 }
 
 TEST_F(TickTest, LateTickStillChimesTheSkippedMomentOnce) {
@@ -181,13 +181,15 @@ TEST_F(TickTest, LateTickStillChimesTheSkippedMomentOnce) {
 }
 
 TEST_F(TickTest, SecondsAreCountedNotTimerEvents) {
+    // The floating clock checks its colour at the first tick and then at every third.
+    floating().periodEdit->setValue(2);
     tickAt(QTime(10, 0, 30));
     tick();  // no second has passed: nothing is due
     tick();
-    EXPECT_EQ(form1->Schriftfarbe, 30);
+    EXPECT_EQ(screen.reads.size(), 16);  // one check of sixteen points
     clock.advanceMs(3000);
-    tick();  // three seconds late: each of them is a tick
-    EXPECT_EQ(form1->Schriftfarbe, 27);
+    tick();  // three seconds late: each of them is a tick, the third checks
+    EXPECT_EQ(screen.reads.size(), 32);
 }
 
 TEST_F(TickTest, LongGapResynchronisesWithoutReplay) {

@@ -121,8 +121,8 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         first.form1->Button10Click(u.Button10);
         first.form2->move(120, 140);
         first.form2->resize(300, 90);
-        first.form2->ui->Button2->click();
-        first.form2->ui->SpinEdit1->setValue(77);
+        first.form2->findChild<QPushButton*>("hideFrameButton")->click();
+        first.form2->periodEdit()->setValue(77);
         first.form2->setFixedColour(QColor(0x12, 0x34, 0x56));
         emit first.form2->colourModeChosen(false);
         floatingPlace = first.form2->pos();
@@ -156,10 +156,11 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(second.form2->pos(), floatingPlace);
     EXPECT_EQ(second.form2->size(), QSize(300, 90));
     EXPECT_FALSE(second.form2->framed());
-    EXPECT_EQ(second.form2->ui->SpinEdit1->value(), 77);
+    EXPECT_EQ(second.form2->periodEdit()->value(), 77);
     EXPECT_EQ(second.form2->fontColor(), QColor(0x12, 0x34, 0x56));
-    // Fixed: the colour check does not come round in this run.
-    EXPECT_GT(second.form1->Schriftfarbe, 999999);
+    // Fixed: the ticks run no colour check.
+    for (int i = 0; i < 3; ++i) second.form2->tick();
+    EXPECT_EQ(second.form2->fontColor(), QColor(0x12, 0x34, 0x56));
 }
 
 TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
@@ -360,7 +361,7 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
     EXPECT_EQ(run.ui().SpinEdit9->value(), 1);
     EXPECT_EQ(run.ui().SpinEdit2->value(), 10);
     EXPECT_EQ(run.ui().TrackBar1->value(), 50);
-    EXPECT_EQ(run.form2->ui->SpinEdit1->value(), 1);
+    EXPECT_EQ(run.form2->periodEdit()->value(), 1);
     EXPECT_EQ(run.form2->width(), 20);
 }
 

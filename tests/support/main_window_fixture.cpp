@@ -2,6 +2,9 @@
 #include "main_window_fixture.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +24,14 @@ public:
 private:
     QApplication* app_;
 };
+
+// The child of that name; a missing one fails the test that asks for it.
+template <typename Widget>
+Widget* Child(const QWidget& parent, const char* name) {
+    auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
+    if (!child) ADD_FAILURE() << parent.objectName().toStdString() << " has no " << name;
+    return child;
+}
 
 }  // namespace
 
@@ -61,6 +72,16 @@ WindowsOnFakes::~WindowsOnFakes() {
     // The companions first, as in the program; the services outlive all three.
     windows = {};
     QDir::setCurrent(previousDir_);
+}
+
+FloatingClockControls WindowsOnFakes::floating() const {
+    return {Child<FloatingFace>(*form2, "timeText"), Child<QPushButton>(*form2, "showFrameButton"),
+            Child<QPushButton>(*form2, "hideFrameButton"), Child<QSpinBox>(*form2, "periodEdit")};
+}
+
+InfoDialogControls WindowsOnFakes::info() const {
+    return {Child<QLabel>(*form3, "infoText"), Child<QPushButton>(*form3, "closeButton"),
+            Child<QPushButton>(*form3, "visitWebsiteButton")};
 }
 
 MainWindowFixture::MainWindowFixture() : guard_(std::make_unique<ModalDialogGuard>()) {}

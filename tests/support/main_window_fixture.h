@@ -11,10 +11,13 @@
 #include <memory>
 
 #include "fake_services.h"
+#include "floating_face.h"
 #include "program_windows.h"
-#include "ui_floating_clock.h"
 #include "ui_main_window.h"
 
+class QLabel;
+class QPushButton;
+class QSpinBox;
 class QTimer;
 
 // The one QApplication of a test program, made on first use.
@@ -30,6 +33,19 @@ public:
 
 private:
     std::unique_ptr<QTimer> timer_;
+};
+
+// The controls of the floating clock and of the info window, found by their object names.
+struct FloatingClockControls {
+    FloatingFace* timeText;
+    QPushButton* showFrameButton;
+    QPushButton* hideFrameButton;
+    QSpinBox* periodEdit;
+};
+struct InfoDialogControls {
+    QLabel* infoText;
+    QPushButton* closeButton;
+    QPushButton* visitWebsiteButton;
 };
 
 // The three windows as the program wires them, on the fakes, with the tick driven by hand and
@@ -48,6 +64,9 @@ protected:
     std::unique_ptr<MainWindow>& form1 = windows.form1;
     std::unique_ptr<FloatingClock>& form2 = windows.form2;
     std::unique_ptr<InfoDialog>& form3 = windows.form3;
+
+    FloatingClockControls floating() const;
+    InfoDialogControls info() const;
 
 private:
     QString previousDir_;
@@ -71,7 +90,6 @@ protected:
     void finishTones();
 
     Ui::MainWindow& ui() { return *form1->ui; }
-    Ui::FloatingClock& floating() { return *form2->ui; }
 
 private:
     std::unique_ptr<ModalDialogGuard> guard_;

@@ -19,7 +19,6 @@
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
 #include "product_settings.h"
-#include "ui_info_dialog.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
     for (const int size : {50, 5, 20}) {
         ui().TrackBar1->setValue(size);
         const QFont main = ui().Label1->font();
-        const QFont floatingFont = floating().Label1->font();
+        const QFont floatingFont = floating().timeText->font();
         EXPECT_EQ(main.pointSize(), size);
         EXPECT_TRUE(main.bold());
         EXPECT_EQ(floatingFont.pointSize(), size);
@@ -160,7 +159,7 @@ TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
     bool wasModal = false;
     QTimer::singleShot(0, form3.get(), [&] {
         wasModal = form3->isVisible() && QApplication::activeModalWidget() == form3.get();
-        form3->Button1Click(form3->ui->Button1);
+        info().closeButton->click();
     });
     form1->Button2Click(form1->ui->Button2);
     EXPECT_TRUE(wasModal);
@@ -173,12 +172,12 @@ TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) 
     AddressDialog* shown = nullptr;
     QString selected;
     QTimer::singleShot(0, form3.get(), [&] {
-        form3->Button2Click(form3->ui->Button2);
-        form3->Button2Click(form3->ui->Button2);  // asked twice: still one window
+        info().visitWebsiteButton->click();
+        info().visitWebsiteButton->click();  // asked twice: still one window
         const auto dialogs = form3->findChildren<AddressDialog*>();
         if (dialogs.size() == 1 && dialogs[0]->isVisible()) shown = dialogs[0];
         if (shown) selected = shown->findChild<QLineEdit*>("address")->selectedText();
-        form3->Button1Click(form3->ui->Button1);
+        info().closeButton->click();
     });
     form1->Button2Click(form1->ui->Button2);
     EXPECT_EQ(browser.opened.size(), 2);
@@ -201,7 +200,7 @@ TEST_F(DesktopDialogTest, VisitWebsiteShowsTheAddressOnlyWhereNothingOpensIt) {
         browser.works = works;
         browser.failsLater = failsLater;
         form3->show();
-        form3->Button2Click(form3->ui->Button2);
+        info().visitWebsiteButton->click();
         const auto dialogs = form3->findChildren<AddressDialog*>();
         EXPECT_EQ(dialogs.size(), shown ? 1 : 0) << works << failsLater;
         if (!dialogs.isEmpty()) {

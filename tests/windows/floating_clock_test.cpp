@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -17,11 +19,30 @@
 
 namespace {
 
-bool controlsShown(Ui::FloatingClock& f) {
-    return !f.Button1->isHidden() && !f.Button2->isHidden() && !f.SpinEdit1->isHidden();
+bool controlsShown(const FloatingClockControls& f) {
+    return !f.showFrameButton->isHidden() && !f.hideFrameButton->isHidden() &&
+           !f.periodEdit->isHidden();
 }
-bool controlsHidden(Ui::FloatingClock& f) {
-    return f.Button1->isHidden() && f.Button2->isHidden() && f.SpinEdit1->isHidden();
+bool controlsHidden(const FloatingClockControls& f) {
+    return f.showFrameButton->isHidden() && f.hideFrameButton->isHidden() &&
+           f.periodEdit->isHidden();
+}
+
+// The pointer moves over a widget, leaves it, lets a left click go inside it.
+void moveOver(QWidget* widget) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+void leave(QWidget* widget) {
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &left);
+}
+void releaseClick(QWidget* widget) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                        widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
 }
 
 // Each colour check reads sixteen points along the border of the window.
@@ -44,30 +65,56 @@ TEST_F(FloatingClockTest, DesignedWindow) {
     EXPECT_EQ(form2->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(form2->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form2->framed());
-    EXPECT_EQ(form2->Transparency, QColor(240, 240, 240));
-    EXPECT_EQ(floating().SpinEdit1->minimum(), 1);
-    EXPECT_EQ(floating().SpinEdit1->maximum(), 999999);
-    EXPECT_EQ(floating().SpinEdit1->value(), 30);
-    EXPECT_TRUE(floating().Button3->isHidden());
-    EXPECT_TRUE(floating().Label2->isHidden());
+    EXPECT_EQ(FloatingClock::TransparentColour, QColor(240, 240, 240));
+    EXPECT_EQ(floating().periodEdit->minimum(), 1);
+    EXPECT_EQ(floating().periodEdit->maximum(), 999999);
+    EXPECT_EQ(floating().periodEdit->value(), 30);
+    EXPECT_TRUE(form2->findChild<QPushButton*>("colourCheckButton")->isHidden());
     EXPECT_FALSE(form2->isVisible());
 }
 
+TEST_F(FloatingClockTest, EveryControlKeepsItsDesignNameOnce) {
+    QStringList designIds;
+    for (const QWidget* window :
+         {static_cast<QWidget*>(form2.get()), static_cast<QWidget*>(form3.get())}) {
+        designIds << window->property("designId").toString();
+        for (const QObject* child : window->findChildren<QObject*>()) {
+            const QVariant id = child->property("designId");
+            if (id.isValid()) designIds << id.toString();
+        }
+    }
+    designIds.sort();
+    EXPECT_EQ(designIds,
+              QStringList({"Button1", "Button1", "Button2", "Button2", "Button3", "ColorDialog1",
+                           "Label1", "Label1", "SpinEdit1", "TForm2", "TForm3"}));
+    EXPECT_EQ(form2->findChild<QLabel*>("timeText")->property("designId"), "Label1");
+    EXPECT_EQ(form3->findChild<QLabel*>("infoText")->property("designId"), "Label1");
+}
+
 TEST_F(FloatingClockTest, TheTenthTickHidesTheControlsShownByTheMouse) {
-    form2->Label1MouseMove(floating().Label1);
+    moveOver(floating().timeText);
     ASSERT_TRUE(controlsShown(floating()));
     for (int i = 0; i < 9; ++i) nextTick();
     EXPECT_TRUE(controlsShown(floating()));
-    EXPECT_EQ(floating().Label2->text(), "1");
     nextTick();
     EXPECT_TRUE(controlsHidden(floating()));
-    EXPECT_EQ(floating().Label2->text(), "10");
-
-    // Moving over a control shows them again; leaving the window hides them.
-    form2->SpinEdit1MouseMove(floating().SpinEdit1);
+    // And again ten ticks later.
+    moveOver(floating().timeText);
+    for (int i = 0; i < 9; ++i) nextTick();
     EXPECT_TRUE(controlsShown(floating()));
-    form2->FormMouseLeave(form2.get());
+    nextTick();
     EXPECT_TRUE(controlsHidden(floating()));
+
+    // Moving over any control shows them again; leaving the window hides them.
+    for (QWidget* control :
+         {static_cast<QWidget*>(floating().showFrameButton),
+          static_cast<QWidget*>(floating().hideFrameButton),
+          static_cast<QWidget*>(floating().periodEdit->findChild<QLineEdit*>())}) {
+        moveOver(control);
+        EXPECT_TRUE(controlsShown(floating())) << control->objectName().toStdString();
+        leave(form2.get());
+        EXPECT_TRUE(controlsHidden(floating()));
+    }
 }
 
 TEST_F(FloatingClockTest, TheTextGetsTheComplementUnlessThatReadsPoorly) {
@@ -89,7 +136,7 @@ TEST_F(FloatingClockTest, TheTextGetsTheComplementUnlessThatReadsPoorly) {
     };
     for (const auto& c : cases) {
         screen.color = c.sample;
-        form2->Button3Click(form1.get());
+        form2->checkColour();
         EXPECT_EQ(form2->fontColor(), c.text) << c.sample.name().toStdString();
         EXPECT_GE(ContrastRatio(form2->fontColor(), c.sample), 3.0);
     }
@@ -100,7 +147,7 @@ TEST_F(FloatingClockTest, SamplesWhatLiesBehindItsOwnBorder) {
     for (const QPoint place : {QPoint(853, 222), QPoint(10, 700)}) {
         form2->move(place);
         screen.reads.clear();
-        form2->Button3Click(form1.get());
+        form2->checkColour();
         // A few pixels in from the edges, where no window border lies.
         const QRect r = QRect(place, form2->size()).adjusted(3, 3, -3, -3);
         ASSERT_EQ(screen.reads.size(), 16);
@@ -120,19 +167,46 @@ TEST_F(FloatingClockTest, AnotherWindowsEdgeBehindTheClockDoesNotTintTheSample) 
     screen.colorOf = [](QPoint p) {
         return p.x() < 870 ? QColor(240, 240, 240) : QColor(17, 17, 17);
     };
-    form2->Button3Click(form1.get());
+    form2->checkColour();
     EXPECT_EQ(form2->fontColor(), QColor(238, 238, 238));  // the dark desktop's complement
 }
 
 TEST_F(FloatingClockTest, TheFirstTickChecksTheColourAndThenEveryPeriodPlusOne) {
+    const struct {
+        int period;
+        int ticks;
+        QList<int> checked;
+    } cases[] = {
+        {30, 70, {1, 32, 63}},
+        {1, 8, {1, 3, 5, 7}},
+        {3, 10, {1, 5, 9}},
+    };
     screen.color = Qt::black;
-    nextTick();
-    EXPECT_EQ(checksRun(screen), 1);
-    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
-    for (int i = 0; i < 30; ++i) nextTick();
-    EXPECT_EQ(checksRun(screen), 1);
-    nextTick();
-    EXPECT_EQ(checksRun(screen), 2);
+    for (const auto& c : cases) {
+        FloatingClock floatingClock(services);
+        floatingClock.periodEdit()->setValue(c.period);
+        QList<int> checked;
+        for (int n = 1; n <= c.ticks; ++n) {
+            const qsizetype before = screen.reads.size();
+            floatingClock.tick();
+            if (screen.reads.size() > before) checked << n;
+        }
+        EXPECT_EQ(checked, c.checked) << c.period;
+        EXPECT_EQ(floatingClock.fontColor(), QColor(Qt::white));
+    }
+}
+
+TEST_F(FloatingClockTest, AFixedColourIsNeverChecked) {
+    // Set as the user settings restore it, with the shortest period.
+    form2->periodEdit()->setValue(1);
+    form2->setFixedColour(QColor(Qt::red));
+    screen.color = Qt::black;
+    for (int i = 0; i < 12; ++i) nextTick();
+    form2->show();
+    for (int i = 0; i < 3; ++i) nextTick();
+    EXPECT_TRUE(screen.reads.isEmpty());
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::red));
+    form2->hide();
 }
 
 TEST_F(FloatingClockTest, ShowingTheClockChecksTheColourAtOnceUnlessItIsFixed) {
@@ -152,14 +226,14 @@ TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTextInItsPlace) {
         if (shown) form2->show();
         form2->move(300, 200);
         settle();
-        form2->Label1MouseMove(floating().Label1);
+        moveOver(floating().timeText);
         // Where the text lies: the inside of the window, below and right of the frame.
         const QRect inside = form2->geometry();
         if (shown) {
             EXPECT_NE(form2->frameGeometry().topLeft(), inside.topLeft());
         }
 
-        form2->Button2Click(floating().Button2);
+        floating().hideFrameButton->click();
         settle();
         EXPECT_EQ(form2->geometry(), inside);
         EXPECT_FALSE(form2->framed());
@@ -168,7 +242,7 @@ TEST_F(FloatingClockTest, ShowingOrHidingTheFrameKeepsTheTextInItsPlace) {
         EXPECT_TRUE(controlsHidden(floating()));
         EXPECT_EQ(form2->isVisible(), shown);
 
-        form2->Button1Click(floating().Button1);
+        floating().showFrameButton->click();
         settle();
         EXPECT_EQ(form2->geometry(), inside);
         EXPECT_TRUE(form2->framed());
@@ -190,12 +264,12 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     settle();
     EXPECT_EQ(form2->clockFont().pointSize(), 50);
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
-    const QSize needed = floating().Label1->textSize();
+    const QSize needed = floating().timeText->textSize();
     EXPECT_GE(form2->width(), needed.width());
     EXPECT_GE(form2->height(), needed.height());
     EXPECT_GT(form2->width(), 272);
     // Every line is drawn whole: the ink keeps clear of the window's edges.
-    const QRect ink = floating().Label1->ink().boundingRect();
+    const QRect ink = floating().timeText->ink().boundingRect();
     EXPECT_TRUE(QRect(1, 1, form2->width() - 2, form2->height() - 2).contains(ink));
 
     // A smaller font shrinks the window back, never below its designed size.
@@ -213,10 +287,10 @@ TEST_F(FloatingClockTest, ShapedWindowKeepsExactlyTheTextAndTheControls) {
     EXPECT_FALSE(form2->blended());
     form2->showTime("12:34:56\n14.12.2026");
     form2->setFontColor(QColor(20, 30, 200));
-    form2->Label1MouseMove(floating().Label1);
+    moveOver(floating().timeText);
     form2->repaint();
 
-    const QImage text = floating().Label1->textImage();
+    const QImage text = floating().timeText->textImage();
     const QRegion mask = form2->mask();
     const QRect controls = form2->controlArea();
     ASSERT_FALSE(controls.isEmpty());
@@ -238,8 +312,8 @@ TEST_F(FloatingClockTest, ShapedWindowKeepsExactlyTheTextAndTheControls) {
     EXPECT_GT(kept, 100);
 
     // Text in the transparent colour and no controls: nothing of the window is left.
-    form2->setFontColor(form2->Transparency);
-    form2->FormMouseLeave(form2.get());
+    form2->setFontColor(FloatingClock::TransparentColour);
+    leave(form2.get());
     form2->repaint();
     EXPECT_TRUE((form2->mask() & QRegion(form2->rect())).isEmpty());
     form2->hide();
@@ -250,14 +324,14 @@ TEST_F(FloatingClockTest, EachNewTextIsOnScreenWholeThroughItsOwnShape) {
     settle();  // exposed: from now on the window paints at once
     const QColor ink(20, 30, 200);
     form2->setFontColor(ink);
-    form2->FormMouseLeave(form2.get());  // no controls
+    leave(form2.get());  // no controls
     settle();
     for (const char* text : {"11:26:58\n14.12.2026", "11:26:59\n14.12.2026", "11:27:00\n14.12.2026",
                              "1", "08:00:00\n15.12.2026"}) {
         // No events run after the tick hands over the text: shape and pixels are there at once.
         form2->showTime(text);
         const QRegion mask = form2->mask();
-        EXPECT_EQ(mask, floating().Label1->ink()) << text;
+        EXPECT_EQ(mask, floating().timeText->ink()) << text;
         const QImage shown = form2->screen()
                                  ->grabWindow(form2->winId())
                                  .toImage()
@@ -275,12 +349,12 @@ TEST_F(FloatingClockTest, EachNewTextIsOnScreenWholeThroughItsOwnShape) {
 
         // What was redrawn of the text is what a fresh label draws: no trace of the old text.
         FloatingFace fresh;
-        fresh.setFont(floating().Label1->font());
-        fresh.setPalette(floating().Label1->palette());
+        fresh.setFont(floating().timeText->font());
+        fresh.setPalette(floating().timeText->palette());
         fresh.setSmooth(false);
-        fresh.resize(floating().Label1->size());
+        fresh.resize(floating().timeText->size());
         fresh.setText(text);
-        EXPECT_EQ(fresh.textImage(), floating().Label1->textImage()) << text;
+        EXPECT_EQ(fresh.textImage(), floating().timeText->textImage()) << text;
     }
     form2->hide();
 }
@@ -293,7 +367,7 @@ TEST_F(FloatingClockTest, ACompositorGivesSmoothTextAndIsFollowed) {
     settle();
     EXPECT_TRUE(form2->blended());
     EXPECT_TRUE(form2->testAttribute(Qt::WA_TranslucentBackground));
-    EXPECT_TRUE(floating().Label1->smooth());
+    EXPECT_TRUE(floating().timeText->smooth());
     // Input only over the text: the corners let clicks through.
     const QRegion mask = form2->mask();
     EXPECT_TRUE(mask.contains(form2->rect().center()));
@@ -305,7 +379,7 @@ TEST_F(FloatingClockTest, ACompositorGivesSmoothTextAndIsFollowed) {
     nextTick();
     settle();
     EXPECT_FALSE(form2->blended());
-    EXPECT_FALSE(floating().Label1->smooth());
+    EXPECT_FALSE(floating().timeText->smooth());
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
     form2->hide();
@@ -315,10 +389,10 @@ TEST_F(FloatingClockTest, ControlsStayWhileThePointerIsOverTheWindow) {
     form2->show();
     form2->move(300, 200);
     settle();
-    form2->Label1MouseMove(floating().Label1);
-    QCursor::setPos(form2->mapToGlobal(floating().Button2->geometry().center()));
+    moveOver(floating().timeText);
+    QCursor::setPos(form2->mapToGlobal(floating().hideFrameButton->geometry().center()));
     // Leaving the text for a control, and the tenth tick: the controls stay.
-    form2->Label1MouseLeave(floating().Label1);
+    leave(floating().timeText);
     for (int i = 0; i < 12; ++i) nextTick();
     EXPECT_TRUE(controlsShown(floating()));
 
@@ -332,38 +406,37 @@ TEST_F(FloatingClockTest, ControlsStayWhileThePointerIsOverTheWindow) {
 using FloatingClockDialogTest = DialogFixture;
 
 TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheCheck) {
-    auto& f = *form2->ui;
-    const auto closeDialog = [this](bool accept, QColor choice = {}) {
-        QTimer::singleShot(0, form2.get(), [this, accept, choice] {
-            ASSERT_TRUE(form2->ColorDialog1->isVisible());
-            EXPECT_EQ(QApplication::activeModalWidget(), form2->ColorDialog1);
+    auto* dialog = form2->findChild<QColorDialog*>("colourDialog");
+    const auto closeDialog = [this, dialog](bool accept, QColor choice = {}) {
+        QTimer::singleShot(0, form2.get(), [dialog, accept, choice] {
+            ASSERT_TRUE(dialog->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), dialog);
             if (accept) {
-                form2->ColorDialog1->setCurrentColor(choice);
-                form2->ColorDialog1->accept();
+                dialog->setCurrentColor(choice);
+                dialog->accept();
             } else {
-                form2->ColorDialog1->reject();
+                dialog->reject();
             }
         });
     };
     form2->setFontColor(Qt::white);
 
-    // No, then Cancel the first time: black.
+    // A click into the period's field asks; No, then Cancel the first time: black.
     messages.answers = {false};
     closeDialog(false);
-    form2->SpinEdit1Click(f.SpinEdit1);
+    releaseClick(floating().periodEdit->findChild<QLineEdit*>());
     EXPECT_EQ(messages.questions, QStringList{"Soll die Schriftfarbe sich automatisch anpassen?"});
     EXPECT_EQ(form2->fontColor(), QColor(Qt::black));
-    EXPECT_EQ(form1->Schriftfarbe, 1410065407);
 
     // No, then OK with a colour; a later Cancel keeps that last confirmed choice.
     messages.answers = {false};
     closeDialog(true, QColor(0, 0, 128));
-    form2->SpinEdit1Click(f.SpinEdit1);
+    form2->chooseColourMode();
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
     form2->setFontColor(Qt::white);
     messages.answers = {false};
     closeDialog(false);
-    form2->SpinEdit1Click(f.SpinEdit1);
+    form2->chooseColourMode();
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
 
     // The fixed colour is not replaced by the tick's checks.
@@ -376,12 +449,12 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
 
     // Yes: the next check follows after the spin edit's value in ticks.
-    f.SpinEdit1->setValue(3);
+    floating().periodEdit->setValue(3);
     messages.answers = {true};
-    form2->SpinEdit1Click(f.SpinEdit1);
-    EXPECT_EQ(form1->Schriftfarbe, 3);
+    form2->chooseColourMode();
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
     for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(checksRun(screen), 0);
         clock.advanceMs(1000);
         form1->Timer1Timer(form1.get());
     }
@@ -390,8 +463,9 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
 }
 
 TEST_F(FloatingClockDialogTest, TheColourDialogOffersTheCustomColours) {
-    EXPECT_EQ(form2->ColorDialog1->currentColor(), QColor(Qt::black));
-    EXPECT_TRUE(form2->ColorDialog1->testOption(QColorDialog::DontUseNativeDialog));
+    auto* dialog = form2->findChild<QColorDialog*>("colourDialog");
+    EXPECT_EQ(dialog->currentColor(), QColor(Qt::black));
+    EXPECT_TRUE(dialog->testOption(QColorDialog::DontUseNativeDialog));
     EXPECT_EQ(QColorDialog::customColor(1), QColor(0x80, 0, 0));   // 000080 as stored: maroon
     EXPECT_EQ(QColorDialog::customColor(9), QColor(0xFF, 0, 0));   // 0000FF: red
     EXPECT_EQ(QColorDialog::customColor(12), QColor(0, 0, 0xFF));  // FF0000: blue

@@ -6,7 +6,6 @@
 
 #include "main_window_fixture.h"
 #include "product_settings.h"
-#include "ui_info_dialog.h"
 
 using InfoWindowTest = MainWindowFixture;
 
@@ -22,16 +21,16 @@ TEST_F(InfoWindowTest, TheTwoTextsNameProductAuthorContactAndAddress) {
 }
 
 TEST_F(InfoWindowTest, TheTextFollowsTheLanguageAtEveryShowing) {
-    auto& info = *form3->ui;
-    EXPECT_EQ(info.Label1->text(), "...............");
+    QLabel* text = info().infoText;
+    EXPECT_EQ(text->text(), "...............");
     const std::pair<int, QString> cases[] = {{0, GermanInfoText()},
                                              {1, EnglishInfoText()},
                                              {-1, EnglishInfoText()},
                                              {0, GermanInfoText()}};
-    for (const auto& [index, text] : cases) {
+    for (const auto& [index, expected] : cases) {
         ui().ComboBox1->setCurrentIndex(index);
         form3->show();
-        EXPECT_EQ(info.Label1->text(), text) << index;
+        EXPECT_EQ(text->text(), expected) << index;
         form3->hide();
     }
 }
@@ -41,12 +40,12 @@ TEST_F(InfoWindowTest, VisitWebsiteOpensTheAddressAndKeepsTheWindowOpen) {
         browser.works = works;
         browser.opened.clear();
         form3->show();
-        form3->Button2Click(form3->ui->Button2);
+        info().visitWebsiteButton->click();
         ASSERT_EQ(browser.opened.size(), 1);
         EXPECT_EQ(browser.opened[0], QUrl(QString::fromUtf8(ProductWebAddress)));
         EXPECT_TRUE(form3->isVisible());
         EXPECT_TRUE(messages.messages.isEmpty());
-        form3->Button1Click(form3->ui->Button1);
+        info().closeButton->click();
         EXPECT_FALSE(form3->isVisible());
     }
 }
@@ -54,7 +53,7 @@ TEST_F(InfoWindowTest, VisitWebsiteOpensTheAddressAndKeepsTheWindowOpen) {
 TEST_F(InfoWindowTest, DesignedWindow) {
     EXPECT_EQ(form3->windowTitle(), "Info");
     EXPECT_EQ(form3->size(), QSize(477, 121));
-    EXPECT_EQ(form3->ui->Button1->text(), "Schließen");
-    EXPECT_EQ(form3->ui->Button2->text(), "Webseite besuchen");
-    EXPECT_TRUE(form3->ui->Label1->wordWrap());
+    EXPECT_EQ(info().closeButton->text(), "Schließen");
+    EXPECT_EQ(info().visitWebsiteButton->text(), "Webseite besuchen");
+    EXPECT_TRUE(info().infoText->wordWrap());
 }

@@ -9,7 +9,6 @@
 #include <QSpinBox>
 
 #include "main_window_fixture.h"
-#include "ui_info_dialog.h"
 
 namespace {
 
@@ -31,10 +30,17 @@ protected:
             visit;
     };
     Captions captions() {
-        return {form1->windowTitle(),       ui().CheckBox1->text(),        ui().Button10->text(),
-                ui().CheckBox3->text(),     ui().Label17->text(),          form2->windowTitle(),
-                floating().Button1->text(), floating().Button1->toolTip(), form3->windowTitle(),
-                form3->ui->Button1->text(), form3->ui->Button2->text()};
+        return {form1->windowTitle(),
+                ui().CheckBox1->text(),
+                ui().Button10->text(),
+                ui().CheckBox3->text(),
+                ui().Label17->text(),
+                form2->windowTitle(),
+                floating().showFrameButton->text(),
+                floating().showFrameButton->toolTip(),
+                form3->windowTitle(),
+                info().closeButton->text(),
+                info().visitWebsiteButton->text()};
     }
 };
 
@@ -78,8 +84,7 @@ TEST_F(LanguageTest, ASwitchKeepsTheCountersDisplaysAndClockTexts) {
     u.Label20->setText("00:00:42");
     u.Label1->setText("10:00:00\n14.12.2026");
     u.Edit1->setText("2*3");
-    floating().Label1->setText("10:00:00\n14.12.2026");
-    floating().Label2->setText("4");
+    floating().timeText->setText("10:00:00\n14.12.2026");
     for (const int index : {1, 0}) {
         select(index);
         EXPECT_EQ(u.Label2->text(), "7");
@@ -93,20 +98,19 @@ TEST_F(LanguageTest, ASwitchKeepsTheCountersDisplaysAndClockTexts) {
         EXPECT_EQ(u.Edit1->text(), "2*3");
         EXPECT_EQ(u.ComboBox1->currentIndex(), index);
         EXPECT_EQ(u.ComboBox1->count(), 2);
-        EXPECT_EQ(floating().Label1->text(), "10:00:00\n14.12.2026");
-        EXPECT_EQ(floating().Label2->text(), "4");
+        EXPECT_EQ(floating().timeText->text(), "10:00:00\n14.12.2026");
     }
 }
 
 TEST_F(LanguageTest, MessageBoxTextsFollowTheLanguage) {
     select(1);
     messages.answers = {true};
-    form2->SpinEdit1Click(floating().SpinEdit1);
+    form2->chooseColourMode();
     ASSERT_TRUE(QDir().mkdir(MarkerFileName));
     ui().CheckBox6->setChecked(true);
     select(0);
     messages.answers = {true};
-    form2->SpinEdit1Click(floating().SpinEdit1);
+    form2->chooseColourMode();
     ui().CheckBox6->setChecked(false);
 
     EXPECT_EQ(messages.questions,
