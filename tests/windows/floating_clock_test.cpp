@@ -370,7 +370,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     screen.color = Qt::black;
     for (int i = 0; i < 40; ++i) {
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1.get());
+        form1->tickDriver().tick();
     }
     EXPECT_TRUE(screen.reads.isEmpty());
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
@@ -383,7 +383,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
     for (int i = 0; i < 4; ++i) {
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1.get());
+        form1->tickDriver().tick();
     }
     EXPECT_EQ(checksRun(screen), 1);
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
