@@ -117,11 +117,8 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     TrayMenu1 = new TrayMenu(*this);
     TrayIcon1->setContextMenu(TrayMenu1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    // Seconds count from the window's creation, so a slow start does not skip a chime.
+    ticks_ = new TickDriver(services.clock, *this, this);
 
     connectHandlers();
     // The window keeps within the screen's free area; where the rows are taller or wider than
@@ -141,8 +138,7 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     // F1: the PDF manual of the interface language.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { ShowManual(); });
-    startCounting();
-    armTimer();
+    ticks_->start();
 }
 
 MainWindow::~MainWindow() {
@@ -158,17 +154,6 @@ void MainWindow::setWindows(FloatingClockLink* form2, QDialog* form3) {
 
 bool MainWindow::germanChosen() const {
     return ui->ComboBox1->currentIndex() == 0;
-}
-
-void MainWindow::setAutoTick(bool on) {
-    autoTick_ = on;
-    if (on) {
-        armTimer();
-    } else {
-        // Driven by hand: the first tick stands for whatever time the test sets.
-        handledUpTo_.reset();
-        Timer1->stop();
-    }
 }
 
 void MainWindow::applyDesignedFonts() {

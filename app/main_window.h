@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QMargins>
+#include <QTime>
 #include <QWidget>
 
 #include <array>
@@ -24,12 +25,11 @@
 #include "ringing_alerts.h"
 #include "services.h"
 #include "sound_queue.h"
+#include "tick_driver.h"
 #include "wave_image.h"
 
 class QDialog;
 class QSystemTrayIcon;
-class QTime;
-class QTimer;
 class TCalcul;
 class TrayMenu;
 struct TimingAids;
@@ -46,7 +46,7 @@ inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 QString AlarmTimeText(const Ui::MainWindow& ui);
 QString CountdownTimeText(const Ui::MainWindow& ui);
 
-class MainWindow : public QWidget, public MainWindowLink {
+class MainWindow : public QWidget, public MainWindowLink, private TickTarget {
     Q_OBJECT
 
 public:
@@ -57,8 +57,8 @@ public:
     // The floating clock is reached through its link, the info window only shown modally.
     void setWindows(FloatingClockLink* form2, QDialog* form3);
 
-    // Tests drive the tick by hand: with false, Timer1 is stopped and no longer re-armed.
-    void setAutoTick(bool on);
+    // The one-second tick (tick_driver.h); tests drive it by hand through it.
+    TickDriver& tickDriver() { return *ticks_; }
 
     const std::unique_ptr<Ui::MainWindow> ui;
     Services& services;
@@ -66,7 +66,6 @@ public:
     const std::unique_ptr<TimingAids> Aids;
     FloatingClockLink* Form2 = nullptr;
     QDialog* Form3 = nullptr;
-    QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
     // The interface language ComboBox1Select switches (main_window_desktop.cpp).
@@ -78,9 +77,6 @@ public:
 
     // Fields, all zero at creation.
     TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
-    std::int32_t Stunde = 0;     // hour, minute and second of the latest time display
-    std::int32_t Minute = 0;
-    std::int32_t Sekunde = 0;
 
     // What the info window asks of this one.
     bool germanChosen() const override;
@@ -95,11 +91,14 @@ public:
     QString GetLocaleInformation(std::int32_t Flag);
 
     // The tick and the chimes (main_window_tick.cpp), tones (make_sound.cpp).
-    void Timer1Timer(QObject* Sender);
-    void Uhrzeit_anzeigen();
-    void Ton_ausgeben(std::int32_t HourCount, std::int32_t QuarterCount);
+    // The time of day the display shows: that of the latest second handled or shown (00:00:00
+    // before the first).
+    QTime shownTime() const { return shownTime_; }
+    // Plays `hours` hour tones, `quarters` quarter tones and a beeper burst, each as far as
+    // its check box allows.
+    void playChime(std::int32_t hours, std::int32_t quarters);
     // Queues a tone (as a chime) and returns; the queue plays it in its turn.
-    void MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume);
+    void playTone(std::int32_t frequency, std::int32_t durationMs, TVolumeLevel volume);
     // The tones waiting and playing (sound_queue.h).
     SoundQueue& Sounds() { return *sounds_; }
 
@@ -182,19 +181,16 @@ private:
     void fitDisplays();
     void readMarkerFile();
     void queueTone(ToneRequest tone);
-    void startCounting();
-    // The seconds a tick stands for: each new wall second once, the real seconds counted.
-    void handleSeconds(std::int64_t wallMs, std::int64_t elapsedMs);
     // One wall second: display, chimes, floating clock, alarm; then counterSteps real seconds
     // of the countdown, the beeper and the stopwatch. gapStart: the last second handled
     // before a gap too long to replay.
-    void runTick(std::int64_t second, std::int64_t counterSteps,
-                 std::optional<std::int64_t> gapStart = std::nullopt);
+    void runSecond(std::int64_t second, std::int64_t counterSteps,
+                   std::optional<std::int64_t> gapStart) override;
     // The display follows the clock (set back) without a moment being handled again.
-    void showOnly(std::int64_t second, std::int64_t counterSteps);
-    void showReading();
+    void showSecond(std::int64_t second, std::int64_t counterSteps) override;
+    // The running tick's second on the display.
+    void showTime();
     void stepCounters(std::int64_t steps, std::int64_t second);
-    void armTimer();
     void prepareTrayIcon();
     void updateTray();
     // The text that names what rings: "Alarm 07:00:00", "Countdown 00:05:00", and when late
@@ -203,14 +199,8 @@ private:
 
     QList<FormulaHistoryEntry> history_;  // newest first
     int recalled_ = -1;                   // the entry Up and Down stand on; -1 before the newest
-    // The highest wall second handled: no second at or below it is handled again.
-    std::optional<std::int64_t> handledUpTo_;
-    // The previous tick's readings, to tell real time passing from a clock being set.
-    std::int64_t lastTickWallMs_ = 0;
-    std::int64_t lastTickElapsedMs_ = 0;
-    // The elapsed reading up to which real seconds have been counted.
-    std::int64_t countedUpToMs_ = 0;
-    QDateTime tickReading_;  // the second the running tick stands for, local
+    QDateTime tickReading_;               // the second the running tick stands for, local
+    QTime shownTime_{0, 0};
     const std::unique_ptr<RingingAlerts> alerts_;
     // Destroyed before the timing aids, whose ringing it calls back.
     const std::unique_ptr<SoundQueue> sounds_;
@@ -219,7 +209,7 @@ private:
     QIcon ringingIcon_;
     std::optional<bool> trayShowsRinging_;
     bool trayPrepared_ = false;
-    bool autoTick_ = true;
+    TickDriver* ticks_ = nullptr;  // a child of the window
     bool placed_ = false;
     QMargins fittedFor_;  // the frame the window's size was fitted for
 };

@@ -33,7 +33,7 @@ QString WriteMarkerFile(const QString& path, bool checked) {
 }  // namespace
 
 void MainWindow::Button1Click(QObject*) {
-    Ton_ausgeben(3, 5);
+    playChime(3, 5);
 }
 
 void MainWindow::Button2Click(QObject*) {

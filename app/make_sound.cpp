@@ -2,8 +2,8 @@
 // A tone: queued for the sound queue, which builds its WAV image as it starts.
 #include "main_window.h"
 
-void MainWindow::MakeSound(std::int32_t Frequency, std::int32_t Duration, TVolumeLevel Volume) {
-    queueTone({ToneKind::Chime, Frequency, Duration, [Volume] { return Volume; }, {}});
+void MainWindow::playTone(std::int32_t frequency, std::int32_t durationMs, TVolumeLevel volume) {
+    queueTone({ToneKind::Chime, frequency, durationMs, [volume] { return volume; }, {}});
 }
 
 void MainWindow::queueTone(ToneRequest tone) {

@@ -31,7 +31,7 @@ struct Desktop : FakeServices {
     MainWindow* const form1 = windows.form1.get();
 
     Desktop() {
-        form1->setAutoTick(false);
+        form1->tickDriver().setAutomatic(false);
         // An idle clock: no chime may play while the benchmark walks through the hours.
         form1->ui->CheckBox1->setChecked(false);
         form1->ui->CheckBox2->setChecked(false);
@@ -41,7 +41,7 @@ struct Desktop : FakeServices {
     }
     void tick() {
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1);
+        form1->tickDriver().tick();
     }
 };
 

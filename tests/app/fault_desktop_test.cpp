@@ -160,12 +160,12 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
     Services withRealScreen = with(real);
     const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
     MainWindow& main = *onRealScreen.form1;
-    main.setAutoTick(false);
+    main.tickDriver().setAutomatic(false);
     FloatingClock& floatingClock = *onRealScreen.form2;
     floatingClock.show();
     for (int i = 0; i < 12; ++i) {
         clock.advanceMs(1000);
-        main.Timer1Timer(&main);
+        main.tickDriver().tick();
     }
     EXPECT_TRUE(floatingClock.fontColor().isValid());
     EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(), main.ui->Label1->text());
@@ -182,7 +182,7 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     XdgAutostartEntry entry;
     Services withRealEntry = with(entry);
     MainWindow main(withRealEntry);
-    main.setAutoTick(false);
+    main.tickDriver().setAutomatic(false);
     EnterTypicalEntries(*main.ui);
     main.ui->CheckBox6->setChecked(true);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));

@@ -32,20 +32,20 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     AlsaSoundPlayer missing("vantilo_no_such_device");
     Services withoutSound = with(missing);
     MainWindow main(withoutSound);
-    main.setAutoTick(false);
+    main.tickDriver().setAutomatic(false);
     Ui::MainWindow& u = *main.ui;
     EnterTypicalEntries(u);
     u.SpinEdit2->setValue(2);  // two beeps of 500 ms per burst
     u.CheckBox3->setChecked(true);
     // A first tick between chime moments, so no chime joins the measured tones.
     clock.setTime(QTime(10, 0, 30));
-    main.Timer1Timer(&main);
+    main.tickDriver().tick();
     const auto entries = UserEntries(u);
 
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    main.Ton_ausgeben(0, 0);
-    main.Ton_ausgeben(0, 0);
+    main.playChime(0, 0);
+    main.playChime(0, 0);
     // The tones play in their turn while the window's thread goes on.
     while (!main.Sounds().idle() &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {

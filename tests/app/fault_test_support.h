@@ -58,7 +58,7 @@ inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
     Ui::MainWindow& u = *form.ui;
     const auto entries = UserEntries(u);
     clock.advanceMs(1000);
-    form.Timer1Timer(&form);
+    form.tickDriver().tick();
     const QDateTime shown = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
     EXPECT_EQ(u.Label1->text(), ClockText(shown));
     const QString formula = u.Edit1->text();

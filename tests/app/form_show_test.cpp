@@ -246,9 +246,9 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_TRUE(ui().Label1->font().bold());
     EXPECT_EQ(ui().Label19->font().pixelSize(), 20);
     EXPECT_EQ(ui().Label5->font().pixelSize(), 9);
-    EXPECT_EQ(form1->findChild<QTimer*>("Timer1"), form1->Timer1);
+    EXPECT_EQ(form1->findChild<QTimer*>("tickTimer"), &form1->tickDriver().timer());
     EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
-    EXPECT_EQ(form1->Stunde, 0);
+    EXPECT_EQ(form1->shownTime(), QTime(0, 0));
     EXPECT_EQ(form1->Calcul1, nullptr);
 }
 

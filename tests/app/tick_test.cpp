@@ -116,9 +116,7 @@ TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
 TEST_F(TickTest, DisplayShowsTimeAndDateOnTwoLines) {
     tickAt(QTime(14, 5, 9));
     EXPECT_EQ(ui().Label1->text(), "14:05:09\n14.12.2026");
-    EXPECT_EQ(form1->Stunde, 14);
-    EXPECT_EQ(form1->Minute, 5);
-    EXPECT_EQ(form1->Sekunde, 9);
+    EXPECT_EQ(form1->shownTime(), QTime(14, 5, 9));
 }
 
 TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
@@ -215,11 +213,11 @@ TEST_F(TickTest, ClockSetBackBrieflyWaitsInsteadOfRepeating) {
 }
 
 TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
-    form1->MakeSound(6616, 1000, 30);
+    form1->playTone(6616, 1000, 30);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_EQ(messages.messages,
               QStringList{"Sample rate of 11025 is too Low to play a tone of 6616Hz"});
-    form1->MakeSound(6615, 1000, 30);  // queued and started at once: nothing else plays
+    form1->playTone(6615, 1000, 30);  // queued and started at once: nothing else plays
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].image, BuildWaveImage(6615, 1000, 30));  // above what samples show
 }
@@ -246,9 +244,9 @@ TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {
     clock.setTime(QTime(12, 59, 59, 500));
     MainWindow form(services);  // counts seconds from its creation
     form.setWindows(form2.get(), form3.get());
-    form.Timer1->stop();
+    form.tickDriver().timer().stop();
     clock.setTime(QTime(13, 0, 2));  // the first tick comes late
-    form.Timer1Timer(&form);
-    form.Timer1->stop();
+    form.tickDriver().tick();
+    form.tickDriver().timer().stop();
     EXPECT_EQ(played(), repeat(1, hourTone));
 }

@@ -83,7 +83,7 @@ TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) 
         sound.tones.clear();
         armAt(QTime(10, ++minute, 0));
         tickAt(QTime(10, minute, 0));
-        form1->Ton_ausgeben(2, 0);  // two hour tones wait behind the ringing
+        form1->playChime(2, 0);  // two hour tones wait behind the ringing
         runFor(300);
         stop();
         finishTones();

@@ -28,17 +28,17 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     AlsaSoundPlayer silent("vantilo_no_such_device");
     Services withPlayer = with(silent);
     auto main = std::make_unique<MainWindow>(withPlayer);
-    main->setAutoTick(false);
+    main->tickDriver().setAutomatic(false);
     Ui::MainWindow& u = *main->ui;
     u.CheckBox1->setChecked(true);
     u.CheckBox2->setChecked(false);
     main->show();
     clock.setTime(QTime(11, 59, 59));
-    main->Timer1Timer(main.get());
+    main->tickDriver().tick();
     clock.advanceMs(1000);
 
     const auto tickStart = Steady::now();
-    main->Timer1Timer(main.get());  // 12:00:00: twelve one-second tones
+    main->tickDriver().tick();  // 12:00:00: twelve one-second tones
     const auto tickTook = Steady::now() - tickStart;
     EXPECT_LT(tickTook, milliseconds(50));
     EXPECT_EQ(main->Sounds().waiting(), 11u);

@@ -37,7 +37,7 @@ protected:
     struct Run {
         Run(Services& services, const QString& path, FileCalls& files = SystemFileCalls())
             : windows(CreateWindows(services)) {
-            form1->setAutoTick(false);
+            form1->tickDriver().setAutomatic(false);
             settings = std::make_unique<UserSettings>(path, *form1, *form2, files);
         }
         ~Run() { settings.reset(); }
@@ -348,7 +348,7 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
         EXPECT_FALSE(run.ui().CheckBox4->isChecked());
         EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
         EXPECT_TRUE(run.form1->ChosenLanguage.isEmpty());
-        run.form1->Timer1Timer(run.form1.get());  // and the program runs
+        run.form1->tickDriver().tick();  // and the program runs
     }
 
     writeFile(

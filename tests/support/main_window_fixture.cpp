@@ -65,7 +65,7 @@ WindowsOnFakes::WindowsOnFakes() {
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     windows = CreateWindows(services);
-    form1->setAutoTick(false);
+    form1->tickDriver().setAutomatic(false);
 }
 
 WindowsOnFakes::~WindowsOnFakes() {
@@ -125,5 +125,5 @@ void MainWindowFixture::finishTones() {
 }
 
 void MainWindowFixture::tick() {
-    form1->Timer1Timer(form1.get());
+    form1->tickDriver().tick();
 }

@@ -119,7 +119,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     ui().CheckBox6->setChecked(true);
     autostart.calls.clear();
     auto next = std::make_unique<MainWindow>(services);
-    next->setAutoTick(false);
+    next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
     EXPECT_TRUE(next->ui->CheckBox6->isChecked());
@@ -132,7 +132,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     ui().CheckBox6->setChecked(false);
     autostart.calls.clear();
     next = std::make_unique<MainWindow>(services);
-    next->setAutoTick(false);
+    next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
     EXPECT_FALSE(next->ui->CheckBox6->isChecked());

@@ -443,7 +443,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     screen.color = Qt::black;
     for (int i = 0; i < 40; ++i) {
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1.get());
+        form1->tickDriver().tick();
     }
     EXPECT_TRUE(screen.reads.isEmpty());
     EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
@@ -456,7 +456,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(checksRun(screen), 0);
         clock.advanceMs(1000);
-        form1->Timer1Timer(form1.get());
+        form1->tickDriver().tick();
     }
     EXPECT_EQ(checksRun(screen), 1);
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));

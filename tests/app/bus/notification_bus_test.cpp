@@ -34,7 +34,7 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
 // A main window on these services with the alarm set to 10:20:30 and switched on.
 std::unique_ptr<MainWindow> AlarmWindow(Services& services) {
     auto main = std::make_unique<MainWindow>(services);
-    main->setAutoTick(false);
+    main->tickDriver().setAutomatic(false);
     auto& u = *main->ui;
     u.SpinEdit3->setValue(10);
     u.SpinEdit4->setValue(20);
@@ -143,7 +143,7 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
         u.Label3->setText("0");
     };
     clock.setTime(QTime(10, 20, 30));
-    main->Timer1Timer(main.get());
+    main->tickDriver().tick();
 
     ASSERT_TRUE(arrived);
     EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
@@ -185,7 +185,7 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
-    main->Timer1Timer(main.get());
+    main->tickDriver().tick();
     // Each ringing tone takes its second of virtual time.
     for (int n = 0; n < 12 && !u.Button4->isHidden(); ++n) {
         clock.advanceMs(1000);
