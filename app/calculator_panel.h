@@ -37,8 +37,6 @@ public:
     // Evaluates the field's formula (what OK does): the result or the error in a message box,
     // the formula into the history; the panel closes and the field keeps the focus.
     void evaluate();
-    // Sets the field's text to the function's text, the old text and ")".
-    void wrapField(const QString& function);
 
     // The history, newest first: every formula evaluated, those the calculator rejected too.
     // The list shows the ones with a result; Up and Down in the field walk them all.
@@ -57,6 +55,8 @@ private:
     void connectField();
     void connectLinks();
     void connectHistory();
+    // Sets the field's text to the function's text (as "Cos("), the old text and ")".
+    void wrapField(const QString& function);
     // Hides the panel unless the focus has moved into it.
     void hideUnlessFocusInside();
     void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
