@@ -2,6 +2,7 @@
 // The calculator panel on the real main window, with the real engine.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,16 @@ TEST_F(CalculatorPanelTest, PanelTextsFollowTheInterfaceLanguage) {
     EXPECT_EQ(link("largestLink")->text(), QString::fromUtf8("Größter Wert"));
     EXPECT_EQ(link("closeLink")->accessibleName(), QString::fromUtf8("Formelfeld schließen"));
     EXPECT_EQ(historyList()->accessibleName(), "Verlauf der Formeln");
+}
+
+TEST_F(CalculatorPanelTest, PanelIsPaintedWhiteOverTheRowsItCovers) {
+    form1->show();
+    panel()->show();
+    QCoreApplication::processEvents();
+    // Below the links, left of the history: nothing but the panel's own background.
+    const QImage image = panel()->grab().toImage();
+    const QPoint empty(panel()->width() / 8, panel()->height() - 4);
+    EXPECT_EQ(image.pixelColor(empty * image.devicePixelRatio()), QColor(Qt::white));
 }
 
 TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
