@@ -90,7 +90,7 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     // The stop buttons and the formula panel are drawn above the rows they cover; their room is
     // kept while they are hidden, so showing them never moves or resizes the window.
     for (QWidget* cover : {static_cast<QWidget*>(ui->Button4), static_cast<QWidget*>(ui->Button5),
-                           static_cast<QWidget*>(ui->Panel1)}) {
+                           static_cast<QWidget*>(ui->calculatorPanel)}) {
         QSizePolicy policy = cover->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         cover->setSizePolicy(policy);
@@ -160,7 +160,6 @@ void MainWindow::applyDesignedFonts() {
     // The rest of the window takes the desktop's interface font; the layout grows with it.
     setPixelHeight(ui->Label1, 27);
     setPixelHeight(ui->Label5, 9);
-    setPixelHeight(ui->ListBox1, 9);
     setPixelHeight(ui->Label19, 20);
     setPixelHeight(ui->Label20, 20);
     fitDisplays();
@@ -186,7 +185,6 @@ void MainWindow::connectHandlers() {
     connect(u.Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
     connect(u.Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
     connect(u.Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
-    connect(u.Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
     connect(u.Button7, &QPushButton::clicked, this, [this] { Button7Click(ui->Button7); });
     connect(u.Button8, &QPushButton::clicked, this, [this] { Button8Click(ui->Button8); });
     connect(u.Button9, &QPushButton::clicked, this, [this] { Button9Click(ui->Button9); });
@@ -206,20 +204,7 @@ void MainWindow::connectHandlers() {
                 if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1DblClick(TrayIcon1);
             });
 
-    connect(u.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(ui->Edit1); });
-    OnClick(u.Edit1, [this] { Edit1Click(ui->Edit1); });
-    OnEvent(u.Edit1, QEvent::FocusOut, [this] { Edit1Exit(ui->Edit1); });
-    OnClick(u.Label7, [this] { Label7Click(ui->Label7); });
-    OnClick(u.Label8, [this] { Label8Click(ui->Label8); });
-    OnClick(u.Label9, [this] { Label9Click(ui->Label9); });
-    OnClick(u.Label10, [this] { Label10Click(ui->Label10); });
-    OnClick(u.Label11, [this] { Label11Click(ui->Label11); });
-    OnClick(u.Label12, [this] { Label12Click(ui->Label12); });
-    OnClick(u.Label13, [this] { Label13Click(ui->Label13); });
-    OnClick(u.Label14, [this] { Label14Click(ui->Label14); });
-    OnClick(u.Label15, [this] { Label15Click(ui->Label15); });
-    OnClick(u.Label16, [this] { Label16Click(ui->Label16); });
-    connectFormulaKeys();
+    connectCalculatorPanel();
 }
 
 QString MainWindow::GetLocaleInformation(std::int32_t Flag) {

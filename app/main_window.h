@@ -30,7 +30,6 @@
 
 class QDialog;
 class QSystemTrayIcon;
-class TCalcul;
 class TrayMenu;
 struct TimingAids;
 namespace Ui {
@@ -74,9 +73,6 @@ public:
     // The language the user picked in ComboBox1; it stands over the system's at every
     // showing. Empty until the user picks one.
     QString ChosenLanguage;
-
-    // Fields, all zero at creation.
-    TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
 
     // What the info window asks of this one.
     bool germanChosen() const override;
@@ -124,25 +120,8 @@ public:
     void Button8Click(QObject* Sender);
     void Button9Click(QObject* Sender);
 
-    // Calculator panel (main_window_calculator.cpp).
-    void Edit1Change(QObject* Sender);
-    void Edit1Click(QObject* Sender);
-    void Edit1Exit(QObject* Sender);
-    void Label7Click(QObject* Sender);
-    void Label8Click(QObject* Sender);
-    void Label9Click(QObject* Sender);
-    void Label10Click(QObject* Sender);
-    void Label11Click(QObject* Sender);
-    void Label12Click(QObject* Sender);
-    void Label13Click(QObject* Sender);
-    void Label14Click(QObject* Sender);
-    void Label15Click(QObject* Sender);
-    void Label16Click(QObject* Sender);
-    void Button6Click(QObject* Sender);
-    // The history, newest first: every formula evaluated, those the calculator rejected too.
-    // ListBox1 lists the ones with a result; Up and Down walk them all.
-    const QList<FormulaHistoryEntry>& formulaHistory() const { return history_; }
-    // A remembered history (newest first) in place of the present one.
+    // The calculator panel's history, newest first (calculator_panel.h).
+    const QList<FormulaHistoryEntry>& formulaHistory() const;
     void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
     // Desktop integration (main_window_desktop.cpp).
@@ -168,10 +147,7 @@ protected:
 
 private:
     void connectHandlers();
-    void connectFormulaKeys();          // main_window_calculator.cpp
-    void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one
-    void reuseFormula(int row);
-    void addToHistory(const FormulaHistoryEntry& entry);
+    void connectCalculatorPanel();  // main_window_calculator.cpp
     void applyDesignedFonts();
     // The window within the screen's free area, its rows scrolling where they do not fit.
     void fitToScreen();
@@ -197,9 +173,7 @@ private:
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
 
-    QList<FormulaHistoryEntry> history_;  // newest first
-    int recalled_ = -1;                   // the entry Up and Down stand on; -1 before the newest
-    QDateTime tickReading_;               // the second the running tick stands for, local
+    QDateTime tickReading_;  // the second the running tick stands for, local
     QTime shownTime_{0, 0};
     const std::unique_ptr<RingingAlerts> alerts_;
     // Destroyed before the timing aids, whose ringing it calls back.

@@ -84,6 +84,77 @@
         <translation>Vol</translation>
     </message>
     <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
+    </message>
+    <message>
+        <source>%1, verspätet: geläutet um %2</source>
+        <translation>%1, verspätet: geläutet um %2</translation>
+    </message>
+    <message>
+        <source>Schriftgröße der Uhr</source>
+        <translation>Schriftgröße der Uhr</translation>
+    </message>
+    <message>
+        <source>Piep-Intervall in Sekunden</source>
+        <translation>Piep-Intervall in Sekunden</translation>
+    </message>
+    <message>
+        <source>Anzahl Pieptöne</source>
+        <translation>Anzahl Pieptöne</translation>
+    </message>
+    <message>
+        <source>Alarm Stunde</source>
+        <translation>Alarm Stunde</translation>
+    </message>
+    <message>
+        <source>Alarm Minute</source>
+        <translation>Alarm Minute</translation>
+    </message>
+    <message>
+        <source>Alarm Sekunde</source>
+        <translation>Alarm Sekunde</translation>
+    </message>
+    <message>
+        <source>Countdown Stunden</source>
+        <translation>Countdown Stunden</translation>
+    </message>
+    <message>
+        <source>Countdown Minuten</source>
+        <translation>Countdown Minuten</translation>
+    </message>
+    <message>
+        <source>Countdown Sekunden</source>
+        <translation>Countdown Sekunden</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorPanel</name>
+    <message>
         <source>Summe</source>
         <translation>Summe</translation>
     </message>
@@ -160,80 +231,12 @@
         <translation>X</translation>
     </message>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Alarm %1</source>
-        <translation>Alarm %1</translation>
-    </message>
-    <message>
-        <source>Countdown %1</source>
-        <translation>Countdown %1</translation>
-    </message>
-    <message>
-        <source>%1, verspätet: geläutet um %2</source>
-        <translation>%1, verspätet: geläutet um %2</translation>
-    </message>
-    <message>
-        <source>Schriftgröße der Uhr</source>
-        <translation>Schriftgröße der Uhr</translation>
-    </message>
-    <message>
-        <source>Piep-Intervall in Sekunden</source>
-        <translation>Piep-Intervall in Sekunden</translation>
-    </message>
-    <message>
-        <source>Anzahl Pieptöne</source>
-        <translation>Anzahl Pieptöne</translation>
-    </message>
-    <message>
-        <source>Alarm Stunde</source>
-        <translation>Alarm Stunde</translation>
-    </message>
-    <message>
-        <source>Alarm Minute</source>
-        <translation>Alarm Minute</translation>
-    </message>
-    <message>
-        <source>Alarm Sekunde</source>
-        <translation>Alarm Sekunde</translation>
-    </message>
-    <message>
-        <source>Countdown Stunden</source>
-        <translation>Countdown Stunden</translation>
-    </message>
-    <message>
-        <source>Countdown Minuten</source>
-        <translation>Countdown Minuten</translation>
-    </message>
-    <message>
-        <source>Countdown Sekunden</source>
-        <translation>Countdown Sekunden</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Lautstärke</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Formel</source>
-        <translation>Formel</translation>
-    </message>
-    <message>
-        <source>Verlauf der Formeln</source>
-        <translation>Verlauf der Formeln</translation>
-    </message>
-    <message>
         <source>Formelfeld schließen</source>
         <translation>Formelfeld schließen</translation>
     </message>
     <message>
-        <source>Countdown</source>
-        <translation>Countdown</translation>
+        <source>Verlauf der Formeln</source>
+        <translation>Verlauf der Formeln</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,77 @@
         <translation>Vol</translation>
     </message>
     <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
+    </message>
+    <message>
+        <source>%1, verspätet: geläutet um %2</source>
+        <translation>%1, late: rung at %2</translation>
+    </message>
+    <message>
+        <source>Schriftgröße der Uhr</source>
+        <translation>Clock font size</translation>
+    </message>
+    <message>
+        <source>Piep-Intervall in Sekunden</source>
+        <translation>Beep interval in seconds</translation>
+    </message>
+    <message>
+        <source>Anzahl Pieptöne</source>
+        <translation>Number of beeps</translation>
+    </message>
+    <message>
+        <source>Alarm Stunde</source>
+        <translation>Alarm hour</translation>
+    </message>
+    <message>
+        <source>Alarm Minute</source>
+        <translation>Alarm minute</translation>
+    </message>
+    <message>
+        <source>Alarm Sekunde</source>
+        <translation>Alarm second</translation>
+    </message>
+    <message>
+        <source>Countdown Stunden</source>
+        <translation>Countdown hours</translation>
+    </message>
+    <message>
+        <source>Countdown Minuten</source>
+        <translation>Countdown minutes</translation>
+    </message>
+    <message>
+        <source>Countdown Sekunden</source>
+        <translation>Countdown seconds</translation>
+    </message>
+    <message>
+        <source>Lautstärke</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+</context>
+<context>
+    <name>CalculatorPanel</name>
+    <message>
         <source>Summe</source>
         <translation>Sum</translation>
     </message>
@@ -160,80 +231,12 @@
         <translation>X</translation>
     </message>
     <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
-    </message>
-    <message>
-        <source>Alarm %1</source>
-        <translation>Alarm %1</translation>
-    </message>
-    <message>
-        <source>Countdown %1</source>
-        <translation>Countdown %1</translation>
-    </message>
-    <message>
-        <source>%1, verspätet: geläutet um %2</source>
-        <translation>%1, late: rung at %2</translation>
-    </message>
-    <message>
-        <source>Schriftgröße der Uhr</source>
-        <translation>Clock font size</translation>
-    </message>
-    <message>
-        <source>Piep-Intervall in Sekunden</source>
-        <translation>Beep interval in seconds</translation>
-    </message>
-    <message>
-        <source>Anzahl Pieptöne</source>
-        <translation>Number of beeps</translation>
-    </message>
-    <message>
-        <source>Alarm Stunde</source>
-        <translation>Alarm hour</translation>
-    </message>
-    <message>
-        <source>Alarm Minute</source>
-        <translation>Alarm minute</translation>
-    </message>
-    <message>
-        <source>Alarm Sekunde</source>
-        <translation>Alarm second</translation>
-    </message>
-    <message>
-        <source>Countdown Stunden</source>
-        <translation>Countdown hours</translation>
-    </message>
-    <message>
-        <source>Countdown Minuten</source>
-        <translation>Countdown minutes</translation>
-    </message>
-    <message>
-        <source>Countdown Sekunden</source>
-        <translation>Countdown seconds</translation>
-    </message>
-    <message>
-        <source>Lautstärke</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Formel</source>
-        <translation>Formula</translation>
-    </message>
-    <message>
-        <source>Verlauf der Formeln</source>
-        <translation>Formula history</translation>
-    </message>
-    <message>
         <source>Formelfeld schließen</source>
         <translation>Close the formula panel</translation>
     </message>
     <message>
-        <source>Countdown</source>
-        <translation>Countdown</translation>
+        <source>Verlauf der Formeln</source>
+        <translation>Formula history</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,17 @@
 // The calculator panel on the real main window, with the real engine.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTranslator>
 
 #include "calc_error_text.h"
+#include "calculator_panel.h"
 #include "interface_language.h"
 #include "main_window_fixture.h"
 
@@ -17,15 +20,25 @@ namespace {
 
 class CalculatorPanelTest : public MainWindowFixture {
 protected:
+    CalculatorPanel* panel() { return ui().calculatorPanel; }
+    QListWidget* historyList() { return panel()->findChild<QListWidget*>("historyList"); }
+    QLabel* link(const char* name) { return panel()->findChild<QLabel*>(name); }
     QStringList history() {
         QStringList lines;
-        for (int i = 0; i < ui().ListBox1->count(); ++i) lines << ui().ListBox1->item(i)->text();
+        for (int i = 0; i < historyList()->count(); ++i) lines << historyList()->item(i)->text();
         return lines;
     }
-    bool panelShown() { return !ui().Panel1->isHidden(); }
+    bool panelShown() { return !panel()->isHidden(); }
     void press(QWidget* target, int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
+    }
+    // A click with the left button: released over the widget.
+    void click(QWidget* target) {
+        const QPointF centre = QRectF(target->rect()).center();
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
     }
     // The window shown and active, so the focus moves as it does for the user.
     void showActive() {
@@ -36,7 +49,7 @@ protected:
     }
     void evaluate(const QString& formula) {
         ui().Edit1->setText(formula);
-        ui().Panel1->hide();  // taking the focus to OK hides the panel first
+        panel()->hide();  // taking the focus to OK hides the panel first
         ui().Button6->click();
     }
 };
@@ -49,7 +62,6 @@ TEST_F(CalculatorPanelTest, OkShowsTheLineAddsItOnTopAndEmptiesTheField) {
     EXPECT_EQ(history(), QStringList{"1+1=2"});
     EXPECT_EQ(ui().Edit1->text(), "");
     EXPECT_TRUE(panelShown());  // emptying the field is a change of its text
-    EXPECT_EQ(form1->Calcul1, nullptr);
 
     evaluate("2*3  ;");  // the line holds the formula as the engine evaluated it
     EXPECT_EQ(history(), (QStringList{"2*3=6", "1+1=2"}));
@@ -90,59 +102,77 @@ TEST_F(CalculatorPanelTest, EmptyFieldIsEvaluatedAndThePanelStaysHidden) {
     EXPECT_FALSE(panelShown());
 }
 
-TEST_F(CalculatorPanelTest, FunctionLinksWrapTheWholeField) {
-    ui().Edit1->setText("x");
-    ui().Panel1->hide();
-    form1->Label10Click(ui().Label10);
-    EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
-    EXPECT_TRUE(panelShown());
-    form1->Label10Click(ui().Label10);
-    EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
-
-    using Handler = void (MainWindow::*)(QObject*);
-    const std::pair<Handler, const char*> links[] = {
-        {&MainWindow::Label14Click, "SumVal(1)"}, {&MainWindow::Label15Click, "AvgVal(1)"},
-        {&MainWindow::Label13Click, "MaxVal(1)"}, {&MainWindow::Label12Click, "MinVal(1)"},
-        {&MainWindow::Label7Click, "Frac(1)"},    {&MainWindow::Label9Click, "Exp(1)"},
-        {&MainWindow::Label8Click, "Sqrt(1)"},    {&MainWindow::Label10Click, "Cos(1)"},
-        {&MainWindow::Label11Click, "Ctg(1)"},
-    };
-    for (const auto& [handler, text] : links) {
-        ui().Edit1->setText("1");
-        (form1.get()->*handler)(nullptr);
-        EXPECT_EQ(ui().Edit1->text(), text);
-    }
-}
-
-TEST_F(CalculatorPanelTest, LinksShowTheirCaptionsAndHints) {
+TEST_F(CalculatorPanelTest, EachFunctionLinkShowsItsCaptionAndHintAndWrapsTheWholeField) {
     struct Link {
-        QLabel* label;
+        const char* name;
+        const char* designId;
         const char* caption;
         const char* hint;
+        const char* wrapped;  // the field "1" after a click
     };
     const Link links[] = {
-        {ui().Label14, "Summe", "SumVal(x,y,...)"},
-        {ui().Label15, "Durchschnitt", "AvgVal(x,y,...)"},
-        {ui().Label13, "Größter Wert", "MaxVal(x,y,...)"},
-        {ui().Label12, "Kleinster Wert", "MinVal(X,y,...)"},
-        {ui().Label7, "Bruch", "Frac(x/x)"},
-        {ui().Label9, "Expontential", "Exp(x)"},
-        {ui().Label8, "Wurzel", "Sqrt(x)"},
-        {ui().Label10, "Kosinus", "Cos(x)"},
-        {ui().Label11, "Kotangens", "CTg(x)"},
+        {"sumLink", "Label14", "Summe", "SumVal(x,y,...)", "SumVal(1)"},
+        {"averageLink", "Label15", "Durchschnitt", "AvgVal(x,y,...)", "AvgVal(1)"},
+        {"largestLink", "Label13", "Größter Wert", "MaxVal(x,y,...)", "MaxVal(1)"},
+        {"smallestLink", "Label12", "Kleinster Wert", "MinVal(X,y,...)", "MinVal(1)"},
+        {"fractionLink", "Label7", "Bruch", "Frac(x/x)", "Frac(1)"},
+        {"exponentialLink", "Label9", "Expontential", "Exp(x)", "Exp(1)"},
+        {"squareRootLink", "Label8", "Wurzel", "Sqrt(x)", "Sqrt(1)"},
+        {"cosineLink", "Label10", "Kosinus", "Cos(x)", "Cos(1)"},
+        {"cotangentLink", "Label11", "Kotangens", "CTg(x)", "Ctg(1)"},
     };
-    for (const auto& l : links) {
-        EXPECT_EQ(l.label->text(), QString::fromUtf8(l.caption));
-        EXPECT_EQ(l.label->toolTip(), l.hint);
-        EXPECT_TRUE(l.label->font().underline());
+    for (const Link& l : links) {
+        QLabel* label = link(l.name);
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->property("designId").toString(), l.designId);
+        EXPECT_EQ(label->text(), QString::fromUtf8(l.caption));
+        EXPECT_EQ(label->toolTip(), l.hint);
+        EXPECT_TRUE(label->font().underline()) << l.name;
+        ui().Edit1->setText("1");
+        panel()->hide();
+        click(label);
+        EXPECT_EQ(ui().Edit1->text(), l.wrapped);
+        EXPECT_TRUE(panelShown()) << l.name;  // through the change of the text
     }
-    EXPECT_EQ(ui().Label16->text(), "X");
+    // The whole field is wrapped, whatever it holds.
+    ui().Edit1->setText("x");
+    click(link("cosineLink"));
+    click(link("cosineLink"));
+    EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
+    EXPECT_EQ(link("closeLink")->text(), "X");
+}
+
+TEST_F(CalculatorPanelTest, PanelTextsFollowTheInterfaceLanguage) {
+    const auto switchTo = [&](const char* code) {
+        ASSERT_TRUE(form1->Language->switchTo(code));
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the change arrives
+    };
+    switchTo("en");
+    EXPECT_EQ(link("sumLink")->text(), "Sum");
+    EXPECT_EQ(link("cotangentLink")->text(), "Cotangent");
+    EXPECT_EQ(link("closeLink")->accessibleName(), "Close the formula panel");
+    EXPECT_EQ(historyList()->accessibleName(), "Formula history");
+    switchTo("de");
+    EXPECT_EQ(link("sumLink")->text(), "Summe");
+    EXPECT_EQ(link("largestLink")->text(), QString::fromUtf8("Größter Wert"));
+    EXPECT_EQ(link("closeLink")->accessibleName(), QString::fromUtf8("Formelfeld schließen"));
+    EXPECT_EQ(historyList()->accessibleName(), "Verlauf der Formeln");
+}
+
+TEST_F(CalculatorPanelTest, PanelIsPaintedWhiteOverTheRowsItCovers) {
+    form1->show();
+    panel()->show();
+    QCoreApplication::processEvents();
+    // Below the links, left of the history: nothing but the panel's own background.
+    const QImage image = panel()->grab().toImage();
+    const QPoint empty(panel()->width() / 8, panel()->height() - 4);
+    EXPECT_EQ(image.pixelColor(empty * image.devicePixelRatio()), QColor(Qt::white));
 }
 
 TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
-    form1->Edit1Click(ui().Edit1);
+    click(ui().Edit1);
     EXPECT_TRUE(panelShown());
-    form1->Label16Click(ui().Label16);
+    click(link("closeLink"));
     EXPECT_FALSE(panelShown());
 
     ui().Edit1->setText("7");
@@ -181,10 +211,10 @@ TEST_F(CalculatorPanelTest, UpAndDownRecallEarlierFormulasAndALineCanBeReused) {
         EXPECT_EQ(ui().Edit1->text(), field);
     }
     // A click on a line (its formula holds "=" of its own) or Enter on it.
-    emit ui().ListBox1->itemClicked(ui().ListBox1->item(1));
+    emit historyList()->itemClicked(historyList()->item(1));
     EXPECT_EQ(ui().Edit1->text(), "x = 100");
     EXPECT_TRUE(ui().Edit1->hasFocus());
-    emit ui().ListBox1->itemActivated(ui().ListBox1->item(2));
+    emit historyList()->itemActivated(historyList()->item(2));
     EXPECT_EQ(ui().Edit1->text(), "1+1");
 }
 
@@ -193,13 +223,13 @@ TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt)
     evaluate("1+1");
     ui().Edit1->setText("5");
     ASSERT_TRUE(panelShown());
-    ui().ListBox1->setFocus(Qt::MouseFocusReason);  // a click into the history
+    historyList()->setFocus(Qt::MouseFocusReason);  // a click into the history
     QCoreApplication::processEvents();
     EXPECT_TRUE(panelShown());
     ui().Edit1->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(panelShown());
-    ui().ListBox1->setFocus(Qt::TabFocusReason);
-    press(ui().ListBox1, Qt::Key_Escape);
+    historyList()->setFocus(Qt::TabFocusReason);
+    press(historyList(), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(ui().Edit1->hasFocus());
 
@@ -208,15 +238,15 @@ TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt)
     EXPECT_FALSE(panelShown());
     // A function link reached by Tab: the panel stays, Enter wraps the field as a click does.
     ui().Edit1->setText("x");
-    ui().Label10->setFocus(Qt::BacktabFocusReason);
+    link("cosineLink")->setFocus(Qt::BacktabFocusReason);
     EXPECT_TRUE(panelShown());
-    press(ui().Label10, Qt::Key_Return);
+    press(link("cosineLink"), Qt::Key_Return);
     EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
-    press(ui().Label10, Qt::Key_Escape);
+    press(link("cosineLink"), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
     // Leaving the panel for any other control closes it, as leaving the field does.
     ui().Edit1->setText("7");
-    ui().ListBox1->setFocus(Qt::TabFocusReason);
+    historyList()->setFocus(Qt::TabFocusReason);
     ui().Button7->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(panelShown());
 }
@@ -237,19 +267,19 @@ TEST_F(CalculatorPanelTest, TabFromTheFieldWalksTheOpenPanelAndEscapeReturnsToTh
     };
     // Into the links and the history while the panel is open, then on to OK, which closes it.
     EXPECT_EQ(walk(Qt::Key_Tab, 11),
-              "Edit1 Label14 Label15 Label13 Label12 Label7 Label9 Label8 Label10 Label11 "
-              "ListBox1 Button6");
+              "Edit1 sumLink averageLink largestLink smallestLink fractionLink exponentialLink "
+              "squareRootLink cosineLink cotangentLink historyList Button6");
     EXPECT_FALSE(panelShown());
     // Back from the first link to the field, the panel staying open.
     ui().Edit1->setFocus(Qt::TabFocusReason);
     ui().Edit1->setText("y");
-    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 Label14");
-    EXPECT_EQ(walk(Qt::Key_Backtab, 1), "Label14 Edit1");
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 sumLink");
+    EXPECT_EQ(walk(Qt::Key_Backtab, 1), "sumLink Edit1");
     EXPECT_TRUE(panelShown());
     // Escape in the panel closes it and the field has the focus again.
     walk(Qt::Key_Tab, 10);
-    ASSERT_TRUE(ui().ListBox1->hasFocus());
-    press(ui().ListBox1, Qt::Key_Escape);
+    ASSERT_TRUE(historyList()->hasFocus());
+    press(historyList(), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(ui().Edit1->hasFocus());
     // With the panel closed, Tab goes from the field straight to OK.

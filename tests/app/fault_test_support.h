@@ -21,6 +21,11 @@
 
 namespace fault_test {
 
+// The calculator panel's list of evaluated formulas.
+inline QListWidget* HistoryList(Ui::MainWindow& u) {
+    return u.calculatorPanel->findChild<QListWidget*>(QStringLiteral("historyList"));
+}
+
 // Every value a user can set on the main window, by object name.
 inline std::map<QString, QString> UserEntries(Ui::MainWindow& u) {
     std::map<QString, QString> entries;
@@ -32,8 +37,9 @@ inline std::map<QString, QString> UserEntries(Ui::MainWindow& u) {
         entries[c->objectName()] = c->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     entries[u.Edit1->objectName()] = u.Edit1->text();
     entries[u.TrackBar1->objectName()] = QString::number(u.TrackBar1->value());
-    for (int i = 0; i < u.ListBox1->count(); ++i)
-        entries[QStringLiteral("ListBox1/%1").arg(i)] = u.ListBox1->item(i)->text();
+    QListWidget* history = HistoryList(u);
+    for (int i = 0; i < history->count(); ++i)
+        entries[QStringLiteral("historyList/%1").arg(i)] = history->item(i)->text();
     return entries;
 }
 
@@ -50,7 +56,7 @@ inline void EnterTypicalEntries(Ui::MainWindow& u) {
     u.SpinEdit9->setValue(77);
     u.TrackBar1->setValue(u.TrackBar1->minimum() + 1);
     u.Edit1->setText(QStringLiteral("length(s)*x"));
-    u.ListBox1->insertItem(0, QStringLiteral("1+1=2"));
+    HistoryList(u)->insertItem(0, QStringLiteral("1+1=2"));
 }
 
 // The window goes on: the next second shows on the clock and the calculator answers.
@@ -63,11 +69,12 @@ inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
     EXPECT_EQ(u.Label1->text(), ClockText(shown));
     const QString formula = u.Edit1->text();
     u.Edit1->setText(QStringLiteral("2*21"));
-    form.Button6Click(u.Button6);
-    ASSERT_GT(u.ListBox1->count(), 0);
-    EXPECT_EQ(u.ListBox1->item(0)->text(), QStringLiteral("2*21=42"));
+    u.calculatorPanel->evaluate();
+    QListWidget* history = HistoryList(u);
+    ASSERT_GT(history->count(), 0);
+    EXPECT_EQ(history->item(0)->text(), QStringLiteral("2*21=42"));
     // Back to what the user had.
-    delete u.ListBox1->takeItem(0);
+    delete history->takeItem(0);
     u.Edit1->setText(formula);
     EXPECT_EQ(UserEntries(u), entries);
 }

@@ -142,10 +142,10 @@ TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
         {"Button5", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
         {"Label5", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
         {"Edit1", {16, 408, 264, 23}, "1+1", false},
-        {"Label14", {16, 40, 41, 15}, "Summe", false},
-        {"Label13", {16, 72, 68, 15}, "Größter Wert", false},
-        {"Label11", {96, 104, 56, 15}, "Kotangens", false},
-        {"Label16", {312, 0, 11, 16}, "X", false},
+        {"sumLink", {16, 40, 41, 15}, "Summe", false},
+        {"largestLink", {16, 72, 68, 15}, "Größter Wert", false},
+        {"cotangentLink", {96, 104, 56, 15}, "Kotangens", false},
+        {"closeLink", {312, 0, 11, 16}, "X", false},
         {"Button6", {300, 408, 51, 25}, "OK", false},
         {"Button7", {144, 349, 59, 22}, "Start", false},
         {"Button8", {215, 349, 59, 22}, "Pause", false},
@@ -240,8 +240,8 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_FALSE(ui().CheckBox3->isChecked());
     EXPECT_EQ(ui().ComboBox1->count(), 2);
     EXPECT_EQ(ui().ComboBox1->currentIndex(), -1);
-    EXPECT_TRUE(ui().Panel1->isHidden());
-    EXPECT_EQ(ui().ListBox1->count(), 0);
+    EXPECT_TRUE(ui().calculatorPanel->isHidden());
+    EXPECT_TRUE(form1->formulaHistory().isEmpty());
     EXPECT_EQ(ui().Label1->font().pixelSize(), 27);
     EXPECT_TRUE(ui().Label1->font().bold());
     EXPECT_EQ(ui().Label19->font().pixelSize(), 20);
@@ -249,7 +249,6 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_EQ(form1->findChild<QTimer*>("tickTimer"), &form1->tickDriver().timer());
     EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
     EXPECT_EQ(form1->shownTime(), QTime(0, 0));
-    EXPECT_EQ(form1->Calcul1, nullptr);
 }
 
 TEST_F(FormShowTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHanging) {

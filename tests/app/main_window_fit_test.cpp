@@ -139,12 +139,12 @@ private:
 };
 
 TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
-    QWidget* panel = ui().Panel1;
+    QWidget* panel = ui().calculatorPanel;
     QWidget* rows = ui().Rows;
     expectFitAndNoOverlap(rows, [](const QWidget*, const QWidget*) { return false; });
 
     // The formula panel covers the countdown and stopwatch rows, and only those.
-    form1->Edit1Click(ui().Edit1);
+    panel->show();  // as a click into the formula field does
     settle();
     expectFitAndNoOverlap(panel, [](const QWidget*, const QWidget*) { return false; });
     const std::set<QString> covered{"Shape3",  "CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8",
@@ -154,7 +154,7 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
         const QWidget* other = a == panel ? b : b == panel ? a : nullptr;
         return other && covered.count(other->objectName()) > 0;
     });
-    form1->Label16Click(ui().Label16);
+    panel->hide();
 
     // A shown stop button lies above what it covers: a click at its centre reaches it.
     using Ring = std::function<void()>;

@@ -132,10 +132,10 @@ TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     // panel and stops nothing.
     ui().Edit1->setFocus(Qt::TabFocusReason);
     ui().Edit1->setText("1");
-    ASSERT_TRUE(ui().Panel1->isVisible());
+    ASSERT_TRUE(ui().calculatorPanel->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(ui().Edit1, &escape);
-    EXPECT_FALSE(ui().Panel1->isVisible());
+    EXPECT_FALSE(ui().calculatorPanel->isVisible());
 }
 
 TEST_F(RingingAlertsTest, AWindowLeftWhileSomethingRingsAsksForAttention) {

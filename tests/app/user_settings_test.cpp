@@ -50,10 +50,13 @@ protected:
             QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
             QApplication::sendEvent(ui().Edit1, &event);
         }
+        QListWidget* historyList() {
+            return ui().calculatorPanel->findChild<QListWidget*>(QStringLiteral("historyList"));
+        }
         QStringList historyLines() {
             QStringList lines;
-            for (int i = 0; i < ui().ListBox1->count(); ++i) {
-                lines << ui().ListBox1->item(i)->text();
+            for (int i = 0; i < historyList()->count(); ++i) {
+                lines << historyList()->item(i)->text();
             }
             return lines;
         }
@@ -217,9 +220,9 @@ TEST_F(UserSettingsTest, TheLastHundredFormulasComeBackWithTheRejectedOnesForUpA
         }
         second.press(Qt::Key_Down);
         EXPECT_EQ(second.ui().Edit1->text(), "1+");
-        EXPECT_EQ(second.ui().ListBox1->currentRow(), -1);  // no line of its own
+        EXPECT_EQ(second.historyList()->currentRow(), -1);  // no line of its own
         second.press(Qt::Key_Down);
-        EXPECT_EQ(second.ui().ListBox1->currentRow(), 0);
+        EXPECT_EQ(second.historyList()->currentRow(), 0);
 
         // Many more: the file keeps the latest hundred.
         second.settings->watch();

@@ -3,6 +3,8 @@
 // self-evaluating variables end with an error of their own, and nothing faults.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "calc_test_support.h"
 
 using calc_test::RunFormula;
@@ -63,27 +65,49 @@ TEST(Limits, WideRecursionStopsOnTheWorkBudget) {
 }
 
 TEST(Limits, HostileInputNeverFaults) {
-    const std::vector<std::string> inputs = {
-        std::string(100000, '('),
-        std::string(100000, ')'),
-        Repeat("sin(", 5000),
-        Repeat("[", 1000),
-        std::string("\0\0\0", 3),
-        "\xff",
-        "1e99999",
-        "10^4000",
-        "99999999999999999999999999999999999999 div 3",
-        "trunc(1e300)",
-        Repeat("\"", 10001),
-        "a:=" + Repeat("(", 5000),
-        "eval(\"" + Repeat("(", 3000) + "\")",
-        "1e4932*10",
+    using enum vantilo::CalcErrorId;
+    // Each input ends either in a result (error empty) or in the error given, with its text;
+    // a result text longer than shown is given by its start and its length.
+    struct Case {
+        std::string formula;
+        std::optional<vantilo::CalcErrorId> error;
+        std::string result;
+        std::size_t resultLength = 0;  // 0: the result is exactly `result`
     };
-    for (const std::string& f : inputs) {
+    const Case cases[] = {
+        {std::string(100000, '('), NestedTooDeeply, ""},
+        {std::string(100000, ')'), MissingOperand, ""},
+        {Repeat("sin(", 5000), NestedTooDeeply, ""},
+        {Repeat("[", 1000), InvalidSet, ""},
+        {std::string("\0\0\0", 3), MissingOperand, ""},
+        {"\xff", InvalidVariableName, ""},
+        {"1e99999", std::nullopt, "1e99999"},
+        {"10^4000", std::nullopt, "999999999999999997680588", 4000},
+        {"99999999999999999999999999999999999999 div 3", std::nullopt, "715827882"},
+        {"trunc(1e300)", InvalidFormule, ""},
+        {Repeat("\"", 10001), StringValueEnd, ""},
+        {"a:=" + Repeat("(", 5000), NestedTooDeeply, ""},
+        // An error inside eval stays there: the empty text, and no error.
+        {"eval(\"" + Repeat("(", 3000) + "\")", std::nullopt, ""},
+        {"1e4932*10", InvalidFormule, ""},
+    };
+    for (const Case& k : cases) {
+        const std::string shown = k.formula.substr(0, 40);
         TCalcul c;
-        c.SetFormula(f);
-        c.Calc(0);
-        SUCCEED();
+        c.SetFormula(k.formula);
+        const std::string result = c.Calc(0);
+        ASSERT_EQ(c.CalcError(), k.error.has_value()) << shown;
+        if (k.error) {
+            EXPECT_EQ(c.CalcErrorId(), *k.error) << shown;
+            EXPECT_FALSE(c.CalcErrorText().empty()) << shown;
+            EXPECT_EQ(result, "") << shown;
+        } else if (k.resultLength == 0) {
+            EXPECT_EQ(result, k.result) << shown;
+        } else {
+            EXPECT_EQ(result.size(), k.resultLength) << shown;
+            EXPECT_TRUE(result.starts_with(k.result)) << shown;
+        }
+        EXPECT_EQ(c.CVek(), 0) << shown;  // the run's generation is closed
     }
 }
 
