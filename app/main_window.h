@@ -20,6 +20,7 @@
 #include "formula_history.h"
 #include "interface_language.h"
 #include "main_window_link.h"
+#include "preferences.h"
 #include "ring_loop.h"
 #include "ringing_alerts.h"
 #include "services.h"
@@ -41,13 +42,16 @@ class MainWindow;
 inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";  // a font face name
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
-// The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
-// SpinEdit6 to SpinEdit8, in the display form of SecondsToTime.
-QString AlarmTimeText(const Ui::MainWindow& ui);
-QString CountdownTimeText(const Ui::MainWindow& ui);
+// The alarm's set time and the countdown's full time, in the display form of SecondsToTime.
+QString AlarmTimeText(const Preferences& preferences);
+QString CountdownTimeText(const Preferences& preferences);
 
 class MainWindow : public QWidget, public MainWindowLink {
     Q_OBJECT
+
+    // What the user set on the controls (main_window_preferences.cpp). First: the timing aids
+    // read it from their creation on.
+    Preferences preferences_;
 
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
@@ -72,9 +76,15 @@ public:
     // The interface language ComboBox1Select switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
-    // The language the user picked in ComboBox1; it stands over the system's at every
-    // showing. Empty until the user picks one.
-    QString ChosenLanguage;
+
+    // What the user set on this window's controls (main_window_preferences.cpp): every change
+    // of a control changes it and says so. The language the user picked stands over the
+    // system's at every showing. The windows' places and the floating clock's settings are
+    // not kept here: UserSettings takes them from the windows.
+    const Preferences& preferences() const { return preferences_; }
+    // Puts what the user set into the controls, as if set by hand (the beeper's and the
+    // countdown's counts start afresh), and the language into force at the next showing.
+    void setPreferences(const Preferences& preferences);
 
     // Fields, all zero at creation.
     TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only
@@ -86,11 +96,6 @@ public:
     // What the other windows ask of this one.
     bool germanChosen() const override;
     void setColourCheckTicks(std::int32_t ticks) override;
-
-    // The stopwatch's flags, kept by its model.
-    const std::int32_t& Stoppuhr_Start;
-    const std::int32_t& Stoppuhr_Pause;
-    const std::int32_t& Stoppuhr_Stopp;
 
     // Window (main_window.cpp).
     void FormShow(QObject* Sender);
@@ -163,6 +168,8 @@ signals:
     void closed();
     // A formula was added to the history.
     void formulaHistoryChanged();
+    // What the user set changed (preferences()).
+    void preferencesChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -170,6 +177,9 @@ protected:
     void changeEvent(QEvent* event) override;  // retranslates (main_window_desktop.cpp)
 
 private:
+    std::unique_ptr<TimingAids> makeTimingAids();  // main_window_timing.cpp
+    // Every control the user sets changes preferences_ (main_window_preferences.cpp).
+    void bindPreferences();
     void connectHandlers();
     void connectFormulaKeys();          // main_window_calculator.cpp
     void recallFormula(int direction);  // +1 an older formula of the history, -1 a newer one

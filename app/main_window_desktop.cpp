@@ -9,10 +9,10 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 
-#include "label_numbers.h"
 #include "main_window.h"
 #include "manual.h"
 #include "program_icon.h"
+#include "timing_aids.h"
 #include "tray_menu.h"
 #include "ui_main_window.h"
 
@@ -91,8 +91,8 @@ void MainWindow::updateTray() {
 }
 
 void MainWindow::StopRinging() {
-    if (LabelValue(ui->Label3) == 1) Button4Click(ui->Button4);
-    if (LabelValue(ui->Label6) == 1) Button5Click(ui->Button5);
+    if (Aids->alarm.ringing()) Button4Click(ui->Button4);
+    if (Aids->countdown.ringing()) Button5Click(ui->Button5);
 }
 
 void MainWindow::ShowManual() {

@@ -4,8 +4,9 @@
 #include <QSystemTrayIcon>
 #include <QTime>
 
-#include "label_numbers.h"
+#include "display_text.h"
 #include "main_window.h"
+#include "timing_aids.h"
 #include "ui_main_window.h"
 
 TrayMenu::TrayMenu(MainWindow& form) : QMenu(&form), form_(form) {
@@ -42,14 +43,12 @@ void TrayMenu::refresh() {
 }
 
 QString TrayMenu::toolTip(const QTime& time) const {
-    const auto& u = *form_.ui;
+    const Preferences& set = form_.preferences();
     QStringList lines{QStringLiteral("Vantilo ") +
                       SecondsToTime(time.msecsSinceStartOfDay() / 1000)};
-    if (u.CheckBox4->isChecked()) {
-        lines.append(tr("Alarm %1").arg(AlarmTimeText(u)));
-    }
-    if (u.CheckBox5->isChecked()) {
-        lines.append(tr("Countdown %1").arg(SecondsToTime(LabelValue(u.Label4))));
+    if (set.alarm) lines.append(tr("Alarm %1").arg(AlarmTimeText(set)));
+    if (set.countdownOn) {
+        lines.append(tr("Countdown %1").arg(SecondsToTime(form_.Aids->countdown.secondsLeft())));
     }
     return lines.join(QLatin1Char('\n'));
 }

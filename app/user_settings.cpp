@@ -286,7 +286,9 @@ void UserSettings::restore() {
     if (const Found* found = find("main", "language")) {
         const QString language = FromUtf8(found->value).trimmed();
         if (u.ComboBox1->findText(language) >= 0) {
-            form1_.ChosenLanguage = language;
+            Preferences chosen = form1_.preferences();
+            chosen.language = language;
+            form1_.setPreferences(chosen);
         } else {
             report("main/language", "line " + std::to_string(found->line) + ": the language " +
                                         Quoted(found->value) +
@@ -407,8 +409,8 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
     }
     main.values.emplace_back("clockSize", std::to_string(u.TrackBar1->value()));
     // Until the user picks a language the system's rules at every start.
-    if (!form1_.ChosenLanguage.isEmpty()) {
-        main.values.emplace_back("language", Utf8(form1_.ChosenLanguage));
+    if (!form1_.preferences().language.isEmpty()) {
+        main.values.emplace_back("language", Utf8(form1_.preferences().language));
     }
     // A window's place is that of its frame's top left corner.
     if (mainPlaceKnown_) {

@@ -21,6 +21,7 @@
 
 #include "failing_file_calls.h"
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 #include "user_settings.h"
 
 namespace {
@@ -137,7 +138,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_FALSE(u.CheckBox2->isChecked());
     EXPECT_TRUE(u.CheckBox3->isChecked());
     EXPECT_EQ(u.SpinEdit1->value(), 45);
-    EXPECT_EQ(u.Label2->text(), "45");  // the beeper counts from its interval
+    EXPECT_EQ(second.form1->Aids->beeper.secondsLeft(), 45);  // it counts from its interval
     EXPECT_EQ(u.SpinEdit2->value(), 3);
     EXPECT_TRUE(u.CheckBox4->isChecked());
     EXPECT_EQ(QList<int>({u.SpinEdit3->value(), u.SpinEdit4->value(), u.SpinEdit5->value()}),
@@ -145,7 +146,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(QList<int>({u.SpinEdit6->value(), u.SpinEdit7->value(), u.SpinEdit8->value()}),
               QList<int>({2, 30, 12}));
     EXPECT_FALSE(u.CheckBox5->isChecked());
-    EXPECT_EQ(second.form1->Stoppuhr_Start, 0);
+    EXPECT_FALSE(second.form1->Aids->stopwatch.running());
     EXPECT_EQ(u.SpinEdit9->value(), 99);
     EXPECT_EQ(u.TrackBar1->value(), 33);
     EXPECT_EQ(u.Label1->font().pointSize(), 33);
@@ -346,7 +347,7 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
         EXPECT_EQ(run.ui().SpinEdit3->value(), 1);
         EXPECT_FALSE(run.ui().CheckBox4->isChecked());
         EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
-        EXPECT_TRUE(run.form1->ChosenLanguage.isEmpty());
+        EXPECT_TRUE(run.form1->preferences().language.isEmpty());
         run.form1->Timer1Timer(run.form1.get());  // and the program runs
     }
 
