@@ -85,6 +85,8 @@ public:
     // Puts what the user set into the controls, as if set by hand (the beeper's and the
     // countdown's counts start afresh), and the language into force at the next showing.
     void setPreferences(const Preferences& preferences);
+    // The interface languages the user can pick.
+    QStringList offeredLanguages() const;
 
     // Fields, all zero at creation.
     TCalcul* Calcul1 = nullptr;  // the calculator of a running evaluation only

@@ -82,3 +82,9 @@ void MainWindow::setPreferences(const Preferences& preferences) {
     for (const auto& binding : Numbers) preferences_.*binding.value = (u.*binding.box)->value();
     preferences_.clockSize = u.TrackBar1->value();
 }
+
+QStringList MainWindow::offeredLanguages() const {
+    QStringList languages;
+    for (int i = 0; i < ui->ComboBox1->count(); ++i) languages << ui->ComboBox1->itemText(i);
+    return languages;
+}

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 struct Preferences {
     // The chimes.
@@ -41,8 +40,9 @@ struct Preferences {
     std::int32_t clockSize = 20;
     // The interface language the user picked; empty until then (the system's rules).
     QString language;
-    // The main window's place (its frame's top left corner); empty until known.
-    std::optional<QPoint> windowPlace;
+    // The main window's place (its frame's top left corner), once known.
+    bool windowPlaceKnown = false;
+    QPoint windowPlace;
 
     // The floating clock: the ticks between its colour checks, its place and size, whether it
     // is framed and shown, and its text colour (automatic, or the fixed colour chosen).

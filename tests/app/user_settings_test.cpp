@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -363,6 +364,54 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
     EXPECT_EQ(run.ui().TrackBar1->value(), 50);
     EXPECT_EQ(run.form2->ui->SpinEdit1->value(), 1);
     EXPECT_EQ(run.form2->width(), 20);
+}
+
+// The file allows each number exactly the range its control offers: a value beyond either end
+// is reported with the control's own range and lands on the control's end.
+TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
+    struct Case {
+        const char* key;
+        QSpinBox* Ui::MainWindow::*box;  // none: the clock size's slider
+    };
+    const Case cases[] = {
+        {"beeperInterval", &Ui::MainWindow::SpinEdit1},
+        {"beeperCount", &Ui::MainWindow::SpinEdit2},
+        {"alarmHour", &Ui::MainWindow::SpinEdit3},
+        {"alarmMinute", &Ui::MainWindow::SpinEdit4},
+        {"alarmSecond", &Ui::MainWindow::SpinEdit5},
+        {"countdownHours", &Ui::MainWindow::SpinEdit6},
+        {"countdownMinutes", &Ui::MainWindow::SpinEdit7},
+        {"countdownSeconds", &Ui::MainWindow::SpinEdit8},
+        {"volume", &Ui::MainWindow::SpinEdit9},
+        {"clockSize", nullptr},
+    };
+    for (const bool high : {true, false}) {
+        QByteArray content("[main]\n");
+        for (const Case& c : cases) content += QByteArray(c.key) + (high ? "=999999\n" : "=-9\n");
+        writeFile(content);
+        Run run(services, path());
+        const std::string err = restoreInto(run);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (high ? " high" : " low"));
+            int minimum = 0, maximum = 0, value = 0;
+            if (c.box) {
+                const QSpinBox* box = run.ui().*c.box;
+                minimum = box->minimum();
+                maximum = box->maximum();
+                value = box->value();
+            } else {
+                const QSlider* slider = run.ui().TrackBar1;
+                minimum = slider->minimum();
+                maximum = slider->maximum();
+                value = slider->value();
+            }
+            EXPECT_NE(err.find("of main/" + std::string(c.key) + " lies outside " +
+                               std::to_string(minimum) + " to " + std::to_string(maximum)),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(value, high ? maximum : minimum);
+        }
+    }
 }
 
 TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {
