@@ -21,7 +21,7 @@
 #include "manual.h"
 #include "marker_file.h"
 #include "timing_aids.h"
-#include "tray_menu.h"
+#include "tray_controller.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -73,7 +73,9 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
                   Button5Click(ui->Button5);
               }
           },
-          [this] { updateTray(); })),
+          [this] {
+              if (Tray) Tray->update();
+          })),
       sounds_(std::make_unique<SoundQueue>(services_.sound, services_.clock)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -105,10 +107,9 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
     new RingingKeyboard(this, {ui->Button4, ui->Button5}, [this] { StopRinging(); });
 
-    TrayIcon1 = new QSystemTrayIcon(this);
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayMenu1 = new TrayMenu(*this);
-    TrayIcon1->setContextMenu(TrayMenu1);
+    Tray = new TrayController(*this, services.tray, trayActions());
+    TrayIcon1 = Tray->icon();
+    TrayMenu1 = Tray->menu();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -213,10 +214,6 @@ void MainWindow::connectHandlers() {
     connect(u.TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(ui->TrackBar1); });
     // Only a selection by the user: selecting by program raises no event.
     connect(u.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ui->ComboBox1); });
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1DblClick(TrayIcon1);
-            });
 
     connect(u.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(ui->Edit1); });
     OnClick(u.Edit1, [this] { Edit1Click(ui->Edit1); });

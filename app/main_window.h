@@ -25,6 +25,7 @@
 #include "ringing_alerts.h"
 #include "services.h"
 #include "sound_queue.h"
+#include "tray_menu.h"
 #include "wave_image.h"
 
 class QDialog;
@@ -32,6 +33,7 @@ class QSystemTrayIcon;
 class QTime;
 class QTimer;
 class TCalcul;
+class TrayController;
 class TrayMenu;
 struct TimingAids;
 namespace Ui {
@@ -71,8 +73,11 @@ public:
     FloatingClockLink* Form2 = nullptr;
     QDialog* Form3 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The tray icon, its menu and the trip into the tray (tray_controller.h); the icon and
+    // the menu are the controller's.
+    TrayController* Tray = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
-    TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
+    TrayMenu* TrayMenu1 = nullptr;
     // The interface language ComboBox1Select switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
@@ -209,8 +214,6 @@ private:
     void showReading();
     void stepCounters(std::int64_t steps, std::int64_t second);
     void armTimer();
-    void prepareTrayIcon();
-    void updateTray();
     // The text that names what rings: "Alarm 07:00:00", "Countdown 00:05:00", and when late
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
@@ -228,11 +231,8 @@ private:
     const std::unique_ptr<RingingAlerts> alerts_;
     // Destroyed before the timing aids, whose ringing it calls back.
     const std::unique_ptr<SoundQueue> sounds_;
-    // The tray icon's two looks, drawn once; which one it shows (unset before the first).
-    QIcon programIcon_;
-    QIcon ringingIcon_;
-    std::optional<bool> trayShowsRinging_;
-    bool trayPrepared_ = false;
+    // What the tray asks of the window (main_window_desktop.cpp).
+    TrayActions trayActions();
     bool autoTick_ = true;
     bool placed_ = false;
     QMargins fittedFor_;  // the frame the window's size was fitted for
