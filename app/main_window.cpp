@@ -331,7 +331,7 @@ void MainWindow::FormShow(QObject*) {
     ComboBox1Select(ui->ComboBox1);
     if (Form2) {
         QFont font = Form2->clockFont();
-        font.setFamily(QString::fromLatin1(Schriftart2));
+        font.setFamily(QString::fromLatin1(ClockFontFamily));
         Form2->setClockFont(font);
     }
     ui->Label19->clear();

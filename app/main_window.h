@@ -41,7 +41,8 @@ class MainWindow;
 }
 
 // Program-wide text constants.
-inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";  // a font face name
+// The font family asked for the clock displays (absent on most systems: the fallback shows).
+inline constexpr char ClockFontFamily[] = "COMsdfsfIC ANDY";
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
 // The alarm's set time and the countdown's full time, in the display form of SecondsToTime.

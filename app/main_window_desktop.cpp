@@ -85,7 +85,7 @@ void MainWindow::TrackBar1Change(QObject*) {
     fitDisplays();  // the window grows and shrinks with the clock
     if (Form2) {
         QFont floating = Form2->clockFont();
-        floating.setFamily(QString::fromLatin1(Schriftart2));
+        floating.setFamily(QString::fromLatin1(ClockFontFamily));
         floating.setBold(true);
         floating.setPointSize(size);
         Form2->setClockFont(floating);

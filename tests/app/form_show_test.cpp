@@ -57,7 +57,7 @@ TEST_F(FormShowTest, BlanksTheDisplaysAndSetsTheFloatingFace) {
     form1->show();
     EXPECT_EQ(ui().Label19->text(), "");
     EXPECT_EQ(ui().Label20->text(), "");
-    EXPECT_EQ(floating().Label1->font().family(), QString(Schriftart2));
+    EXPECT_EQ(floating().Label1->font().family(), QString(ClockFontFamily));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
