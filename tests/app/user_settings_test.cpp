@@ -414,6 +414,31 @@ TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
     }
 }
 
+// The value and the controls never disagree: a control's change is in the value at once (and
+// announced), and a value put into the controls takes what they can hold.
+TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
+    int announced = 0;
+    QObject::connect(form1.get(), &MainWindow::preferencesChanged, [&] { ++announced; });
+    ui().SpinEdit9->setValue(77);
+    ui().CheckBox5->setChecked(true);
+    EXPECT_EQ(form1->preferences().volume, 77);
+    EXPECT_TRUE(form1->preferences().countdownOn);
+    EXPECT_EQ(announced, 2);
+
+    Preferences wanted = form1->preferences();
+    wanted.volume = 500;
+    wanted.alarmMinute = -3;
+    wanted.beeperInterval = 12;
+    wanted.beeper = true;
+    form1->setPreferences(wanted);
+    EXPECT_EQ(ui().SpinEdit9->value(), 127);
+    EXPECT_EQ(form1->preferences().volume, 127);
+    EXPECT_EQ(form1->preferences().alarmMinute, 0);
+    EXPECT_TRUE(ui().CheckBox3->isChecked());
+    // The beeper was switched on after its interval was set: it counts from the new one.
+    EXPECT_EQ(form1->Aids->beeper.secondsLeft(), 12);
+}
+
 TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {
     writeFile("[main]\nalarm=true\nalarmHour=7\nalarmMinute=15\n");
     const QByteArray old = fileContent();
