@@ -7,10 +7,9 @@
 
 #include "missed_moments.h"
 
-AlarmModel::AlarmModel(ToneOutput output, AidCell& ringing, Settings settings, RingHooks hooks)
-    : ringing_(ringing),
-      settings_(std::move(settings)),
-      ringer_(std::move(output), ToneKind::Alarm, ringing, std::move(hooks)) {}
+AlarmModel::AlarmModel(ToneOutput output, Settings settings, RingHooks hooks)
+    : settings_(std::move(settings)),
+      ringer_(std::move(output), ToneKind::Alarm, ringing_, std::move(hooks)) {}
 
 QTime AlarmModel::setTime() const {
     return QTime(settings_.hour(), settings_.minute(), settings_.second());
@@ -20,7 +19,7 @@ bool AlarmModel::ringFor(const QDate& date, const QTime& time) {
     const std::pair key(date, time);
     if (rungFor_ == key) return false;
     rungFor_ = key;
-    ringing_.setValue(1);
+    ringing_ = true;
     return true;
 }
 

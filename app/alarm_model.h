@@ -12,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-#include "aid_cell.h"
 #include "ring_loop.h"
 
 class AlarmModel {
@@ -23,7 +22,9 @@ public:
         std::function<std::int32_t()> hour, minute, second;
     };
 
-    AlarmModel(ToneOutput output, AidCell& ringing, Settings settings, RingHooks hooks);
+    AlarmModel(ToneOutput output, Settings settings, RingHooks hooks);
+    AlarmModel(const AlarmModel&) = delete;
+    AlarmModel& operator=(const AlarmModel&) = delete;
 
     // The tick of `second` (seconds since the epoch): rings when armed and the set time of
     // day was passed between the local times of the second before and this one.
@@ -32,15 +33,15 @@ public:
     // now (seconds since the epoch), so it rings once, late.
     void catchUp(std::int64_t gapStart, std::int64_t now);
     void ring();
-    void stop() { ringing_.setValue(0); }
-    bool ringing() const { return ringing_.value() == 1; }
+    void stop() { ringing_ = false; }
+    bool ringing() const { return ringing_; }
 
 private:
     QTime setTime() const;
     // Rings for the set time on `date` unless it already rang for it.
     bool ringFor(const QDate& date, const QTime& time);
 
-    AidCell& ringing_;
+    bool ringing_ = false;
     Settings settings_;
     Ringer ringer_;
     std::optional<std::pair<QDate, QTime>> rungFor_;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "aid_cell.h"
 #include "ring_loop.h"
 
 class CountdownModel {
@@ -17,8 +16,9 @@ public:
         std::function<void(std::int32_t)> showRest;  // the display of the seconds left
     };
 
-    CountdownModel(ToneOutput output, AidCell& secondsLeft, AidCell& ringing, Settings settings,
-                   RingHooks hooks);
+    CountdownModel(ToneOutput output, Settings settings, RingHooks hooks);
+    CountdownModel(const CountdownModel&) = delete;
+    CountdownModel& operator=(const CountdownModel&) = delete;
 
     // Switched on (or run out): the count starts afresh from the full time.
     void switched();
@@ -29,12 +29,14 @@ public:
     // late, for the second `now`.
     void catchUp(std::int64_t skipped, std::int64_t now);
     void ring();
-    void stop() { ringing_.setValue(0); }
-    bool ringing() const { return ringing_.value() == 1; }
+    void stop() { ringing_ = false; }
+    bool ringing() const { return ringing_; }
+    // The seconds left of the running count.
+    std::int32_t secondsLeft() const { return left_; }
 
 private:
-    AidCell& left_;
-    AidCell& ringing_;
+    std::int32_t left_ = 0;
+    bool ringing_ = false;
     Settings settings_;
     Ringer ringer_;
 };

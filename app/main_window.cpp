@@ -18,11 +18,10 @@
 #include "display_text.h"
 #include "event_hooks.h"
 #include "fitted_size.h"
-#include "label_numbers.h"
 #include "manual.h"
 #include "marker_file.h"
 #include "timing_aids.h"
-#include "tray_menu.h"
+#include "tray_controller.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -64,10 +63,7 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::MainWindow>()),
       services(services_),
-      Aids(std::make_unique<TimingAids>(*this)),
-      Stoppuhr_Start(Aids->stopwatch.flags().start),
-      Stoppuhr_Pause(Aids->stopwatch.flags().pause),
-      Stoppuhr_Stopp(Aids->stopwatch.flags().stopp),
+      Aids(makeTimingAids()),
       alerts_(std::make_unique<RingingAlerts>(
           services_.notifier,
           [this](RingKind kind) {
@@ -77,7 +73,9 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
                   Button5Click(ui->Button5);
               }
           },
-          [this] { updateTray(); })),
+          [this] {
+              if (Tray) Tray->update();
+          })),
       sounds_(std::make_unique<SoundQueue>(services_.sound, services_.clock)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,15 +93,12 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
         policy.setRetainSizeWhenHidden(true);
         cover->setSizePolicy(policy);
     }
-    // Controls that are never shown (the state labels, the test-tone button, the autostart
-    // box) are kept in a window of their own that is never shown either, so screen readers,
-    // which list a window's controls whether shown or not, do not offer them.
+    // Controls that are never shown (the test-tone button, the autostart box) are kept in a
+    // window of their own that is never shown either, so screen readers, which list a
+    // window's controls whether shown or not, do not offer them.
     auto* unseen = new QWidget(this, Qt::Window);
     unseen->setObjectName(QStringLiteral("UnseenControls"));
-    for (QWidget* w : {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->Label3),
-                       static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->Label6),
-                       static_cast<QWidget*>(ui->Label18), static_cast<QWidget*>(ui->Button1),
-                       static_cast<QWidget*>(ui->CheckBox6)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->CheckBox6)}) {
         w->setParent(unseen);
     }
     // Enter as well as Space on a focused stop button stops the ringing.
@@ -112,14 +107,16 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
     new RingingKeyboard(this, {ui->Button4, ui->Button5}, [this] { StopRinging(); });
 
-    TrayIcon1 = new QSystemTrayIcon(this);
-    TrayIcon1->setObjectName("TrayIcon1");
-    TrayMenu1 = new TrayMenu(*this);
-    TrayIcon1->setContextMenu(TrayMenu1);
+    Tray = new TrayController(*this, services.tray, trayActions());
+    TrayIcon1 = Tray->icon();
+    TrayMenu1 = Tray->menu();
 
     // Seconds count from the window's creation, so a slow start does not skip a chime.
     ticks_ = new TickDriver(services.clock, *this, this);
 
+    // The preferences follow the controls before any handler of theirs runs.
+    bindPreferences();
+    setPreferences(preferences_);
     connectHandlers();
     // The window keeps within the screen's free area; where the rows are taller or wider than
     // that, they scroll, and the control with the focus is scrolled into view.
@@ -195,14 +192,7 @@ void MainWindow::connectHandlers() {
     connect(u.CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Change(ui->CheckBox6); });
     connect(u.TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(ui->TrackBar1); });
     // Only a selection by the user: selecting by program raises no event.
-    connect(u.ComboBox1, &QComboBox::activated, this, [this] {
-        ChosenLanguage = ui->ComboBox1->currentText();
-        ComboBox1Select(ui->ComboBox1);
-    });
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick) TrayIcon1DblClick(TrayIcon1);
-            });
+    connect(u.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ui->ComboBox1); });
 
     connectCalculatorPanel();
 }
@@ -288,16 +278,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
     // The program ends: what rings stops and nothing more is heard.
-    SetLabelValue(ui->Label3, 0);
-    SetLabelValue(ui->Label6, 0);
+    Aids->alarm.stop();
+    Aids->countdown.stop();
     sounds_->stopAll();
     emit closed();
 }
 
 void MainWindow::FormShow(QObject*) {
     // The system's language, until the user has chosen one.
-    const int chosen = ui->ComboBox1->findText(ChosenLanguage);
-    if (!ChosenLanguage.isEmpty() && chosen >= 0) {
+    const QString& picked = preferences_.language;
+    const int chosen = ui->ComboBox1->findText(picked);
+    if (!picked.isEmpty() && chosen >= 0) {
         ui->ComboBox1->setCurrentIndex(chosen);
     } else {
         const QString language = GetLocaleInformation(0x1001);
@@ -306,7 +297,7 @@ void MainWindow::FormShow(QObject*) {
     ComboBox1Select(ui->ComboBox1);
     if (Form2) {
         QFont font = Form2->clockFont();
-        font.setFamily(QString::fromLatin1(Schriftart2));
+        font.setFamily(QString::fromLatin1(ClockFontFamily));
         Form2->setClockFont(font);
     }
     ui->Label19->clear();

@@ -21,15 +21,18 @@
 #include "formula_history.h"
 #include "interface_language.h"
 #include "main_window_link.h"
+#include "preferences.h"
 #include "ring_loop.h"
 #include "ringing_alerts.h"
 #include "services.h"
 #include "sound_queue.h"
 #include "tick_driver.h"
+#include "tray_menu.h"
 #include "wave_image.h"
 
 class QDialog;
 class QSystemTrayIcon;
+class TrayController;
 class TrayMenu;
 struct TimingAids;
 namespace Ui {
@@ -37,16 +40,20 @@ class MainWindow;
 }
 
 // Program-wide text constants.
-inline constexpr char Schriftart2[] = "COMsdfsfIC ANDY";  // a font face name
+// The font family asked for the clock displays (absent on most systems: the fallback shows).
+inline constexpr char ClockFontFamily[] = "COMsdfsfIC ANDY";
 inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 
-// The alarm's time as set in SpinEdit3 to SpinEdit5, and the countdown's full time as set in
-// SpinEdit6 to SpinEdit8, in the display form of SecondsToTime.
-QString AlarmTimeText(const Ui::MainWindow& ui);
-QString CountdownTimeText(const Ui::MainWindow& ui);
+// The alarm's set time and the countdown's full time, in the display form of SecondsToTime.
+QString AlarmTimeText(const Preferences& preferences);
+QString CountdownTimeText(const Preferences& preferences);
 
 class MainWindow : public QWidget, public MainWindowLink, private TickTarget {
     Q_OBJECT
+
+    // What the user set on the controls (main_window_preferences.cpp). First: the timing aids
+    // read it from their creation on.
+    Preferences preferences_;
 
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
@@ -65,22 +72,28 @@ public:
     const std::unique_ptr<TimingAids> Aids;
     FloatingClockLink* Form2 = nullptr;
     QDialog* Form3 = nullptr;
+    // The tray icon, its menu and the trip into the tray (tray_controller.h); the icon and
+    // the menu are the controller's.
+    TrayController* Tray = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
-    TrayMenu* TrayMenu1 = nullptr;  // the tray icon's context menu (tray_menu.cpp)
+    TrayMenu* TrayMenu1 = nullptr;
     // The interface language ComboBox1Select switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
-    // The language the user picked in ComboBox1; it stands over the system's at every
-    // showing. Empty until the user picks one.
-    QString ChosenLanguage;
+
+    // What the user set on this window's controls (main_window_preferences.cpp): every change
+    // of a control changes it and says so. The language the user picked stands over the
+    // system's at every showing. The windows' places and the floating clock's settings are
+    // not kept here: UserSettings takes them from the windows.
+    const Preferences& preferences() const { return preferences_; }
+    // Puts what the user set into the controls, as if set by hand (the beeper's and the
+    // countdown's counts start afresh), and the language into force at the next showing.
+    void setPreferences(const Preferences& preferences);
+    // The interface languages the user can pick.
+    QStringList offeredLanguages() const;
 
     // What the info window asks of this one.
     bool germanChosen() const override;
-
-    // The stopwatch's flags, kept by its model.
-    const std::int32_t& Stoppuhr_Start;
-    const std::int32_t& Stoppuhr_Pause;
-    const std::int32_t& Stoppuhr_Stopp;
 
     // Window (main_window.cpp).
     void FormShow(QObject* Sender);
@@ -139,6 +152,8 @@ signals:
     void closed();
     // A formula was added to the history.
     void formulaHistoryChanged();
+    // What the user set changed (preferences()).
+    void preferencesChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -146,6 +161,9 @@ protected:
     void changeEvent(QEvent* event) override;  // retranslates (main_window_desktop.cpp)
 
 private:
+    std::unique_ptr<TimingAids> makeTimingAids();  // main_window_timing.cpp
+    // Every control the user sets changes preferences_ (main_window_preferences.cpp).
+    void bindPreferences();
     void connectHandlers();
     void connectCalculatorPanel();  // main_window_calculator.cpp
     void applyDesignedFonts();
@@ -167,8 +185,6 @@ private:
     // The running tick's second on the display.
     void showTime();
     void stepCounters(std::int64_t steps, std::int64_t second);
-    void prepareTrayIcon();
-    void updateTray();
     // The text that names what rings: "Alarm 07:00:00", "Countdown 00:05:00", and when late
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
@@ -178,11 +194,8 @@ private:
     const std::unique_ptr<RingingAlerts> alerts_;
     // Destroyed before the timing aids, whose ringing it calls back.
     const std::unique_ptr<SoundQueue> sounds_;
-    // The tray icon's two looks, drawn once; which one it shows (unset before the first).
-    QIcon programIcon_;
-    QIcon ringingIcon_;
-    std::optional<bool> trayShowsRinging_;
-    bool trayPrepared_ = false;
+    // What the tray asks of the window (main_window_desktop.cpp).
+    TrayActions trayActions();
     TickDriver* ticks_ = nullptr;  // a child of the window
     bool placed_ = false;
     QMargins fittedFor_;  // the frame the window's size was fitted for

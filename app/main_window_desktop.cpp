@@ -7,13 +7,11 @@
 #include <QEvent>
 #include <QSaveFile>
 #include <QSlider>
-#include <QSystemTrayIcon>
 
-#include "label_numbers.h"
 #include "main_window.h"
 #include "manual.h"
-#include "program_icon.h"
-#include "tray_menu.h"
+#include "timing_aids.h"
+#include "tray_controller.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -41,58 +39,34 @@ void MainWindow::Button2Click(QObject*) {
 }
 
 void MainWindow::Button3Click(QObject*) {
-    // Without a notification area a hidden window could never come back: minimise instead.
-    if (!services.tray.isAvailable()) {
-        showMinimized();
-        return;
-    }
-    prepareTrayIcon();
-    TrayIcon1->show();
-    hide();
-}
-
-void MainWindow::prepareTrayIcon() {
-    // Once: the icon may draw nothing (no SVG support, no theme), so its look cannot tell.
-    if (trayPrepared_) return;
-    trayPrepared_ = true;
-    programIcon_ = ProgramIcon();
-    ringingIcon_ = RingingIcon();
-    TrayIcon1->setIcon(programIcon_);
-    // Trays of the StatusNotifierItem kind report every click as an activation and never
-    // a double click: a click restores there too.
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger && !isVisible()) {
-                    TrayIcon1DblClick(TrayIcon1);
-                }
-            });
+    Tray->hideWindow();
 }
 
 void MainWindow::TrayIcon1DblClick(QObject*) {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    activateWindow();
-    // While something rings the icon stays, so its menu can stop it.
-    TrayIcon1->setVisible(alerts_->anyRinging());
+    Tray->showWindow();
 }
 
-void MainWindow::updateTray() {
-    const bool ringing = alerts_->anyRinging();
-    if (services.tray.isAvailable()) {
-        prepareTrayIcon();
-        // Only a change of look sets the icon: each new icon is drawn and cached anew.
-        if (trayShowsRinging_ != ringing) {
-            TrayIcon1->setIcon(ringing ? ringingIcon_ : programIcon_);
-            trayShowsRinging_ = ringing;
-        }
-        TrayIcon1->setVisible(ringing || !isVisible());
-    }
-    TrayMenu1->refresh();
+TrayActions MainWindow::trayActions() {
+    return {[this] {
+                if (Form2) Form2->showClock();
+            },
+            [this] { return Aids->anyRinging(); },
+            [this] { StopRinging(); },
+            [this] { ShowManual(); },
+            [this] { close(); },
+            [this]() -> std::optional<QString> {
+                if (!preferences_.alarm) return std::nullopt;
+                return AlarmTimeText(preferences_);
+            },
+            [this]() -> std::optional<std::int64_t> {
+                if (!preferences_.countdownOn) return std::nullopt;
+                return Aids->countdown.secondsLeft();
+            }};
 }
 
 void MainWindow::StopRinging() {
-    if (LabelValue(ui->Label3) == 1) Button4Click(ui->Button4);
-    if (LabelValue(ui->Label6) == 1) Button5Click(ui->Button5);
+    if (Aids->alarm.ringing()) Button4Click(ui->Button4);
+    if (Aids->countdown.ringing()) Button5Click(ui->Button5);
 }
 
 void MainWindow::ShowManual() {
@@ -111,7 +85,7 @@ void MainWindow::TrackBar1Change(QObject*) {
     fitDisplays();  // the window grows and shrinks with the clock
     if (Form2) {
         QFont floating = Form2->clockFont();
-        floating.setFamily(QString::fromLatin1(Schriftart2));
+        floating.setFamily(QString::fromLatin1(ClockFontFamily));
         floating.setBold(true);
         floating.setPointSize(size);
         Form2->setClockFont(floating);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Interval beeper, alarm and countdown: the main window's side. The models (timing_aids.h)
-// count and ring; this file wires them to the controls, the tones and the alerts, and keeps
-// the window's handlers for them.
+// count and ring; this file wires them to the preferences, the tones, the displays and the
+// alerts, and keeps the window's handlers for them.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,38 +24,14 @@ void BringForward(QPushButton* stopButton) {
 
 }  // namespace
 
-TimingAids::TimingAids(MainWindow& form)
-    : beeperLeft(form.ui->Label2),
-      alarmRinging(form.ui->Label3),
-      countdownLeft(form.ui->Label4),
-      countdownRinging(form.ui->Label6),
-      stopwatchCount(form.ui->Label18),
-      chimes(form.Tones(),
-             {[&form] { return form.ui->CheckBox1->isChecked(); },
-              [&form] { return form.ui->CheckBox2->isChecked(); },
-              [&form] { return form.ui->CheckBox3->isChecked(); },
-              [&form] { return form.ui->SpinEdit2->value(); },
-              [&form] { return static_cast<TVolumeLevel>(form.ui->SpinEdit9->value()); }}),
-      beeper(
-          chimes, beeperLeft, [&form] { return form.ui->CheckBox3->isChecked(); },
-          [&form] { return form.ui->SpinEdit1->value(); }),
-      alarm(form.Tones(), alarmRinging,
-            {[&form] { return form.ui->CheckBox4->isChecked(); },
-             [&form] { return form.ui->SpinEdit3->value(); },
-             [&form] { return form.ui->SpinEdit4->value(); },
-             [&form] { return form.ui->SpinEdit5->value(); }},
-            form.RingHooksOf(RingKind::Alarm)),
-      countdown(form.Tones(), countdownLeft, countdownRinging,
-                {[&form] { return form.ui->CheckBox5->isChecked(); },
-                 [&form] {
-                     const auto& u = *form.ui;
-                     return u.SpinEdit8->value() + 60 * u.SpinEdit7->value() +
-                            3600 * u.SpinEdit6->value();
-                 },
-                 [&form](std::int32_t left) { form.ui->Label20->setText(SecondsToTime(left)); }},
-                form.RingHooksOf(RingKind::Countdown)),
-      stopwatch(stopwatchCount,
-                [&form](std::int32_t count) { form.ui->Label19->setText(SecondsToTime(count)); }) {}
+std::unique_ptr<TimingAids> MainWindow::makeTimingAids() {
+    return std::make_unique<TimingAids>(
+        preferences_,
+        TimingAids::Outlets{
+            Tones(), RingHooksOf(RingKind::Alarm), RingHooksOf(RingKind::Countdown),
+            [this](std::int32_t left) { ui->Label20->setText(SecondsToTime(left)); },
+            [this](std::int32_t count) { ui->Label19->setText(SecondsToTime(count)); }});
+}
 
 ToneOutput MainWindow::Tones() {
     return {[this](ToneRequest tone) { queueTone(std::move(tone)); }};
@@ -92,19 +68,18 @@ void MainWindow::Button5Click(QObject*) {
     alerts_->stopped(RingKind::Countdown);
 }
 
-QString AlarmTimeText(const Ui::MainWindow& ui) {
-    return SecondsToTime(ui.SpinEdit3->value() * 3600 + ui.SpinEdit4->value() * 60 +
-                         ui.SpinEdit5->value());
+QString AlarmTimeText(const Preferences& preferences) {
+    return SecondsToTime(preferences.alarmSeconds());
 }
 
-QString CountdownTimeText(const Ui::MainWindow& ui) {
-    return SecondsToTime(std::int64_t{ui.SpinEdit6->value()} * 3600 +
-                         std::int64_t{ui.SpinEdit7->value()} * 60 + ui.SpinEdit8->value());
+QString CountdownTimeText(const Preferences& preferences) {
+    return SecondsToTime(preferences.countdownFullSeconds());
 }
 
 QString MainWindow::ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const {
-    const QString text = kind == RingKind::Alarm ? tr("Alarm %1").arg(AlarmTimeText(*ui))
-                                                 : tr("Countdown %1").arg(CountdownTimeText(*ui));
+    const QString text = kind == RingKind::Alarm
+                             ? tr("Alarm %1").arg(AlarmTimeText(preferences_))
+                             : tr("Countdown %1").arg(CountdownTimeText(preferences_));
     if (!lateAt) return text;
     const QTime rungAt = QDateTime::fromSecsSinceEpoch(*lateAt).time();
     return tr("%1, verspätet: geläutet um %2")

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-Ringer::Ringer(ToneOutput output, ToneKind kind, AidCell& ringing, RingHooks hooks)
+Ringer::Ringer(ToneOutput output, ToneKind kind, const bool& ringing, RingHooks hooks)
     : output_(std::move(output)), kind_(kind), ringing_(ringing), hooks_(std::move(hooks)) {}
 
 void Ringer::ring(bool armed) {
@@ -18,7 +18,7 @@ void Ringer::ring(bool armed) {
 }
 
 void Ringer::next() {
-    if (ringing_.value() != 1 || passes_ >= Passes) {
+    if (!ringing_ || passes_ >= Passes) {
         active_ = false;
         if (hooks_.finished) hooks_.finished();
         return;

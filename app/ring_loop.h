@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ringing of the alarm and of the countdown, as a state: while the kind's ringing flag
-// reads 1, each tone asks for the next when it is over, up to Passes tones. The 800 Hz tone
+// is set, each tone asks for the next when it is over, up to Passes tones. The 800 Hz tone
 // plays at full volume whatever the volume setting says. Other tones take their turn in the
-// queue between the ringing tones. A stop (the flag back to 0, the kind's tones removed and
+// queue between the ringing tones. A stop (the flag cleared, the kind's tones removed and
 // cut) ends the ringing at once.
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-#include "aid_cell.h"
 #include "tone_output.h"
 
 struct RingHooks {
@@ -30,7 +29,8 @@ public:
     static constexpr std::int32_t Duration = 1000;
     static constexpr TVolumeLevel Volume = 127;
 
-    Ringer(ToneOutput output, ToneKind kind, AidCell& ringing, RingHooks hooks);
+    // ringing: the owning model's flag, read before each tone.
+    Ringer(ToneOutput output, ToneKind kind, const bool& ringing, RingHooks hooks);
 
     // Starts ringing if armed (read once, here) and not ringing yet; a ringing that goes on
     // simply keeps ringing for the new moment.
@@ -44,7 +44,7 @@ private:
 
     ToneOutput output_;
     ToneKind kind_;
-    AidCell& ringing_;
+    const bool& ringing_;
     RingHooks hooks_;
     std::optional<std::int64_t> lateAt_;
     std::int32_t passes_ = 0;

@@ -5,8 +5,7 @@
 #include <limits>
 #include <utility>
 
-StopwatchModel::StopwatchModel(AidCell& count, std::function<void(std::int32_t)> show)
-    : count_(count), show_(std::move(show)) {}
+StopwatchModel::StopwatchModel(std::function<void(std::int32_t)> show) : show_(std::move(show)) {}
 
 void StopwatchModel::start() {
     flags_ = {1, 0, 0};
@@ -18,14 +17,14 @@ void StopwatchModel::pause() {
 
 void StopwatchModel::stop() {
     flags_ = {0, 0, 1};
-    count_.setValue(0);
+    count_ = 0;
     show_(0);
 }
 
 void StopwatchModel::step() {
     if (!running()) return;
     add(1);
-    show_(count_.value());
+    show_(count_);
 }
 
 void StopwatchModel::catchUp(std::int64_t skipped) {
@@ -33,8 +32,7 @@ void StopwatchModel::catchUp(std::int64_t skipped) {
 }
 
 void StopwatchModel::add(std::int64_t seconds) {
-    // The count stops at the largest number its store holds.
-    const std::int64_t count = std::min<std::int64_t>(std::int64_t{count_.value()} + seconds,
-                                                      std::numeric_limits<std::int32_t>::max());
-    count_.setValue(static_cast<std::int32_t>(count));
+    // The count stops at the largest number it holds.
+    const std::int64_t room = std::int64_t{std::numeric_limits<std::int32_t>::max()} - count_;
+    count_ += static_cast<std::int32_t>(std::min(seconds, room));
 }

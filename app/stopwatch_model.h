@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The stopwatch: Start, Pause and Stopp each set their own flag and clear the two others;
+// The stopwatch: Start, Pause and Stop each set their own flag and clear the two others;
 // while it runs, every second of the tick adds one to the count.
 #include <cstdint>
 #include <functional>
-
-#include "aid_cell.h"
 
 class StopwatchModel {
 public:
     struct Flags {
         std::int32_t start = 0;
         std::int32_t pause = 0;
-        std::int32_t stopp = 0;
+        std::int32_t stop = 0;
     };
 
-    // show: the display of the count, after every counted second and after Stopp.
-    StopwatchModel(AidCell& count, std::function<void(std::int32_t)> show);
+    // show: the display of the count, after every counted second and after a stop.
+    StopwatchModel(std::function<void(std::int32_t)> show);
+    StopwatchModel(const StopwatchModel&) = delete;
+    StopwatchModel& operator=(const StopwatchModel&) = delete;
 
     void start();  // resumes from the count reached
     void pause();  // keeps the count and the display
@@ -29,11 +29,13 @@ public:
 
     bool running() const { return flags_.start == 1; }
     const Flags& flags() const { return flags_; }
+    // The seconds counted.
+    std::int32_t count() const { return count_; }
 
 private:
     void add(std::int64_t seconds);
 
-    AidCell& count_;
+    std::int32_t count_ = 0;
     std::function<void(std::int32_t)> show_;
     Flags flags_;
 };

@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's timing aids: the models, and the hidden labels that keep their counters
-// and flags (the labels stay the store, so what the window shows and what the models count
-// never part).
+// The main window's timing aids: the chimes, the beeper, the alarm, the countdown and the
+// stopwatch. Each model keeps its own counters and flags; what the user set is read from the
+// preferences at the moment it is needed, so a change takes effect at once.
+#include <functional>
+
 #include "alarm_model.h"
 #include "beeper_model.h"
 #include "chime_model.h"
 #include "countdown_model.h"
-#include "label_cell.h"
+#include "preferences.h"
 #include "stopwatch_model.h"
 
-class MainWindow;
-
 struct TimingAids {
-    // Wires the models to the form's controls, its tones and its alerts (main_window_timing.cpp).
-    explicit TimingAids(MainWindow& form);
+    // What the aids reach outside themselves: the tones, how a ringing of each kind shows,
+    // and the displays of the countdown's rest and the stopwatch's count.
+    struct Outlets {
+        ToneOutput tones;
+        RingHooks alarmHooks;
+        RingHooks countdownHooks;
+        std::function<void(std::int32_t)> showCountdown;
+        std::function<void(std::int32_t)> showStopwatch;
+    };
+
+    // The preferences are read, never written, and must outlive the aids.
+    TimingAids(const Preferences& preferences, Outlets outlets);
     TimingAids(const TimingAids&) = delete;
     TimingAids& operator=(const TimingAids&) = delete;
 
-    LabelCell beeperLeft;        // Label2
-    LabelCell alarmRinging;      // Label3
-    LabelCell countdownLeft;     // Label4
-    LabelCell countdownRinging;  // Label6
-    LabelCell stopwatchCount;    // Label18
+    // Whether the alarm or the countdown rings.
+    bool anyRinging() const { return alarm.ringing() || countdown.ringing(); }
+
     ChimeModel chimes;
     BeeperModel beeper;
     AlarmModel alarm;

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_menu.h"
 
-#include <QSystemTrayIcon>
 #include <QTime>
 
-#include "label_numbers.h"
-#include "main_window.h"
-#include "ui_main_window.h"
+#include <utility>
 
-TrayMenu::TrayMenu(MainWindow& form) : QMenu(&form), form_(form) {
+#include "display_text.h"
+
+TrayMenu::TrayMenu(TrayActions actions, std::function<bool()> windowShown,
+                   std::function<void()> showOrHide, QWidget* parent)
+    : QMenu(parent), actions_(std::move(actions)), windowShown_(std::move(windowShown)) {
     setObjectName(QStringLiteral("TrayMenu"));
-    showHide = addAction(QString(), this, [this] {
-        if (form_.isVisible()) {
-            form_.Button3Click(form_.ui->Button3);
-        } else {
-            form_.TrayIcon1DblClick(form_.TrayIcon1);
-        }
-    });
-    floating = addAction(QString(), this, [this] { form_.Button10Click(form_.ui->Button10); });
-    stop = addAction(QString(), this, [this] { form_.StopRinging(); });
-    help = addAction(QString(), this, [this] { form_.ShowManual(); });
+    showHide = addAction(QString(), this, std::move(showOrHide));
+    floating = addAction(QString(), this, [this] { actions_.showFloatingClock(); });
+    stop = addAction(QString(), this, [this] { actions_.stopRinging(); });
+    help = addAction(QString(), this, [this] { actions_.showHelp(); });
     addSeparator();
-    quit = addAction(QString(), this, [this] { form_.close(); });
+    quit = addAction(QString(), this, [this] { actions_.quit(); });
     showHide->setObjectName(QStringLiteral("TrayShowHide"));
     floating->setObjectName(QStringLiteral("TrayFloating"));
     stop->setObjectName(QStringLiteral("TrayStop"));
@@ -32,24 +27,20 @@ TrayMenu::TrayMenu(MainWindow& form) : QMenu(&form), form_(form) {
 }
 
 void TrayMenu::refresh() {
-    showHide->setText(form_.isVisible() ? tr("Hauptfenster ausblenden")
-                                        : tr("Hauptfenster anzeigen"));
+    showHide->setText(windowShown_() ? tr("Hauptfenster ausblenden") : tr("Hauptfenster anzeigen"));
     floating->setText(tr("Uhrzeit immer im Vordergrund"));
     stop->setText(tr("Alarm stoppen"));
-    stop->setVisible(form_.Alerts().anyRinging());
+    stop->setVisible(actions_.ringing());
     help->setText(tr("Hilfe"));
     quit->setText(tr("Beenden"));
 }
 
 QString TrayMenu::toolTip(const QTime& time) const {
-    const auto& u = *form_.ui;
     QStringList lines{QStringLiteral("Vantilo ") +
                       SecondsToTime(time.msecsSinceStartOfDay() / 1000)};
-    if (u.CheckBox4->isChecked()) {
-        lines.append(tr("Alarm %1").arg(AlarmTimeText(u)));
-    }
-    if (u.CheckBox5->isChecked()) {
-        lines.append(tr("Countdown %1").arg(SecondsToTime(LabelValue(u.Label4))));
+    if (const auto alarm = actions_.alarmTime()) lines.append(tr("Alarm %1").arg(*alarm));
+    if (const auto rest = actions_.countdownRest()) {
+        lines.append(tr("Countdown %1").arg(SecondsToTime(*rest)));
     }
     return lines.join(QLatin1Char('\n'));
 }

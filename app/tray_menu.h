@@ -4,16 +4,37 @@
 // what rings (only while something rings), the manual, quit. The entries' texts follow the
 // interface language and the window's state each time the menu opens.
 #include <QMenu>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QTime;
-class MainWindow;
+
+// What the tray asks of the program.
+struct TrayActions {
+    std::function<void()> showFloatingClock;
+    // Whether the alarm or the countdown rings, and stopping them.
+    std::function<bool()> ringing;
+    std::function<void()> stopRinging;
+    std::function<void()> showHelp;
+    std::function<void()> quit;
+    // The alarm's set time while it is switched on, else empty.
+    std::function<std::optional<QString>()> alarmTime;
+    // The countdown's seconds left while it runs, else empty.
+    std::function<std::optional<std::int64_t>()> countdownRest;
+};
 
 class TrayMenu final : public QMenu {
     Q_OBJECT
 
 public:
-    explicit TrayMenu(MainWindow& form);
+    // windowShown tells whether the main window is shown; showOrHide hides a shown window into
+    // the tray and brings a hidden one back.
+    TrayMenu(TrayActions actions, std::function<bool()> windowShown,
+             std::function<void()> showOrHide, QWidget* parent);
 
     // Brings the entries' texts and visibility up to date.
     void refresh();
@@ -28,5 +49,6 @@ public:
     QAction* quit = nullptr;
 
 private:
-    MainWindow& form_;
+    TrayActions actions_;
+    std::function<bool()> windowShown_;
 };

@@ -3,11 +3,8 @@
 
 #include <sys/stat.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QFile>
-#include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -20,7 +17,6 @@
 #include "main_window.h"
 #include "screen_place.h"
 #include "settings_file.h"
-#include "ui_main_window.h"
 
 namespace {
 
@@ -37,37 +33,83 @@ constexpr int FarthestPlace = 32000;
 // Problems of a damaged file listed one per line; the rest are counted.
 constexpr std::size_t ListedProblems = 20;
 
-// The remembered controls of the main window, each with its key in [main].
-struct CheckBoxKey {
-    const char* key;
-    QCheckBox* Ui::MainWindow::*box;
-};
-struct SpinBoxKey {
-    const char* key;
-    QSpinBox* Ui::MainWindow::*box;
+// How a key's value is kept: a switch, a whole number within a range, the language's name, or
+// the floating clock's fixed colour.
+enum class Kind { Flag, Number, Language, Colour };
+
+// One key of the file and the member of Preferences it keeps. The order is that of the file.
+struct SettingKey {
+    const char* group;
+    const char* name;
+    Kind kind;
+    bool& (*flag)(Preferences&) = nullptr;
+    int& (*number)(Preferences&) = nullptr;
+    int minimum = 0;
+    int maximum = 0;
+    // Written only while this holds (null: always).
+    bool (*written)(const Preferences&) = nullptr;
 };
 
-// CheckBox5 (the countdown's switch) is not among them: a countdown starts stopped.
-const CheckBoxKey MainCheckBoxes[] = {
-    {"hourlyChime", &Ui::MainWindow::CheckBox1},
-    {"quarterChime", &Ui::MainWindow::CheckBox2},
-    {"beeper", &Ui::MainWindow::CheckBox3},
-    {"alarm", &Ui::MainWindow::CheckBox4},
+constexpr SettingKey Flag(const char* group, const char* name, bool& (*flag)(Preferences&)) {
+    return {group, name, Kind::Flag, flag};
+}
+
+constexpr SettingKey Number(const char* group, const char* name, int& (*number)(Preferences&),
+                            int minimum, int maximum,
+                            bool (*written)(const Preferences&) = nullptr) {
+    return {group, name, Kind::Number, nullptr, number, minimum, maximum, written};
+}
+
+#define VANTILO_MEMBER(type, member) [](Preferences& p) -> type& { return p.member; }
+
+// The running of the countdown (Preferences::countdownOn) is not among them: a countdown
+// starts stopped.
+const SettingKey SettingKeys[] = {
+    Flag("main", "hourlyChime", VANTILO_MEMBER(bool, hourlyChime)),
+    Flag("main", "quarterChime", VANTILO_MEMBER(bool, quarterChime)),
+    Flag("main", "beeper", VANTILO_MEMBER(bool, beeper)),
+    Flag("main", "alarm", VANTILO_MEMBER(bool, alarm)),
+    Number("main", "beeperInterval", VANTILO_MEMBER(int, beeperInterval), 1, 900),
+    Number("main", "beeperCount", VANTILO_MEMBER(int, beeperCount), 1, 10),
+    Number("main", "alarmHour", VANTILO_MEMBER(int, alarmHour), 0, 23),
+    Number("main", "alarmMinute", VANTILO_MEMBER(int, alarmMinute), 0, 60),
+    Number("main", "alarmSecond", VANTILO_MEMBER(int, alarmSecond), 0, 60),
+    Number("main", "countdownHours", VANTILO_MEMBER(int, countdownHours), 0, 9999),
+    Number("main", "countdownMinutes", VANTILO_MEMBER(int, countdownMinutes), 0, 9999),
+    Number("main", "countdownSeconds", VANTILO_MEMBER(int, countdownSeconds), 0, 99999),
+    Number("main", "volume", VANTILO_MEMBER(int, volume), 1, 127),
+    Number("main", "clockSize", VANTILO_MEMBER(int, clockSize), 5, 50),
+    // Until the user picks a language the system's rules at every start.
+    {"main", "language", Kind::Language, nullptr, nullptr, 0, 0,
+     [](const Preferences& p) { return !p.language.isEmpty(); }},
+    // A window's place is that of its frame's top left corner.
+    Number(
+        "main", "windowX", [](Preferences& p) -> int& { return p.windowPlace.rx(); },
+        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.windowPlaceKnown; }),
+    Number(
+        "main", "windowY", [](Preferences& p) -> int& { return p.windowPlace.ry(); },
+        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.windowPlaceKnown; }),
+    Number("floating", "period", VANTILO_MEMBER(int, floatingPeriod), 1, 999999),
+    Number(
+        "floating", "width", [](Preferences& p) -> int& { return p.floatingSize.rwidth(); },
+        MinFloatingSide, MaxFloatingSide),
+    Number(
+        "floating", "height", [](Preferences& p) -> int& { return p.floatingSize.rheight(); },
+        MinFloatingSide, MaxFloatingSide),
+    Number(
+        "floating", "x", [](Preferences& p) -> int& { return p.floatingPlace.rx(); },
+        -FarthestPlace, FarthestPlace),
+    Number(
+        "floating", "y", [](Preferences& p) -> int& { return p.floatingPlace.ry(); },
+        -FarthestPlace, FarthestPlace),
+    Flag("floating", "framed", VANTILO_MEMBER(bool, floatingFramed)),
+    Flag("floating", "automaticColour", VANTILO_MEMBER(bool, automaticColour)),
+    {"floating", "colour", Kind::Colour, nullptr, nullptr, 0, 0,
+     [](const Preferences& p) { return !p.automaticColour; }},
+    Flag("floating", "shown", VANTILO_MEMBER(bool, floatingShown)),
 };
-const SpinBoxKey MainSpinBoxes[] = {
-    {"beeperInterval", &Ui::MainWindow::SpinEdit1},
-    {"beeperCount", &Ui::MainWindow::SpinEdit2},
-    {"alarmHour", &Ui::MainWindow::SpinEdit3},
-    {"alarmMinute", &Ui::MainWindow::SpinEdit4},
-    {"alarmSecond", &Ui::MainWindow::SpinEdit5},
-    {"countdownHours", &Ui::MainWindow::SpinEdit6},
-    {"countdownMinutes", &Ui::MainWindow::SpinEdit7},
-    {"countdownSeconds", &Ui::MainWindow::SpinEdit8},
-    {"volume", &Ui::MainWindow::SpinEdit9},
-};
-const char* const OtherMainKeys[] = {"clockSize", "language", "windowX", "windowY"};
-const char* const FloatingKeys[] = {"period", "width",           "height", "x",    "y",
-                                    "framed", "automaticColour", "colour", "shown"};
+
+#undef VANTILO_MEMBER
 
 std::string Key(const char* group, const char* name) {
     return std::string(group) + '/' + name;
@@ -82,10 +124,7 @@ std::string Numbered(const char* name, int number) {
 const std::set<std::string>& KnownKeys() {
     static const std::set<std::string> keys = [] {
         std::set<std::string> all;
-        for (const auto& entry : MainCheckBoxes) all.insert(Key("main", entry.key));
-        for (const auto& entry : MainSpinBoxes) all.insert(Key("main", entry.key));
-        for (const char* name : OtherMainKeys) all.insert(Key("main", name));
-        for (const char* name : FloatingKeys) all.insert(Key("floating", name));
+        for (const SettingKey& entry : SettingKeys) all.insert(Key(entry.group, entry.name));
         for (int n = 1; n <= UserSettings::RememberedFormulas; ++n) {
             all.insert(Key("history", Numbered("formula", n).c_str()));
             all.insert(Key("history", Numbered("result", n).c_str()));
@@ -240,16 +279,64 @@ int UserSettings::readInt(const char* group, const char* name, int minimum, int 
     return kept;
 }
 
-void UserSettings::restoreCheckBox(const char* name, QCheckBox* box) {
-    box->setChecked(readBool("main", name, box->isChecked()));
+Preferences UserSettings::read(Preferences preferences) {
+    for (const SettingKey& entry : SettingKeys) {
+        switch (entry.kind) {
+            case Kind::Flag: {
+                bool& flag = entry.flag(preferences);
+                flag = readBool(entry.group, entry.name, flag);
+                break;
+            }
+            case Kind::Number: {
+                int& number = entry.number(preferences);
+                number = readInt(entry.group, entry.name, entry.minimum, entry.maximum, number);
+                break;
+            }
+            case Kind::Language:
+                if (const Found* found = find(entry.group, entry.name)) {
+                    const QString language = FromUtf8(found->value).trimmed();
+                    if (form1_.offeredLanguages().contains(language)) {
+                        preferences.language = language;
+                    } else {
+                        report(Key(entry.group, entry.name),
+                               "line " + std::to_string(found->line) + ": the language " +
+                                   Quoted(found->value) + " is not offered; the system's is used");
+                    }
+                }
+                break;
+            case Kind::Colour:
+                // A fixed colour that is missing or cannot be read is black.
+                if (preferences.automaticColour) break;
+                preferences.fixedColour = Qt::black;
+                if (const Found* found = find(entry.group, entry.name)) {
+                    const QColor written(FromUtf8(found->value).trimmed());
+                    if (written.isValid()) {
+                        preferences.fixedColour = written;
+                    } else {
+                        report(Key(entry.group, entry.name),
+                               "line " + std::to_string(found->line) + ": the colour " +
+                                   Quoted(found->value) + " cannot be read; black is used");
+                    }
+                }
+                break;
+        }
+    }
+    if (find("main", "windowX") || find("main", "windowY")) preferences.windowPlaceKnown = true;
+    return preferences;
 }
 
-void UserSettings::restoreSpinBox(const char* group, const char* name, QSpinBox* box) {
-    box->setValue(readInt(group, name, box->minimum(), box->maximum(), box->value()));
-}
-
-void UserSettings::restoreSlider(const char* name, QAbstractSlider* slider) {
-    slider->setValue(readInt("main", name, slider->minimum(), slider->maximum(), slider->value()));
+Preferences UserSettings::current() const {
+    Preferences preferences = form1_.preferences();
+    preferences.windowPlaceKnown = mainPlaceKnown_;
+    preferences.windowPlace = form1_.pos();
+    preferences.floatingPeriod = form2_.colourCheckPeriod();
+    preferences.floatingSize = form2_.size();
+    preferences.floatingPlace = form2_.pos();
+    preferences.floatingFramed = form2_.framed();
+    preferences.automaticColour = automaticColour_;
+    preferences.fixedColour = fixedColour_;
+    preferences.floatingShown = ended_ ? floatingShownAtClose_ : form2_.isVisible();
+    return preferences;
 }
 
 void UserSettings::restore() {
@@ -278,69 +365,41 @@ void UserSettings::restore() {
             break;
     }
 
-    auto& u = *form1_.ui;
-    // The spin edits first: a restored beeper switch loads its counter from the interval.
-    for (const auto& entry : MainSpinBoxes) restoreSpinBox("main", entry.key, u.*entry.box);
-    for (const auto& entry : MainCheckBoxes) restoreCheckBox(entry.key, u.*entry.box);
-    restoreSlider("clockSize", u.TrackBar1);
-    if (const Found* found = find("main", "language")) {
-        const QString language = FromUtf8(found->value).trimmed();
-        if (u.ComboBox1->findText(language) >= 0) {
-            form1_.ChosenLanguage = language;
-        } else {
-            report("main/language", "line " + std::to_string(found->line) + ": the language " +
-                                        Quoted(found->value) +
-                                        " is not offered; the system's is used");
-        }
-    }
-    restoreMainWindowPlace();
-    restoreFloatingClock();
+    // What the file lacks or gets wrong keeps what the windows have now.
+    const Preferences preferences = read(current());
+    form1_.setPreferences(preferences);
+    applyMainWindowPlace(preferences);
+    applyFloatingClock(preferences);
     restoreHistory();
     printReport();
 }
 
-void UserSettings::restoreMainWindowPlace() {
-    if (!find("main", "windowX") && !find("main", "windowY")) return;
-    const QPoint at(readInt("main", "windowX", -FarthestPlace, FarthestPlace, form1_.x()),
-                    readInt("main", "windowY", -FarthestPlace, FarthestPlace, form1_.y()));
+void UserSettings::applyMainWindowPlace(const Preferences& preferences) {
+    if (!preferences.windowPlaceKnown) return;
     // The window takes its size from its layout when it is first shown.
     QSize size = form1_.sizeHint();
     if (!size.isValid()) size = form1_.size();
-    restoredMainPlace_ = KeptOnScreen(QRect(at, size), AvailableScreenAreas()).topLeft();
+    restoredMainPlace_ =
+        KeptOnScreen(QRect(preferences.windowPlace, size), AvailableScreenAreas()).topLeft();
     form1_.move(*restoredMainPlace_);
     mainPlaceKnown_ = true;
 }
 
-void UserSettings::restoreFloatingClock() {
-    restoreSpinBox("floating", "period", form2_.periodEdit());
-    const QSize size(
-        readInt("floating", "width", MinFloatingSide, MaxFloatingSide, form2_.width()),
-        readInt("floating", "height", MinFloatingSide, MaxFloatingSide, form2_.height()));
-    const QPoint at(readInt("floating", "x", -FarthestPlace, FarthestPlace, form2_.x()),
-                    readInt("floating", "y", -FarthestPlace, FarthestPlace, form2_.y()));
+void UserSettings::applyFloatingClock(const Preferences& preferences) {
+    form2_.periodEdit()->setValue(preferences.floatingPeriod);
     // Wherever it was, the clock comes back whole on a screen there is now.
-    const QRect place = KeptOnScreen(QRect(at, size), AvailableScreenAreas());
+    const QRect place = KeptOnScreen(QRect(preferences.floatingPlace, preferences.floatingSize),
+                                     AvailableScreenAreas());
     form2_.resize(place.size());
     form2_.move(place.topLeft());
     restoredFloatingPlace_ = place.topLeft();
-    if (!readBool("floating", "framed", true)) form2_.Button2Click(&form2_);
-    automaticColour_ = readBool("floating", "automaticColour", true);
+    if (!preferences.floatingFramed && form2_.framed()) form2_.hideFrame();
+    automaticColour_ = preferences.automaticColour;
     if (!automaticColour_) {
-        QColor colour(Qt::black);
-        if (const Found* found = find("floating", "colour")) {
-            const QColor written(FromUtf8(found->value).trimmed());
-            if (written.isValid()) {
-                colour = written;
-            } else {
-                report("floating/colour", "line " + std::to_string(found->line) + ": the colour " +
-                                              Quoted(found->value) +
-                                              " cannot be read; black is used");
-            }
-        }
-        fixedColour_ = colour;
-        form2_.setFixedColour(colour);
+        fixedColour_ = preferences.fixedColour;
+        form2_.setFixedColour(fixedColour_);
     }
-    floatingShown_ = readBool("floating", "shown", false);
+    floatingShown_ = preferences.floatingShown;
 }
 
 void UserSettings::restoreHistory() {
@@ -397,38 +456,29 @@ void UserSettings::settleFloatingClock() {
 // --- Writing ----------------------------------------------------------------------------
 
 std::vector<settings_file::Section> UserSettings::currentState() const {
-    const auto& u = *form1_.ui;
+    Preferences preferences = current();
     settings_file::Section main{"main", {}};
-    for (const auto& entry : MainCheckBoxes) {
-        main.values.emplace_back(entry.key, BoolText((u.*entry.box)->isChecked()));
-    }
-    for (const auto& entry : MainSpinBoxes) {
-        main.values.emplace_back(entry.key, std::to_string((u.*entry.box)->value()));
-    }
-    main.values.emplace_back("clockSize", std::to_string(u.TrackBar1->value()));
-    // Until the user picks a language the system's rules at every start.
-    if (!form1_.ChosenLanguage.isEmpty()) {
-        main.values.emplace_back("language", Utf8(form1_.ChosenLanguage));
-    }
-    // A window's place is that of its frame's top left corner.
-    if (mainPlaceKnown_) {
-        main.values.emplace_back("windowX", std::to_string(form1_.x()));
-        main.values.emplace_back("windowY", std::to_string(form1_.y()));
-    }
-
     settings_file::Section floating{"floating", {}};
-    floating.values = {
-        {"period", std::to_string(form2_.periodEdit()->value())},
-        {"width", std::to_string(form2_.width())},
-        {"height", std::to_string(form2_.height())},
-        {"x", std::to_string(form2_.x())},
-        {"y", std::to_string(form2_.y())},
-        {"framed", BoolText(form2_.framed())},
-        {"automaticColour", BoolText(automaticColour_)},
-    };
-    if (!automaticColour_) floating.values.emplace_back("colour", Utf8(fixedColour_.name()));
-    floating.values.emplace_back("shown",
-                                 BoolText(ended_ ? floatingShownAtClose_ : form2_.isVisible()));
+    for (const SettingKey& entry : SettingKeys) {
+        if (entry.written && !entry.written(preferences)) continue;
+        std::string value;
+        switch (entry.kind) {
+            case Kind::Flag:
+                value = BoolText(entry.flag(preferences));
+                break;
+            case Kind::Number:
+                value = std::to_string(entry.number(preferences));
+                break;
+            case Kind::Language:
+                value = Utf8(preferences.language);
+                break;
+            case Kind::Colour:
+                value = Utf8(preferences.fixedColour.name());
+                break;
+        }
+        (std::string_view(entry.group) == "main" ? main : floating)
+            .values.emplace_back(entry.name, std::move(value));
+    }
 
     settings_file::Section history{"history", {}};
     int number = 0;
@@ -454,16 +504,7 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
 void UserSettings::watch() {
     if (watching_) return;
     watching_ = true;
-    auto& u = *form1_.ui;
-    for (const auto& entry : MainCheckBoxes) {
-        connect(u.*entry.box, &QCheckBox::toggled, this, &UserSettings::changed);
-    }
-    for (const auto& entry : MainSpinBoxes) {
-        connect(u.*entry.box, &QSpinBox::valueChanged, this, &UserSettings::changed);
-    }
-    connect(u.TrackBar1, &QSlider::valueChanged, this, &UserSettings::changed);
-    // Connected after the window's own handler, which has taken the choice by now.
-    connect(u.ComboBox1, &QComboBox::activated, this, &UserSettings::changed);
+    connect(&form1_, &MainWindow::preferencesChanged, this, &UserSettings::changed);
     connect(&form1_, &MainWindow::formulaHistoryChanged, this, &UserSettings::changed);
 
     connect(form2_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);

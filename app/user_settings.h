@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values the user sets on the main window and the floating clock, the places of both
-// windows and the calculator's last formulas, remembered in an INI file: restored at start,
-// written soon after each change and at the end.
+// windows (together the Preferences value) and the calculator's last formulas, remembered in
+// an INI file: restored at start, written soon after each change and at the end. One table
+// ties each key of the file to its member of Preferences and its allowed range.
 //
 // Reading goes key by key: a damaged line, section or value costs only itself (its setting
 // keeps the default, or the nearest allowed value, and one line on standard error names it).
@@ -22,9 +23,8 @@
 
 #include "file_calls.h"
 
-class QAbstractSlider;
-class QCheckBox;
-class QSpinBox;
+#include "preferences.h"
+
 class QTimer;
 class MainWindow;
 class FloatingClock;
@@ -55,6 +55,11 @@ public:
     // Puts the remembered values into both windows; call before the main window is first
     // shown. A running countdown and the stopwatch are not remembered: they start stopped.
     void restore();
+    // What the user has set, as the windows now stand (what a write puts into the file).
+    Preferences current() const;
+    // The preferences a file's content gives, over the fallback for what it lacks or gets
+    // wrong; the problems are kept for the report.
+    Preferences read(Preferences fallback);
     // Whether the floating clock was shown when the settings were last written.
     bool floatingShown() const { return floatingShown_; }
     // From now on every change is written; ends when the main window closes.
@@ -79,11 +84,8 @@ private:
     const Found* find(const char* group, const char* name) const;
     bool readBool(const char* group, const char* name, bool fallback);
     int readInt(const char* group, const char* name, int minimum, int maximum, int fallback);
-    void restoreCheckBox(const char* name, QCheckBox* box);
-    void restoreSpinBox(const char* group, const char* name, QSpinBox* box);
-    void restoreSlider(const char* name, QAbstractSlider* slider);
-    void restoreFloatingClock();
-    void restoreMainWindowPlace();
+    void applyMainWindowPlace(const Preferences& preferences);
+    void applyFloatingClock(const Preferences& preferences);
     void restoreHistory();
     // After a window was shown: its frame where it belongs, the whole window on a screen.
     void settleMainWindow();

@@ -330,10 +330,6 @@ void FloatingClock::hideFrame() {
     setControlsVisible(false);
 }
 
-void FloatingClock::Button2Click(QObject*) {
-    hideFrame();
-}
-
 // --- Colour -----------------------------------------------------------------------------
 
 QColor FloatingClock::colourAt(int x, int y) const {

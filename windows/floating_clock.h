@@ -70,8 +70,6 @@ public:
     // The spin box of the colour check's period, which the user settings restore and follow.
     QSpinBox* periodEdit() const;
 
-    // hideFrame() under the name the user settings still call it by.
-    void Button2Click(QObject* sender);
 
     void setVisible(bool visible) override;
 

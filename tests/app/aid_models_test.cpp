@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The timing aids' models on their own: no window, plain cells for the hidden labels, and a
-// tone output that keeps the queued tones and plays them when the test says so.
+// The timing aids' models on their own: no window, settings read from the test's variables,
+// and a tone output that keeps the queued tones and plays them when the test says so.
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QTime>
@@ -148,17 +148,16 @@ TEST(BeeperModelTest, BurstsEveryIntervalFromTheSwitchingOn) {
     switches.hourly = switches.quarterly = false;
     switches.beeps = 1;
     ChimeModel chimes(speaker.output(), switches.settings());
-    PlainCell left;
     bool on = false;
     std::int32_t interval = 3;
     BeeperModel beeper(
-        chimes, left, [&] { return on; }, [&] { return interval; });
+        chimes, [&] { return on; }, [&] { return interval; });
 
     beeper.step();  // off: nothing counts
-    EXPECT_EQ(left.value(), 0);
+    EXPECT_EQ(beeper.secondsLeft(), 0);
     on = true;
     beeper.switched();
-    EXPECT_EQ(left.value(), 3);
+    EXPECT_EQ(beeper.secondsLeft(), 3);
     std::vector<int> beepsAfterStep;
     for (int i = 0; i < 6; ++i) {
         beeper.step();
@@ -168,7 +167,7 @@ TEST(BeeperModelTest, BurstsEveryIntervalFromTheSwitchingOn) {
     EXPECT_EQ(beepsAfterStep, (std::vector<int>{0, 0, 1, 1, 1, 2}));
     interval = 5;  // a new interval counts from the next reload
     beeper.step();
-    EXPECT_EQ(left.value(), 2);
+    EXPECT_EQ(beeper.secondsLeft(), 2);
 }
 
 TEST(BeeperModelTest, AnExpiryWhileABurstStillPlaysQueuesTheNextBurstWhole) {
@@ -176,26 +175,23 @@ TEST(BeeperModelTest, AnExpiryWhileABurstStillPlaysQueuesTheNextBurstWhole) {
     Switches switches;
     switches.beeps = 3;
     ChimeModel chimes(speaker.output(), switches.settings());
-    PlainCell left;
     BeeperModel beeper(
-        chimes, left, [] { return true; }, [] { return 1; });
+        chimes, [] { return true; }, [] { return 1; });
     beeper.switched();
     beeper.step();
     speaker.play();  // the burst outlasts the one-second interval
     beeper.step();
     speaker.playAll();
     EXPECT_EQ(speaker.count(2000), 6);
-    EXPECT_EQ(left.value(), 1);
+    EXPECT_EQ(beeper.secondsLeft(), 1);
 }
 
 struct AlarmRig {
     Speaker speaker;
     RingLog log;
-    PlainCell ringing;
     bool armed = true;
     std::int32_t hour = 7, minute = 0, second = 0;
     AlarmModel alarm{speaker.output(),
-                     ringing,
                      {[this] { return armed; }, [this] { return hour; }, [this] { return minute; },
                       [this] { return second; }},
                      log.hooks()};
@@ -287,13 +283,10 @@ TEST(AlarmModelTest, AGapOverTheSetTimeRingsOnceLate) {
 struct CountdownRig {
     Speaker speaker;
     RingLog log;
-    PlainCell left, ringing;
     bool on = true;
     std::int32_t full = 60;
     std::vector<std::int32_t> shown;
     CountdownModel countdown{speaker.output(),
-                             left,
-                             ringing,
                              {[this] { return on; }, [this] { return full; },
                               [this](std::int32_t rest) { shown.push_back(rest); }},
                              log.hooks()};
@@ -306,13 +299,13 @@ TEST(CountdownModelTest, CountsDownShowsTheRestAndRingsWhileCountingAfresh) {
     EXPECT_EQ(rig.shown.front(), 59);
     EXPECT_TRUE(rig.speaker.queued.empty());
     rig.countdown.step();
-    EXPECT_EQ(rig.left.value(), 60);  // reloaded as it starts ringing
+    EXPECT_EQ(rig.countdown.secondsLeft(), 60);  // reloaded as it starts ringing
     // It counts on while it rings, and running out again keeps the one ringing.
     for (int i = 0; i < 60; ++i) {
         rig.speaker.play();
         rig.countdown.step();
     }
-    EXPECT_EQ(rig.left.value(), 60);
+    EXPECT_EQ(rig.countdown.secondsLeft(), 60);
     EXPECT_EQ(rig.log.started.size(), 1u);
     EXPECT_EQ(rig.speaker.queued.size(), 1u);
     rig.countdown.stop();
@@ -335,7 +328,7 @@ TEST(CountdownModelTest, ZeroRingsAtTheFirstStepAndOffCountsNothing) {
     off.countdown.switched();
     off.countdown.step();
     off.countdown.catchUp(99, 100);
-    EXPECT_EQ(off.left.value(), 0);
+    EXPECT_EQ(off.countdown.secondsLeft(), 0);
     EXPECT_TRUE(off.shown.empty());
 }
 
@@ -343,22 +336,21 @@ TEST(CountdownModelTest, AGapCountsItsSecondsAndAnExpiryInsideRingsLateAtTheStep
     CountdownRig rig;
     rig.countdown.switched();
     rig.countdown.catchUp(20, 1021);  // twenty skipped seconds
-    EXPECT_EQ(rig.left.value(), 40);
+    EXPECT_EQ(rig.countdown.secondsLeft(), 40);
     rig.countdown.catchUp(99, 2100);
-    EXPECT_EQ(rig.left.value(), 1);
+    EXPECT_EQ(rig.countdown.secondsLeft(), 1);
     EXPECT_TRUE(rig.log.started.empty());
     rig.countdown.step();
     EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{2100});
-    EXPECT_EQ(rig.left.value(), 60);
+    EXPECT_EQ(rig.countdown.secondsLeft(), 60);
 }
 
 TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
-    PlainCell count;
     std::vector<std::int32_t> shown;
-    StopwatchModel watch(count, [&](std::int32_t c) { shown.push_back(c); });
+    StopwatchModel watch([&](std::int32_t c) { shown.push_back(c); });
     using Flags = std::tuple<int, int, int>;
     auto flags = [&] {
-        return Flags{watch.flags().start, watch.flags().pause, watch.flags().stopp};
+        return Flags{watch.flags().start, watch.flags().pause, watch.flags().stop};
     };
     EXPECT_EQ(flags(), (Flags{0, 0, 0}));
     watch.step();
@@ -377,18 +369,19 @@ TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
     EXPECT_EQ(shown, (std::vector<std::int32_t>{1, 2, 52}));
     watch.stop();
     EXPECT_EQ(flags(), (Flags{0, 0, 1}));
-    EXPECT_EQ(count.value(), 0);
+    EXPECT_EQ(watch.count(), 0);
     EXPECT_EQ(shown.back(), 0);
 }
 
-TEST(StopwatchModelTest, TheCountStopsAtTheLargestItsStoreHolds) {
-    PlainCell count(std::numeric_limits<std::int32_t>::max() - 1);
-    StopwatchModel watch(count, [](std::int32_t) {});
+TEST(StopwatchModelTest, TheCountStopsAtTheLargestItHolds) {
+    constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    StopwatchModel watch([](std::int32_t) {});
     watch.start();
+    watch.catchUp(largest - 1);
     watch.step();
     watch.step();
-    watch.catchUp(999);
-    EXPECT_EQ(count.value(), std::numeric_limits<std::int32_t>::max());
+    watch.catchUp(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(watch.count(), largest);
 }
 
 }  // namespace

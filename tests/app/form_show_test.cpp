@@ -57,7 +57,7 @@ TEST_F(FormShowTest, BlanksTheDisplaysAndSetsTheFloatingFace) {
     form1->show();
     EXPECT_EQ(ui().Label19->text(), "");
     EXPECT_EQ(ui().Label20->text(), "");
-    EXPECT_EQ(floating().timeText->font().family(), QString(Schriftart2));
+    EXPECT_EQ(floating().timeText->font().family(), QString(ClockFontFamily));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -132,13 +132,9 @@ TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
         {"Button2", {101, 468, 71, 22}, "Info", false},
         {"Button3", {13, 468, 71, 22}, "In Tray", false},
         {"CheckBox3", {16, 206, 131, 19}, "Piep jede x Sekunden", false},
-        {"Label2", {304, 204, 12, 15}, "10", true},
         {"CheckBox4", {16, 256, 119, 19}, "Alarm (hh/mm/ss)", false},
-        {"Label3", {349, 258, 6, 15}, "0", true},
         {"Button4", {208, 128, 125, 56}, "Alarm STOP", true},
         {"CheckBox5", {16, 300, 150, 19}, "Countdown (hh/mm/ss)", false},
-        {"Label4", {349, 296, 6, 15}, "0", true},
-        {"Label6", {349, 318, 6, 15}, "0", true},
         {"Button5", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
         {"Label5", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
         {"Edit1", {16, 408, 264, 23}, "1+1", false},
@@ -150,7 +146,6 @@ TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
         {"Button7", {144, 349, 59, 22}, "Start", false},
         {"Button8", {215, 349, 59, 22}, "Pause", false},
         {"Button9", {285, 349, 59, 22}, "Stopp", false},
-        {"Label18", {256, 368, 6, 15}, "0", true},
         {"Label19", {16, 368, 74, 28}, "Label19", false},
         {"Label17", {16, 352, 49, 15}, "Stoppuhr", false},
         {"Label20", {16, 318, 74, 28}, "Label20", false},

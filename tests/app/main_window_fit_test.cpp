@@ -224,8 +224,7 @@ TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
         }
     }
     for (QWidget* unseen :
-         {static_cast<QWidget*>(ui().CheckBox6), static_cast<QWidget*>(ui().Button1),
-          static_cast<QWidget*>(ui().Label3), static_cast<QWidget*>(ui().Label18)}) {
+         {static_cast<QWidget*>(ui().CheckBox6), static_cast<QWidget*>(ui().Button1)}) {
         EXPECT_EQ(offered.count(unseen), 0u) << unseen->objectName().toStdString();
     }
     EXPECT_EQ(offered.count(ui().SpinEdit3), 1u);

@@ -59,17 +59,17 @@ TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain)
     ui().SpinEdit7->setValue(10);
     ui().CheckBox5->setChecked(true);
     QStringList titles;
-    QString restWhileRinging;
+    std::int32_t restWhileRinging = 0;
     listen([&](const PlayedTone&) {
         for (const auto& n : notifier.open()) titles << n.title;
-        restWhileRinging = ui().Label4->text();
+        restWhileRinging = form1->Aids->countdown.secondsLeft();
         postClick(ui().Button5);
     });
     tickAt(GapStart);
     suspendUntil(GapEnd);
     EXPECT_EQ(countOf(AlarmTone), 1);
     EXPECT_EQ(titles, QStringList{"Countdown 00:10:00, verspätet: geläutet um 07:30:07"});
-    EXPECT_EQ(restWhileRinging, "600");  // reloaded as at any expiry
+    EXPECT_EQ(restWhileRinging, 600);  // reloaded as at any expiry
 }
 
 TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
@@ -83,8 +83,8 @@ TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_TRUE(notifier.shown.isEmpty());
     // The 2407 seconds after 06:50:00 are gone from the countdown and on the stopwatch.
-    EXPECT_EQ(ui().Label4->text(), QString::number(50 * 60 - 1 - 2407));
-    EXPECT_EQ(ui().Label18->text(), QString::number(1 + 2407));
+    EXPECT_EQ(form1->Aids->countdown.secondsLeft(), 50 * 60 - 1 - 2407);
+    EXPECT_EQ(form1->Aids->stopwatch.count(), 1 + 2407);
 }
 
 TEST(TimeOfDayWithinTest, OnlyTheSecondsStrictlyInsideTheGapCount) {

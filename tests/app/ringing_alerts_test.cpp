@@ -63,7 +63,7 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
             notifier.invoke(openId("Countdown 00:00:03"), "stop");
         }
         if (tones == 3) {
-            alarmStillRang = ui().Label3->text() == "1";
+            alarmStillRang = aids().alarm.ringing();
             postClick(ui().Button4);
         }
     });
@@ -78,10 +78,10 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
     EXPECT_EQ(notifier.attentionRequests, 2);
     // The countdown's Stop did what its STOP button does, and nothing to the alarm.
     EXPECT_FALSE(ui().CheckBox5->isChecked());
-    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_FALSE(aids().countdown.ringing());
     EXPECT_TRUE(alarmStillRang);
     // The alarm's STOP button withdrew the alarm's notification.
-    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
     EXPECT_TRUE(openTitles().isEmpty());
     EXPECT_EQ(notifier.shown.size(), 2);
 }
@@ -122,8 +122,8 @@ TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     ASSERT_GE(focusAtTone.size(), 3);
     EXPECT_EQ(focusAtTone[1], "Button5");
     EXPECT_EQ(focusAtTone[2], "Button4");  // the alarm's STOP, still shown, took it over
-    EXPECT_EQ(ui().Label3->text(), "0");
-    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
+    EXPECT_FALSE(aids().countdown.ringing());
     EXPECT_EQ(countOf(AlarmTone), 3);
     EXPECT_TRUE(ui().Button4->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), ui().SpinEdit7);
@@ -189,7 +189,7 @@ TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {
     EXPECT_EQ(countOf(AlarmTone), 1);
     EXPECT_TRUE(iconShown);  // though the window is shown
     EXPECT_TRUE(stopOffered);
-    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
     EXPECT_FALSE(form1->TrayIcon1->isVisible());  // back as it was
     EXPECT_FALSE(menu().stop->isVisible());
 }

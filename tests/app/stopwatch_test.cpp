@@ -7,8 +7,9 @@ namespace {
 class StopwatchTest : public TimingFixture {
 protected:
     QString display() { return ui().Label19->text(); }
-    std::vector<int> flags() const {
-        return {form1->Stoppuhr_Start, form1->Stoppuhr_Pause, form1->Stoppuhr_Stopp};
+    std::vector<int> flags() {
+        const StopwatchModel::Flags& f = aids().stopwatch.flags();
+        return {f.start, f.pause, f.stop};
     }
 };
 
@@ -39,7 +40,7 @@ TEST_F(StopwatchTest, StartPauseStartStop) {
     ui().Button9->click();
     EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(display(), "00:00:00");
-    EXPECT_EQ(ui().Label18->text(), "0");
+    EXPECT_EQ(aids().stopwatch.count(), 0);
     nextTick();
     EXPECT_EQ(display(), "00:00:00");
 
@@ -49,11 +50,13 @@ TEST_F(StopwatchTest, StartPauseStartStop) {
 }
 
 TEST_F(StopwatchTest, PastTwentyHoursTheDisplayGoesOn) {
-    ui().Label18->setText("71999");
     ui().Button7->click();
+    aids().stopwatch.catchUp(71999);
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "20:00:00");
-    ui().Label18->setText("65535");
+    ui().Button9->click();
+    ui().Button7->click();
+    aids().stopwatch.catchUp(65535);
     nextTick();
     EXPECT_EQ(display(), "18:12:16");
 }

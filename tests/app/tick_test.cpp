@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 
 namespace {
 
@@ -225,10 +226,18 @@ TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
 TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     bool closedSignal = false;
     QObject::connect(form1.get(), &MainWindow::closed, [&] { closedSignal = true; });
-    ui().Label3->setText("1");
-    ui().Label6->setText("1");
+    // The alarm and a two-second countdown both ring at 12:00:00, behind the chime.
+    ui().SpinEdit3->setValue(12);
+    ui().SpinEdit4->setValue(0);
+    ui().SpinEdit5->setValue(0);
+    ui().CheckBox4->setChecked(true);
+    ui().SpinEdit7->setValue(0);
+    ui().SpinEdit8->setValue(2);
+    ui().CheckBox5->setChecked(true);
     form1->show();
     tickAtMoment(QTime(12, 0));
+    ASSERT_TRUE(form1->Aids->alarm.ringing());
+    ASSERT_TRUE(form1->Aids->countdown.ringing());
     runFor(300);
     form1->close();
     finishTones();
@@ -236,8 +245,8 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     EXPECT_TRUE(form1->Sounds().idle());  // the other eleven tones of the chime are dropped
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].cutAfterMs, 300);  // and the one playing is cut
-    EXPECT_EQ(ui().Label3->text(), "0");
-    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_FALSE(form1->Aids->alarm.ringing());
+    EXPECT_FALSE(form1->Aids->countdown.ringing());
 }
 
 TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {

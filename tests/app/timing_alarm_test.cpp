@@ -43,7 +43,7 @@ TEST_F(AlarmTest, RingsAtTheSetSecondUntilStoppedWhileTheClockRuns) {
     EXPECT_EQ(shown, (QStringList{"10:20:30", "10:20:31", "10:20:32", "10:20:33"}));
     EXPECT_TRUE(stopShown);
     EXPECT_TRUE(ui().Button4->isHidden());
-    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
 
     // Armed again for the next day, silent for the rest of this one.
     for (int i = 0; i < 5; ++i) nextTick();
@@ -67,7 +67,7 @@ TEST_F(AlarmTest, UncheckedAlarmDoesNotRing) {
     tickAt(QTime(10, 20, 29));
     nextTick();
     EXPECT_TRUE(sound.tones.empty());
-    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
 }
 
 TEST_F(AlarmTest, RingsAfterTheChimeOfItsSecond) {
@@ -104,7 +104,7 @@ TEST_P(AlarmNeverTest, MinuteOrSecondSixtyNeverRings) {
     tickAt(QTime(c.h, 59, 57));
     runFor(65000);
     EXPECT_EQ(countOf(AlarmTone), 0);
-    EXPECT_EQ(ui().Label3->text(), "0");
+    EXPECT_FALSE(aids().alarm.ringing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AlarmNeverTest,

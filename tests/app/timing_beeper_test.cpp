@@ -48,7 +48,7 @@ TEST_F(BeeperTest, BurstsAsLongAsTheIntervalAllPlayWholeWhileEverySecondIsCounte
     EXPECT_GE(countOf(BeepTone), 2 * 599);
     EXPECT_LE(form1->Sounds().waiting(), 2u);
     for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
-    EXPECT_EQ(ui().Label18->text().toInt(), 1 + start.secsTo(clock.now()));
+    EXPECT_EQ(aids().stopwatch.count(), 1 + start.secsTo(clock.now()));
     EXPECT_EQ(shownTime(), clock.now().toString("hh:mm:ss"));
 }
 

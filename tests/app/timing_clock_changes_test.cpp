@@ -80,7 +80,7 @@ TEST_P(ClockSetBackTest, NothingRingsTwiceTheDisplayFollowsAndTheStopwatchCounts
     EXPECT_EQ(notifier.shown.size(), 1);
     EXPECT_EQ(shownTime(), clock.now().toString(QStringLiteral("hh:mm:ss")));
     // Every real second counted once: the first tick, ten, then back + 10.
-    EXPECT_EQ(ui().Label18->text().toInt(), 1 + 10 + back + 10);
+    EXPECT_EQ(aids().stopwatch.count(), 1 + 10 + back + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ClockSetBackTest, ::testing::Values(5, 70, 3600));
@@ -176,7 +176,7 @@ TEST_P(ForwardGapTest, AStepOrASuspendRingsWhatFellInsideOnceLate) {
     runFor(5000);
     EXPECT_EQ(alarmsAt.size(), 1);
     // A suspend is real time; a clock set forward is not.
-    EXPECT_EQ(ui().Label18->text().toInt(), 1 + (suspend ? gap : 0) + played + 5);
+    EXPECT_EQ(aids().stopwatch.count(), 1 + (suspend ? gap : 0) + played + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardGapTest, ::testing::Bool());

@@ -17,11 +17,11 @@ protected:
 
 TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
     start(0, 1, 0);
-    EXPECT_EQ(ui().Label4->text(), "60");
+    EXPECT_EQ(aids().countdown.secondsLeft(), 60);
     int firstRing = 0;
     listen([&](const PlayedTone&) {
         postClick(ui().Button5);
-        if (!firstRing) firstRing = ui().Label4->text().toInt();
+        if (!firstRing) firstRing = aids().countdown.secondsLeft();
     });
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "00:00:59");
@@ -35,7 +35,7 @@ TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
     EXPECT_EQ(firstRing, 60);  // reloaded before the ringing began
     EXPECT_FALSE(ui().CheckBox5->isChecked());
     EXPECT_TRUE(ui().Button5->isHidden());
-    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_FALSE(aids().countdown.ringing());
 }
 
 TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
@@ -62,7 +62,7 @@ TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
 
     EXPECT_FALSE(ui().CheckBox5->isChecked());
     EXPECT_TRUE(ui().Button5->isHidden());
-    EXPECT_EQ(ui().Label6->text(), "0");
+    EXPECT_FALSE(aids().countdown.ringing());
     // Switched off: the counter and display keep their last values.
     const QString last = display();
     for (int n = 0; n < 3; ++n) nextTick();
@@ -88,7 +88,7 @@ TEST_F(CountdownTest, LongCountdownShowsTheTrueHours) {
     start(20, 0, 0);
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "19:59:59");
-    EXPECT_EQ(ui().Label4->text(), "71999");
+    EXPECT_EQ(aids().countdown.secondsLeft(), 71999);
 }
 
 TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem) {
@@ -97,7 +97,7 @@ TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem)
     tickAt(QTime(10, 1, 0));  // 4 left
     clock.advanceMs(3000);    // the timer came late
     tick();
-    EXPECT_EQ(ui().Label4->text(), "1");
+    EXPECT_EQ(aids().countdown.secondsLeft(), 1);
     EXPECT_TRUE(sound.tones.empty());
     clock.advanceMs(6000);  // runs out at 10:01:04
     tick();
@@ -116,7 +116,7 @@ TEST_F(CountdownTest, EachStopSilencesOnlyItsOwnKind) {
     listen([&, n = 0](const PlayedTone&) mutable {
         ++n;
         if (n == 3) postClick(ui().Button5);
-        if (n == 5) alarmRangOn = ui().Label6->text() == "0" && !ui().Button4->isHidden();
+        if (n == 5) alarmRangOn = !aids().countdown.ringing() && !ui().Button4->isHidden();
         if (n == 6) postClick(ui().Button4);
     });
     tickAt(QTime(10, 20, 30));

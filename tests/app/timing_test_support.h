@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 
 struct HeardTone {
     int frequency;
@@ -41,6 +42,7 @@ protected:
         const auto all = heard();
         return static_cast<int>(std::count(all.begin(), all.end(), tone));
     }
+    TimingAids& aids() { return *form1->Aids; }
     QString shownTime() { return ui().Label1->text().section('\n', 0, 0); }
 
     // Clicks the button from the event queue, as a user's click arrives.
@@ -60,8 +62,8 @@ protected:
             if (onTone) onTone(tone);
             if (tone.frequency == AlarmTone.frequency && ++alarmTones_ > limit) {
                 ADD_FAILURE() << "ring loop not stopped after " << limit << " tones";
-                ui().Label3->setText("0");
-                ui().Label6->setText("0");
+                aids().alarm.stop();
+                aids().countdown.stop();
             }
         };
     }

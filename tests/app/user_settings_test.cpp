@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 
 #include "failing_file_calls.h"
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 #include "user_settings.h"
 
 namespace {
@@ -140,7 +142,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_FALSE(u.CheckBox2->isChecked());
     EXPECT_TRUE(u.CheckBox3->isChecked());
     EXPECT_EQ(u.SpinEdit1->value(), 45);
-    EXPECT_EQ(u.Label2->text(), "45");  // the beeper counts from its interval
+    EXPECT_EQ(second.form1->Aids->beeper.secondsLeft(), 45);  // it counts from its interval
     EXPECT_EQ(u.SpinEdit2->value(), 3);
     EXPECT_TRUE(u.CheckBox4->isChecked());
     EXPECT_EQ(QList<int>({u.SpinEdit3->value(), u.SpinEdit4->value(), u.SpinEdit5->value()}),
@@ -148,7 +150,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(QList<int>({u.SpinEdit6->value(), u.SpinEdit7->value(), u.SpinEdit8->value()}),
               QList<int>({2, 30, 12}));
     EXPECT_FALSE(u.CheckBox5->isChecked());
-    EXPECT_EQ(second.form1->Stoppuhr_Start, 0);
+    EXPECT_FALSE(second.form1->Aids->stopwatch.running());
     EXPECT_EQ(u.SpinEdit9->value(), 99);
     EXPECT_EQ(u.TrackBar1->value(), 33);
     EXPECT_EQ(u.Label1->font().pointSize(), 33);
@@ -350,7 +352,7 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
         EXPECT_EQ(run.ui().SpinEdit3->value(), 1);
         EXPECT_FALSE(run.ui().CheckBox4->isChecked());
         EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
-        EXPECT_TRUE(run.form1->ChosenLanguage.isEmpty());
+        EXPECT_TRUE(run.form1->preferences().language.isEmpty());
         run.form1->tickDriver().tick();  // and the program runs
     }
 
@@ -366,6 +368,79 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
     EXPECT_EQ(run.ui().TrackBar1->value(), 50);
     EXPECT_EQ(run.form2->periodEdit()->value(), 1);
     EXPECT_EQ(run.form2->width(), 20);
+}
+
+// The file allows each number exactly the range its control offers: a value beyond either end
+// is reported with the control's own range and lands on the control's end.
+TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
+    struct Case {
+        const char* key;
+        QSpinBox* Ui::MainWindow::*box;  // none: the clock size's slider
+    };
+    const Case cases[] = {
+        {"beeperInterval", &Ui::MainWindow::SpinEdit1},
+        {"beeperCount", &Ui::MainWindow::SpinEdit2},
+        {"alarmHour", &Ui::MainWindow::SpinEdit3},
+        {"alarmMinute", &Ui::MainWindow::SpinEdit4},
+        {"alarmSecond", &Ui::MainWindow::SpinEdit5},
+        {"countdownHours", &Ui::MainWindow::SpinEdit6},
+        {"countdownMinutes", &Ui::MainWindow::SpinEdit7},
+        {"countdownSeconds", &Ui::MainWindow::SpinEdit8},
+        {"volume", &Ui::MainWindow::SpinEdit9},
+        {"clockSize", nullptr},
+    };
+    for (const bool high : {true, false}) {
+        QByteArray content("[main]\n");
+        for (const Case& c : cases) content += QByteArray(c.key) + (high ? "=999999\n" : "=-9\n");
+        writeFile(content);
+        Run run(services, path());
+        const std::string err = restoreInto(run);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (high ? " high" : " low"));
+            int minimum = 0, maximum = 0, value = 0;
+            if (c.box) {
+                const QSpinBox* box = run.ui().*c.box;
+                minimum = box->minimum();
+                maximum = box->maximum();
+                value = box->value();
+            } else {
+                const QSlider* slider = run.ui().TrackBar1;
+                minimum = slider->minimum();
+                maximum = slider->maximum();
+                value = slider->value();
+            }
+            EXPECT_NE(err.find("of main/" + std::string(c.key) + " lies outside " +
+                               std::to_string(minimum) + " to " + std::to_string(maximum)),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(value, high ? maximum : minimum);
+        }
+    }
+}
+
+// The value and the controls never disagree: a control's change is in the value at once (and
+// announced), and a value put into the controls takes what they can hold.
+TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
+    int announced = 0;
+    QObject::connect(form1.get(), &MainWindow::preferencesChanged, [&] { ++announced; });
+    ui().SpinEdit9->setValue(77);
+    ui().CheckBox5->setChecked(true);
+    EXPECT_EQ(form1->preferences().volume, 77);
+    EXPECT_TRUE(form1->preferences().countdownOn);
+    EXPECT_EQ(announced, 2);
+
+    Preferences wanted = form1->preferences();
+    wanted.volume = 500;
+    wanted.alarmMinute = -3;
+    wanted.beeperInterval = 12;
+    wanted.beeper = true;
+    form1->setPreferences(wanted);
+    EXPECT_EQ(ui().SpinEdit9->value(), 127);
+    EXPECT_EQ(form1->preferences().volume, 127);
+    EXPECT_EQ(form1->preferences().alarmMinute, 0);
+    EXPECT_TRUE(ui().CheckBox3->isChecked());
+    // The beeper was switched on after its interval was set: it counts from the new one.
+    EXPECT_EQ(form1->Aids->beeper.secondsLeft(), 12);
 }
 
 TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {

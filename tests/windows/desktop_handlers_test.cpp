@@ -70,7 +70,7 @@ TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
         EXPECT_TRUE(main.bold());
         EXPECT_EQ(floatingFont.pointSize(), size);
         EXPECT_TRUE(floatingFont.bold());
-        EXPECT_EQ(floatingFont.family(), QString(Schriftart2));
+        EXPECT_EQ(floatingFont.family(), QString(ClockFontFamily));
     }
     EXPECT_EQ(ui().TrackBar1->minimum(), 5);
     EXPECT_EQ(ui().TrackBar1->maximum(), 50);

@@ -73,13 +73,8 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
     EXPECT_EQ(de.visit, "Webseite besuchen");
 }
 
-TEST_F(LanguageTest, ASwitchKeepsTheCountersDisplaysAndClockTexts) {
+TEST_F(LanguageTest, ASwitchKeepsTheDisplaysAndClockTexts) {
     auto& u = ui();
-    u.Label2->setText("7");
-    u.Label3->setText("1");
-    u.Label4->setText("42");
-    u.Label6->setText("1");
-    u.Label18->setText("99");
     u.Label19->setText("00:01:39");
     u.Label20->setText("00:00:42");
     u.Label1->setText("10:00:00\n14.12.2026");
@@ -87,11 +82,6 @@ TEST_F(LanguageTest, ASwitchKeepsTheCountersDisplaysAndClockTexts) {
     floating().timeText->setText("10:00:00\n14.12.2026");
     for (const int index : {1, 0}) {
         select(index);
-        EXPECT_EQ(u.Label2->text(), "7");
-        EXPECT_EQ(u.Label3->text(), "1");
-        EXPECT_EQ(u.Label4->text(), "42");
-        EXPECT_EQ(u.Label6->text(), "1");
-        EXPECT_EQ(u.Label18->text(), "99");
         EXPECT_EQ(u.Label19->text(), "00:01:39");
         EXPECT_EQ(u.Label20->text(), "00:00:42");
         EXPECT_EQ(u.Label1->text(), "10:00:00\n14.12.2026");

@@ -13,6 +13,7 @@
 
 #include "dbus_desktop_notifier.h"
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 
 namespace {
 
@@ -135,12 +136,12 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
         if (++tones > 1) return;
         arrived = waitFor([&] { return !server_->notes.isEmpty(); });
         if (!arrived) {
-            u.Label3->setText("0");
+            main->Aids->alarm.stop();
             return;
         }
         server_->invoke(server_->notes.front().id, QStringLiteral("stop"));
-        stopped = waitFor([&] { return u.Label3->text() == "0"; });
-        u.Label3->setText("0");
+        stopped = waitFor([&] { return !main->Aids->alarm.ringing(); });
+        main->Aids->alarm.stop();
     };
     clock.setTime(QTime(10, 20, 30));
     main->tickDriver().tick();
@@ -181,7 +182,7 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
         waitFor([&] { return false; }, 300);
         if (++tones == 3)
             QMetaObject::invokeMethod(u.Button4, &QPushButton::click, Qt::QueuedConnection);
-        if (tones > 10) u.Label3->setText("0");
+        if (tones > 10) main->Aids->alarm.stop();
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));

@@ -6,7 +6,6 @@
 // Checked: every second is counted once, every chime tone sounds, tones never overlap (the
 // recording player fails on that), the queue stays short, and the heap does not grow.
 #include <QCheckBox>
-#include <QLabel>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "display_text.h"
 #include "heap_usage.h"
 #include "main_window_fixture.h"
+#include "timing_aids.h"
 
 namespace {
 
@@ -41,10 +41,6 @@ ChimeDue ChimesBetween(const QDateTime& from, const QDateTime& to) {
         if (time.minute() % 15 == 0 && time.minute() != 0) due.quarterTones += time.minute() / 15;
     }
     return due;
-}
-
-int LabelInt(const QLabel* label) {
-    return label->text().toInt();
 }
 
 }  // namespace
@@ -85,11 +81,11 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
         if (tone.frequency == kHourTone)
             hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
         if (tone.frequency != kRing) return;
-        if (LabelInt(u.Label3) == 1 && ++alarmTones % 10 == 0) {
+        if (form1->Aids->alarm.ringing() && ++alarmTones % 10 == 0) {
             form1->Button4Click(u.Button4);
             ++alarmStops;
         }
-        if (LabelInt(u.Label6) == 1 && ++countdownTones % 25 == 0) {
+        if (form1->Aids->countdown.ringing() && ++countdownTones % 25 == 0) {
             form1->Button5Click(u.Button5);
             ++countdownStops;
         }
@@ -135,7 +131,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     // The seconds from the first tick's to the last one's, both included.
     const qint64 seconds = start.secsTo(last) + 1;
-    const long counted = LabelInt(u.Label18);
+    const long counted = form1->Aids->stopwatch.count();
     const ChimeDue due = ChimesBetween(start.addSecs(-1), last);
     std::printf(
         "soak: %lld simulated seconds, stopwatch %ld; longest queue %zu; tones: "

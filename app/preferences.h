@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Everything the user sets on the main window and the floating clock, as one plain value.
+// The main window's controls are bound to it (a change of a control changes the value), the
+// timing aids read it, and UserSettings loads it from and saves it to the settings file.
+// The defaults are the designed state of a first start.
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+struct Preferences {
+    // The chimes.
+    bool hourlyChime = true;
+    bool quarterChime = true;
+
+    // The interval beeper: on, the seconds between bursts, the beeps of a burst.
+    bool beeper = false;
+    std::int32_t beeperInterval = 30;
+    std::int32_t beeperCount = 1;
+
+    // The daily alarm. A minute or second of 60 can be set and never rings.
+    bool alarm = false;
+    std::int32_t alarmHour = 1;
+    std::int32_t alarmMinute = 1;
+    std::int32_t alarmSecond = 1;
+
+    // The countdown's full time. Whether it runs is set too, but not remembered: a countdown
+    // starts stopped.
+    bool countdownOn = false;
+    std::int32_t countdownHours = 0;
+    std::int32_t countdownMinutes = 1;
+    std::int32_t countdownSeconds = 0;
+
+    // The volume of the chimes and the beeper (the ringing is always at full volume).
+    std::int32_t volume = 30;
+    // The clock display's point size, on both windows.
+    std::int32_t clockSize = 20;
+    // The interface language the user picked; empty until then (the system's rules).
+    QString language;
+    // The main window's place (its frame's top left corner), once known.
+    bool windowPlaceKnown = false;
+    QPoint windowPlace;
+
+    // The floating clock: the ticks between its colour checks, its place and size, whether it
+    // is framed and shown, and its text colour (automatic, or the fixed colour chosen).
+    std::int32_t floatingPeriod = 30;
+    QPoint floatingPlace;
+    QSize floatingSize;
+    bool floatingFramed = true;
+    bool floatingShown = false;
+    bool automaticColour = true;
+    QColor fixedColour{Qt::black};
+
+    // The countdown's full time in seconds.
+    std::int64_t countdownFullSeconds() const {
+        return std::int64_t{countdownHours} * 3600 + std::int64_t{countdownMinutes} * 60 +
+               countdownSeconds;
+    }
+    // The alarm's set time of day in seconds (a minute or second of 60 counts on).
+    std::int64_t alarmSeconds() const {
+        return std::int64_t{alarmHour} * 3600 + alarmMinute * 60 + alarmSecond;
+    }
+
+    bool operator==(const Preferences&) const = default;
+};
