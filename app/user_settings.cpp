@@ -329,7 +329,7 @@ Preferences UserSettings::current() const {
     Preferences preferences = form1_.preferences();
     preferences.windowPlaceKnown = mainPlaceKnown_;
     preferences.windowPlace = form1_.pos();
-    preferences.floatingPeriod = form2_.colourCheckPeriod();
+    preferences.floatingPeriod = form2_.periodEdit()->value();
     preferences.floatingSize = form2_.size();
     preferences.floatingPlace = form2_.pos();
     preferences.floatingFramed = form2_.framed();
