@@ -127,7 +127,7 @@ int project1(int argc, char** argv) {
     });
     QObject::connect(&instance, &SingleInstance::activationRequested, &Form1, [&Form1] {
         // Back from the tray or the minimised state, in front of the other windows.
-        Form1.TrayIcon1DblClick(Form1.TrayIcon1);
+        Form1.restoreFromTray(Form1.TrayIcon1);
         Form1.raise();
         Form1.activateWindow();
     });
@@ -137,7 +137,7 @@ int project1(int argc, char** argv) {
     settings.watch();
 
     Form1.show();
-    if (settings.floatingShown()) Form1.Button10Click(&Form1);
+    if (settings.floatingShown()) Form1.showFloatingClock(&Form1);
     return QApplication::exec();
 }
 

@@ -68,9 +68,9 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
           services_.notifier,
           [this](RingKind kind) {
               if (kind == RingKind::Alarm) {
-                  Button4Click(ui->Button4);
+                  stopAlarm(ui->alarmStopButton);
               } else {
-                  Button5Click(ui->Button5);
+                  stopCountdown(ui->countdownStopButton);
               }
           },
           [this] {
@@ -83,11 +83,12 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     // The form's layout keeps the window at the size its content needs (never below the
     // designed sizes); it cannot be resized by hand.
-    ui->Label1->setText(QString(40, QChar(' ')));
+    ui->clockFace->setText(QString(40, QChar(' ')));
     applyDesignedFonts();
     // The stop buttons and the formula panel are drawn above the rows they cover; their room is
     // kept while they are hidden, so showing them never moves or resizes the window.
-    for (QWidget* cover : {static_cast<QWidget*>(ui->Button4), static_cast<QWidget*>(ui->Button5),
+    for (QWidget* cover : {static_cast<QWidget*>(ui->alarmStopButton),
+                           static_cast<QWidget*>(ui->countdownStopButton),
                            static_cast<QWidget*>(ui->calculatorPanel)}) {
         QSizePolicy policy = cover->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -98,14 +99,16 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     // window's controls whether shown or not, do not offer them.
     auto* unseen = new QWidget(this, Qt::Window);
     unseen->setObjectName(QStringLiteral("UnseenControls"));
-    for (QWidget* w : {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->CheckBox6)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->testToneButton), static_cast<QWidget*>(ui->autostartBox)}) {
         w->setParent(unseen);
     }
     // Enter as well as Space on a focused stop button stops the ringing.
-    ui->Button4->setAutoDefault(true);
-    ui->Button5->setAutoDefault(true);
+    ui->alarmStopButton->setAutoDefault(true);
+    ui->countdownStopButton->setAutoDefault(true);
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
-    new RingingKeyboard(this, {ui->Button4, ui->Button5}, [this] { StopRinging(); });
+    new RingingKeyboard(this, {ui->alarmStopButton, ui->countdownStopButton},
+                        [this] { StopRinging(); });
 
     Tray = new TrayController(*this, services.tray, trayActions());
     TrayIcon1 = Tray->icon();
@@ -150,15 +153,15 @@ void MainWindow::setWindows(FloatingClockLink* form2, QDialog* form3) {
 }
 
 bool MainWindow::germanChosen() const {
-    return ui->ComboBox1->currentIndex() == 0;
+    return ui->languageBox->currentIndex() == 0;
 }
 
 void MainWindow::applyDesignedFonts() {
     // The rest of the window takes the desktop's interface font; the layout grows with it.
-    setPixelHeight(ui->Label1, 27);
-    setPixelHeight(ui->Label5, 9);
-    setPixelHeight(ui->Label19, 20);
-    setPixelHeight(ui->Label20, 20);
+    setPixelHeight(ui->clockFace, 27);
+    setPixelHeight(ui->beeperHint, 9);
+    setPixelHeight(ui->stopwatchDisplay, 20);
+    setPixelHeight(ui->countdownDisplay, 20);
     fitDisplays();
 }
 
@@ -168,36 +171,47 @@ void MainWindow::fitDisplays() {
     constexpr QSize clockLeast(360, 88);
     constexpr QSize displayLeast(74, 28);
     const QDateTime sample(QDate(2000, 12, 31), QTime(23, 59, 59));
-    FitToLines(*ui->Label1, ClockText(sample).split(QChar('\n')), clockLeast);
+    FitToLines(*ui->clockFace, ClockText(sample).split(QChar('\n')), clockLeast);
     // The longest countdown: 9999 hours, 59 minutes and 59 seconds.
     const QStringList longest{SecondsToTime(9999LL * 3600 + 59 * 60 + 59)};
-    FitToLines(*ui->Label19, longest, displayLeast);
-    FitToLines(*ui->Label20, longest, displayLeast);
+    FitToLines(*ui->stopwatchDisplay, longest, displayLeast);
+    FitToLines(*ui->countdownDisplay, longest, displayLeast);
 }
 
 void MainWindow::connectHandlers() {
     auto& u = *ui;
-    connect(u.Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
-    connect(u.Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
-    connect(u.Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
-    connect(u.Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
-    connect(u.Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
-    connect(u.Button7, &QPushButton::clicked, this, [this] { Button7Click(ui->Button7); });
-    connect(u.Button8, &QPushButton::clicked, this, [this] { Button8Click(ui->Button8); });
-    connect(u.Button9, &QPushButton::clicked, this, [this] { Button9Click(ui->Button9); });
-    connect(u.Button10, &QPushButton::clicked, this, [this] { Button10Click(ui->Button10); });
+    connect(u.testToneButton, &QPushButton::clicked, this,
+            [this] { playTestTone(ui->testToneButton); });
+    connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(ui->infoButton); });
+    connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(ui->trayButton); });
+    connect(u.alarmStopButton, &QPushButton::clicked, this,
+            [this] { stopAlarm(ui->alarmStopButton); });
+    connect(u.countdownStopButton, &QPushButton::clicked, this,
+            [this] { stopCountdown(ui->countdownStopButton); });
+    connect(u.stopwatchStartButton, &QPushButton::clicked, this,
+            [this] { startStopwatch(ui->stopwatchStartButton); });
+    connect(u.stopwatchPauseButton, &QPushButton::clicked, this,
+            [this] { pauseStopwatch(ui->stopwatchPauseButton); });
+    connect(u.stopwatchStopButton, &QPushButton::clicked, this,
+            [this] { stopStopwatch(ui->stopwatchStopButton); });
+    connect(u.floatingClockButton, &QPushButton::clicked, this,
+            [this] { showFloatingClock(ui->floatingClockButton); });
     // Check boxes report every change of state, by the user or by the program.
-    connect(u.CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(ui->CheckBox3); });
-    connect(u.CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(ui->CheckBox5); });
-    connect(u.CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Change(ui->CheckBox6); });
-    connect(u.TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(ui->TrackBar1); });
+    connect(u.beeperBox, &QCheckBox::toggled, this, [this] { beeperSwitched(ui->beeperBox); });
+    connect(u.countdownBox, &QCheckBox::toggled, this,
+            [this] { countdownSwitched(ui->countdownBox); });
+    connect(u.autostartBox, &QCheckBox::toggled, this,
+            [this] { autostartChanged(ui->autostartBox); });
+    connect(u.clockSizeSlider, &QSlider::valueChanged, this,
+            [this] { clockSizeChanged(ui->clockSizeSlider); });
     // Only a selection by the user: selecting by program raises no event.
-    connect(u.ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(ui->ComboBox1); });
+    connect(u.languageBox, &QComboBox::activated, this,
+            [this] { languageChosen(ui->languageBox); });
 
     connectCalculatorPanel();
 }
 
-QString MainWindow::GetLocaleInformation(std::int32_t Flag) {
+QString MainWindow::localeInformation(std::int32_t Flag) {
     constexpr std::int32_t LOCALE_SENGLANGUAGE = 0x1001;
     constexpr int capacity = 18;  // longer values count as a failed query
     if (Flag != LOCALE_SENGLANGUAGE) return {};
@@ -225,7 +239,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     // The desktop frames the window a moment after it is shown, without moving it.
     for (const int ms : {300, 1500}) QTimer::singleShot(ms, this, [this] { refitToFrame(); });
-    FormShow(this);
+    prepareShowing(this);
 }
 
 void MainWindow::refitToFrame() {
@@ -284,24 +298,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void MainWindow::FormShow(QObject*) {
+void MainWindow::prepareShowing(QObject*) {
     // The system's language, until the user has chosen one.
     const QString& picked = preferences_.language;
-    const int chosen = ui->ComboBox1->findText(picked);
+    const int chosen = ui->languageBox->findText(picked);
     if (!picked.isEmpty() && chosen >= 0) {
-        ui->ComboBox1->setCurrentIndex(chosen);
+        ui->languageBox->setCurrentIndex(chosen);
     } else {
-        const QString language = GetLocaleInformation(0x1001);
-        ui->ComboBox1->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
+        const QString language = localeInformation(0x1001);
+        ui->languageBox->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
     }
-    ComboBox1Select(ui->ComboBox1);
+    languageChosen(ui->languageBox);
     if (Form2) {
         QFont font = Form2->clockFont();
         font.setFamily(QString::fromLatin1(ClockFontFamily));
         Form2->setClockFont(font);
     }
-    ui->Label19->clear();
-    ui->Label20->clear();
+    ui->stopwatchDisplay->clear();
+    ui->countdownDisplay->clear();
     readMarkerFile();
 }
 
@@ -312,6 +326,6 @@ void MainWindow::readMarkerFile() {
         services.messages.showMessage(this, marker.error);
         return;
     }
-    // A change of state runs CheckBox6Change.
-    ui->CheckBox6->setChecked(*marker.checked);
+    // A change of state runs autostartChanged.
+    ui->autostartBox->setChecked(*marker.checked);
 }

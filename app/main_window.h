@@ -77,7 +77,7 @@ public:
     TrayController* Tray = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     TrayMenu* TrayMenu1 = nullptr;
-    // The interface language ComboBox1Select switches (main_window_desktop.cpp).
+    // The interface language languageChosen switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> Language =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
 
@@ -96,8 +96,8 @@ public:
     bool germanChosen() const override;
 
     // Window (main_window.cpp).
-    void FormShow(QObject* Sender);
-    QString GetLocaleInformation(std::int32_t Flag);
+    void prepareShowing(QObject* Sender);
+    QString localeInformation(std::int32_t Flag);
 
     // The tick and the chimes (main_window_tick.cpp), tones (make_sound.cpp).
     // The time of day the display shows: that of the latest second handled or shown (00:00:00
@@ -112,10 +112,10 @@ public:
     SoundQueue& Sounds() { return *sounds_; }
 
     // Beeper, alarm and countdown (main_window_timing.cpp).
-    void CheckBox3Click(QObject* Sender);
-    void CheckBox5Click(QObject* Sender);
-    void Button4Click(QObject* Sender);
-    void Button5Click(QObject* Sender);
+    void beeperSwitched(QObject* Sender);
+    void countdownSwitched(QObject* Sender);
+    void stopAlarm(QObject* Sender);
+    void stopCountdown(QObject* Sender);
     // What the timing aids sound through, and how a ringing of a kind shows: the stop
     // button, the notification and the tray.
     ToneOutput Tones();
@@ -129,23 +129,23 @@ public:
     void ShowManual();
 
     // Stopwatch (main_window_stopwatch.cpp).
-    void Button7Click(QObject* Sender);
-    void Button8Click(QObject* Sender);
-    void Button9Click(QObject* Sender);
+    void startStopwatch(QObject* Sender);
+    void pauseStopwatch(QObject* Sender);
+    void stopStopwatch(QObject* Sender);
 
     // The calculator panel's history, newest first (calculator_panel.h).
     const QList<FormulaHistoryEntry>& formulaHistory() const;
     void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
     // Desktop integration (main_window_desktop.cpp).
-    void Button1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void Button10Click(QObject* Sender);
-    void TrayIcon1DblClick(QObject* Sender);
-    void TrackBar1Change(QObject* Sender);
-    void ComboBox1Select(QObject* Sender);
-    void CheckBox6Change(QObject* Sender);
+    void playTestTone(QObject* Sender);
+    void showInfo(QObject* Sender);
+    void hideToTray(QObject* Sender);
+    void showFloatingClock(QObject* Sender);
+    void restoreFromTray(QObject* Sender);
+    void clockSizeChanged(QObject* Sender);
+    void languageChosen(QObject* Sender);
+    void autostartChanged(QObject* Sender);
 
 signals:
     // The window was closed by the user: the program ends.

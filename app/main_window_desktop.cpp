@@ -30,19 +30,19 @@ QString WriteMarkerFile(const QString& path, bool checked) {
 
 }  // namespace
 
-void MainWindow::Button1Click(QObject*) {
+void MainWindow::playTestTone(QObject*) {
     playChime(3, 5);
 }
 
-void MainWindow::Button2Click(QObject*) {
+void MainWindow::showInfo(QObject*) {
     if (Form3) Form3->exec();
 }
 
-void MainWindow::Button3Click(QObject*) {
+void MainWindow::hideToTray(QObject*) {
     Tray->hideWindow();
 }
 
-void MainWindow::TrayIcon1DblClick(QObject*) {
+void MainWindow::restoreFromTray(QObject*) {
     Tray->showWindow();
 }
 
@@ -65,23 +65,23 @@ TrayActions MainWindow::trayActions() {
 }
 
 void MainWindow::StopRinging() {
-    if (Aids->alarm.ringing()) Button4Click(ui->Button4);
-    if (Aids->countdown.ringing()) Button5Click(ui->Button5);
+    if (Aids->alarm.ringing()) stopAlarm(ui->alarmStopButton);
+    if (Aids->countdown.ringing()) stopCountdown(ui->countdownStopButton);
 }
 
 void MainWindow::ShowManual() {
-    OpenManual(services.browser, ui->ComboBox1->currentText(), this);
+    OpenManual(services.browser, ui->languageBox->currentText(), this);
 }
 
-void MainWindow::Button10Click(QObject*) {
+void MainWindow::showFloatingClock(QObject*) {
     if (Form2) Form2->showClock();
 }
 
-void MainWindow::TrackBar1Change(QObject*) {
-    const int size = ui->TrackBar1->value();
-    QFont font = ui->Label1->font();
+void MainWindow::clockSizeChanged(QObject*) {
+    const int size = ui->clockSizeSlider->value();
+    QFont font = ui->clockFace->font();
     font.setPointSize(size);
-    ui->Label1->setFont(font);
+    ui->clockFace->setFont(font);
     fitDisplays();  // the window grows and shrinks with the clock
     if (Form2) {
         QFont floating = Form2->clockFont();
@@ -92,9 +92,9 @@ void MainWindow::TrackBar1Change(QObject*) {
     }
 }
 
-void MainWindow::ComboBox1Select(QObject*) {
+void MainWindow::languageChosen(QObject*) {
     // Without a catalogue for the code the texts stay as they are.
-    Language->switchTo(ui->ComboBox1->currentText());
+    Language->switchTo(ui->languageBox->currentText());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -107,8 +107,8 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MainWindow::CheckBox6Change(QObject*) {
-    const bool checked = ui->CheckBox6->isChecked();
+void MainWindow::autostartChanged(QObject*) {
+    const bool checked = ui->autostartBox->isChecked();
     const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);
     if (!error.isEmpty()) {
         services.messages.showMessage(this, tr("Die Datei %1 kann nicht geschrieben werden: %2")

@@ -21,22 +21,22 @@ struct NumberBinding {
 };
 
 const CheckBoxBinding CheckBoxes[] = {
-    {&Ui::MainWindow::CheckBox1, &Preferences::hourlyChime},
-    {&Ui::MainWindow::CheckBox2, &Preferences::quarterChime},
-    {&Ui::MainWindow::CheckBox3, &Preferences::beeper},
-    {&Ui::MainWindow::CheckBox4, &Preferences::alarm},
-    {&Ui::MainWindow::CheckBox5, &Preferences::countdownOn},
+    {&Ui::MainWindow::hourlyChimeBox, &Preferences::hourlyChime},
+    {&Ui::MainWindow::quarterChimeBox, &Preferences::quarterChime},
+    {&Ui::MainWindow::beeperBox, &Preferences::beeper},
+    {&Ui::MainWindow::alarmBox, &Preferences::alarm},
+    {&Ui::MainWindow::countdownBox, &Preferences::countdownOn},
 };
 const NumberBinding Numbers[] = {
-    {&Ui::MainWindow::SpinEdit1, &Preferences::beeperInterval},
-    {&Ui::MainWindow::SpinEdit2, &Preferences::beeperCount},
-    {&Ui::MainWindow::SpinEdit3, &Preferences::alarmHour},
-    {&Ui::MainWindow::SpinEdit4, &Preferences::alarmMinute},
-    {&Ui::MainWindow::SpinEdit5, &Preferences::alarmSecond},
-    {&Ui::MainWindow::SpinEdit6, &Preferences::countdownHours},
-    {&Ui::MainWindow::SpinEdit7, &Preferences::countdownMinutes},
-    {&Ui::MainWindow::SpinEdit8, &Preferences::countdownSeconds},
-    {&Ui::MainWindow::SpinEdit9, &Preferences::volume},
+    {&Ui::MainWindow::beeperIntervalEdit, &Preferences::beeperInterval},
+    {&Ui::MainWindow::beeperCountEdit, &Preferences::beeperCount},
+    {&Ui::MainWindow::alarmHourEdit, &Preferences::alarmHour},
+    {&Ui::MainWindow::alarmMinuteEdit, &Preferences::alarmMinute},
+    {&Ui::MainWindow::alarmSecondEdit, &Preferences::alarmSecond},
+    {&Ui::MainWindow::countdownHoursEdit, &Preferences::countdownHours},
+    {&Ui::MainWindow::countdownMinutesEdit, &Preferences::countdownMinutes},
+    {&Ui::MainWindow::countdownSecondsEdit, &Preferences::countdownSeconds},
+    {&Ui::MainWindow::volumeEdit, &Preferences::volume},
 };
 
 }  // namespace
@@ -57,13 +57,13 @@ void MainWindow::bindPreferences() {
             emit preferencesChanged();
         });
     }
-    connect(u.TrackBar1, &QSlider::valueChanged, this, [this](int value) {
+    connect(u.clockSizeSlider, &QSlider::valueChanged, this, [this](int value) {
         preferences_.clockSize = value;
         emit preferencesChanged();
     });
     // Only a selection by the user: selecting by program raises no event.
-    connect(u.ComboBox1, &QComboBox::activated, this, [this] {
-        preferences_.language = ui->ComboBox1->currentText();
+    connect(u.languageBox, &QComboBox::activated, this, [this] {
+        preferences_.language = ui->languageBox->currentText();
         emit preferencesChanged();
     });
 }
@@ -77,14 +77,14 @@ void MainWindow::setPreferences(const Preferences& preferences) {
     for (const auto& binding : CheckBoxes) {
         (u.*binding.box)->setChecked(preferences.*binding.value);
     }
-    u.TrackBar1->setValue(preferences.clockSize);
+    u.clockSizeSlider->setValue(preferences.clockSize);
     // What a control could not hold (a number beyond its range) is what it holds now.
     for (const auto& binding : Numbers) preferences_.*binding.value = (u.*binding.box)->value();
-    preferences_.clockSize = u.TrackBar1->value();
+    preferences_.clockSize = u.clockSizeSlider->value();
 }
 
 QStringList MainWindow::offeredLanguages() const {
     QStringList languages;
-    for (int i = 0; i < ui->ComboBox1->count(); ++i) languages << ui->ComboBox1->itemText(i);
+    for (int i = 0; i < ui->languageBox->count(); ++i) languages << ui->languageBox->itemText(i);
     return languages;
 }

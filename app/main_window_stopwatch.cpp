@@ -3,14 +3,14 @@
 #include "main_window.h"
 #include "timing_aids.h"
 
-void MainWindow::Button7Click(QObject*) {
+void MainWindow::startStopwatch(QObject*) {
     Aids->stopwatch.start();
 }
 
-void MainWindow::Button8Click(QObject*) {
+void MainWindow::pauseStopwatch(QObject*) {
     Aids->stopwatch.pause();
 }
 
-void MainWindow::Button9Click(QObject*) {
+void MainWindow::stopStopwatch(QObject*) {
     Aids->stopwatch.stop();
 }

@@ -27,7 +27,7 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
 
     if (Form2) {
         // 2. The floating clock shows the same text, also while hidden.
-        Form2->showTime(ui->Label1->text());
+        Form2->showTime(ui->clockFace->text());
         // 3 and 4. Its own second: the frame controls hide again at every tenth tick; the colour
         // check runs on the first tick, then every period + 1 ticks.
         Form2->tick();
@@ -45,7 +45,7 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
 void MainWindow::showSecond(std::int64_t second, std::int64_t counterSteps) {
     tickReading_ = QDateTime::fromSecsSinceEpoch(second);
     showTime();
-    if (Form2) Form2->showTime(ui->Label1->text());
+    if (Form2) Form2->showTime(ui->clockFace->text());
     stepCounters(counterSteps, second);
     TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
 }
@@ -67,7 +67,7 @@ void MainWindow::stepCounters(std::int64_t steps, std::int64_t second) {
 }
 
 void MainWindow::showTime() {
-    ui->Label1->showText(ClockText(tickReading_));
+    ui->clockFace->showText(ClockText(tickReading_));
     shownTime_ = tickReading_.time();
 }
 

@@ -29,8 +29,8 @@ std::unique_ptr<TimingAids> MainWindow::makeTimingAids() {
         preferences_,
         TimingAids::Outlets{
             Tones(), RingHooksOf(RingKind::Alarm), RingHooksOf(RingKind::Countdown),
-            [this](std::int32_t left) { ui->Label20->setText(SecondsToTime(left)); },
-            [this](std::int32_t count) { ui->Label19->setText(SecondsToTime(count)); }});
+            [this](std::int32_t left) { ui->countdownDisplay->setText(SecondsToTime(left)); },
+            [this](std::int32_t count) { ui->stopwatchDisplay->setText(SecondsToTime(count)); }});
 }
 
 ToneOutput MainWindow::Tones() {
@@ -38,33 +38,34 @@ ToneOutput MainWindow::Tones() {
 }
 
 RingHooks MainWindow::RingHooksOf(RingKind kind) {
-    QPushButton* const& stopButton = kind == RingKind::Alarm ? ui->Button4 : ui->Button5;
+    QPushButton* const& stopButton =
+        kind == RingKind::Alarm ? ui->alarmStopButton : ui->countdownStopButton;
     return {[this, kind](std::optional<std::int64_t> lateAt) {
                 alerts_->started(kind, ringingText(kind, lateAt), tr("Stopp"), this);
             },
             [&stopButton] { BringForward(stopButton); }, [this, kind] { alerts_->stopped(kind); }};
 }
 
-void MainWindow::CheckBox3Click(QObject*) {
+void MainWindow::beeperSwitched(QObject*) {
     Aids->beeper.switched();
 }
 
-void MainWindow::CheckBox5Click(QObject*) {
+void MainWindow::countdownSwitched(QObject*) {
     Aids->countdown.switched();
 }
 
-void MainWindow::Button4Click(QObject*) {
+void MainWindow::stopAlarm(QObject*) {
     Aids->alarm.stop();
     sounds_->stop(ToneKind::Alarm);
-    ui->Button4->hide();
+    ui->alarmStopButton->hide();
     alerts_->stopped(RingKind::Alarm);
 }
 
-void MainWindow::Button5Click(QObject*) {
+void MainWindow::stopCountdown(QObject*) {
     Aids->countdown.stop();
     sounds_->stop(ToneKind::Countdown);
-    ui->CheckBox5->setChecked(false);
-    ui->Button5->hide();
+    ui->countdownBox->setChecked(false);
+    ui->countdownStopButton->hide();
     alerts_->stopped(RingKind::Countdown);
 }
 

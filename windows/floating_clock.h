@@ -70,7 +70,6 @@ public:
     // The spin box of the colour check's period, which the user settings restore and follow.
     QSpinBox* periodEdit() const;
 
-
     void setVisible(bool visible) override;
 
 signals:

@@ -44,23 +44,23 @@ protected:
     void showActive() {
         form1->show();
         QApplication::setActiveWindow(form1.get());
-        ui().Edit1->setFocus();
+        ui().formulaEdit->setFocus();
         QCoreApplication::processEvents();
     }
     void evaluate(const QString& formula) {
-        ui().Edit1->setText(formula);
+        ui().formulaEdit->setText(formula);
         panel()->hide();  // taking the focus to OK hides the panel first
-        ui().Button6->click();
+        ui().formulaButton->click();
     }
 };
 
 TEST_F(CalculatorPanelTest, OkShowsTheLineAddsItOnTopAndEmptiesTheField) {
-    ASSERT_EQ(ui().Edit1->text(), "1+1");
+    ASSERT_EQ(ui().formulaEdit->text(), "1+1");
     ASSERT_FALSE(panelShown());
-    ui().Button6->click();
+    ui().formulaButton->click();
     EXPECT_EQ(messages.messages, QStringList{"1+1=2"});
     EXPECT_EQ(history(), QStringList{"1+1=2"});
-    EXPECT_EQ(ui().Edit1->text(), "");
+    EXPECT_EQ(ui().formulaEdit->text(), "");
     EXPECT_TRUE(panelShown());  // emptying the field is a change of its text
 
     evaluate("2*3  ;");  // the line holds the formula as the engine evaluated it
@@ -77,7 +77,7 @@ TEST_F(CalculatorPanelTest, RejectedFormulaShowsItsErrorAndKeepsTheText) {
     EXPECT_FALSE(error.contains('='));
     EXPECT_EQ(history(), QStringList{"1+1=2"});
     // The user corrects the formula instead of typing it anew.
-    EXPECT_EQ(ui().Edit1->text(), "1+");
+    EXPECT_EQ(ui().formulaEdit->text(), "1+");
     EXPECT_FALSE(panelShown());
 }
 
@@ -128,17 +128,17 @@ TEST_F(CalculatorPanelTest, EachFunctionLinkShowsItsCaptionAndHintAndWrapsTheWho
         EXPECT_EQ(label->text(), QString::fromUtf8(l.caption));
         EXPECT_EQ(label->toolTip(), l.hint);
         EXPECT_TRUE(label->font().underline()) << l.name;
-        ui().Edit1->setText("1");
+        ui().formulaEdit->setText("1");
         panel()->hide();
         click(label);
-        EXPECT_EQ(ui().Edit1->text(), l.wrapped);
+        EXPECT_EQ(ui().formulaEdit->text(), l.wrapped);
         EXPECT_TRUE(panelShown()) << l.name;  // through the change of the text
     }
     // The whole field is wrapped, whatever it holds.
-    ui().Edit1->setText("x");
+    ui().formulaEdit->setText("x");
     click(link("cosineLink"));
     click(link("cosineLink"));
-    EXPECT_EQ(ui().Edit1->text(), "Cos(Cos(x))");
+    EXPECT_EQ(ui().formulaEdit->text(), "Cos(Cos(x))");
     EXPECT_EQ(link("closeLink")->text(), "X");
 }
 
@@ -170,30 +170,30 @@ TEST_F(CalculatorPanelTest, PanelIsPaintedWhiteOverTheRowsItCovers) {
 }
 
 TEST_F(CalculatorPanelTest, PanelShowsWhileWorkingInTheFieldAndHidesOnLeaving) {
-    click(ui().Edit1);
+    click(ui().formulaEdit);
     EXPECT_TRUE(panelShown());
     click(link("closeLink"));
     EXPECT_FALSE(panelShown());
 
-    ui().Edit1->setText("7");
+    ui().formulaEdit->setText("7");
     EXPECT_TRUE(panelShown());
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(ui().Edit1, &out);
+    QApplication::sendEvent(ui().formulaEdit, &out);
     EXPECT_FALSE(panelShown());
 }
 
 TEST_F(CalculatorPanelTest, EnterEvaluatesAndTheFocusStaysInTheField) {
     showActive();
-    ui().Edit1->setText("2+3");
-    press(ui().Edit1, Qt::Key_Return);
+    ui().formulaEdit->setText("2+3");
+    press(ui().formulaEdit, Qt::Key_Return);
     EXPECT_EQ(messages.messages, QStringList{"2+3=5"});
-    EXPECT_EQ(ui().Edit1->text(), "");
+    EXPECT_EQ(ui().formulaEdit->text(), "");
     // Also after OK, which takes the focus while it is clicked.
-    ui().Edit1->setText("4*4");
-    ui().Button6->setFocus();
-    ui().Button6->click();
+    ui().formulaEdit->setText("4*4");
+    ui().formulaButton->setFocus();
+    ui().formulaButton->click();
     EXPECT_EQ(history(), (QStringList{"4*4=16", "2+3=5"}));
-    EXPECT_TRUE(ui().Edit1->hasFocus());
+    EXPECT_TRUE(ui().formulaEdit->hasFocus());
 }
 
 TEST_F(CalculatorPanelTest, UpAndDownRecallEarlierFormulasAndALineCanBeReused) {
@@ -207,54 +207,54 @@ TEST_F(CalculatorPanelTest, UpAndDownRecallEarlierFormulasAndALineCanBeReused) {
         {Qt::Key_Down, ""},  {Qt::Key_Down, ""},
     };
     for (const auto& [key, field] : steps) {
-        press(ui().Edit1, key);
-        EXPECT_EQ(ui().Edit1->text(), field);
+        press(ui().formulaEdit, key);
+        EXPECT_EQ(ui().formulaEdit->text(), field);
     }
     // A click on a line (its formula holds "=" of its own) or Enter on it.
     emit historyList()->itemClicked(historyList()->item(1));
-    EXPECT_EQ(ui().Edit1->text(), "x = 100");
-    EXPECT_TRUE(ui().Edit1->hasFocus());
+    EXPECT_EQ(ui().formulaEdit->text(), "x = 100");
+    EXPECT_TRUE(ui().formulaEdit->hasFocus());
     emit historyList()->itemActivated(historyList()->item(2));
-    EXPECT_EQ(ui().Edit1->text(), "1+1");
+    EXPECT_EQ(ui().formulaEdit->text(), "1+1");
 }
 
 TEST_F(CalculatorPanelTest, PanelStaysWhileTheFocusMovesInsideAndEscapeClosesIt) {
     showActive();
     evaluate("1+1");
-    ui().Edit1->setText("5");
+    ui().formulaEdit->setText("5");
     ASSERT_TRUE(panelShown());
     historyList()->setFocus(Qt::MouseFocusReason);  // a click into the history
     QCoreApplication::processEvents();
     EXPECT_TRUE(panelShown());
-    ui().Edit1->setFocus(Qt::TabFocusReason);
+    ui().formulaEdit->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(panelShown());
     historyList()->setFocus(Qt::TabFocusReason);
     press(historyList(), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
-    EXPECT_TRUE(ui().Edit1->hasFocus());
+    EXPECT_TRUE(ui().formulaEdit->hasFocus());
 
-    ui().Edit1->setText("6");
-    press(ui().Edit1, Qt::Key_Escape);
+    ui().formulaEdit->setText("6");
+    press(ui().formulaEdit, Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
     // A function link reached by Tab: the panel stays, Enter wraps the field as a click does.
-    ui().Edit1->setText("x");
+    ui().formulaEdit->setText("x");
     link("cosineLink")->setFocus(Qt::BacktabFocusReason);
     EXPECT_TRUE(panelShown());
     press(link("cosineLink"), Qt::Key_Return);
-    EXPECT_EQ(ui().Edit1->text(), "Cos(x)");
+    EXPECT_EQ(ui().formulaEdit->text(), "Cos(x)");
     press(link("cosineLink"), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
     // Leaving the panel for any other control closes it, as leaving the field does.
-    ui().Edit1->setText("7");
+    ui().formulaEdit->setText("7");
     historyList()->setFocus(Qt::TabFocusReason);
-    ui().Button7->setFocus(Qt::TabFocusReason);
+    ui().stopwatchStartButton->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(panelShown());
 }
 
 TEST_F(CalculatorPanelTest, TabFromTheFieldWalksTheOpenPanelAndEscapeReturnsToTheField) {
     showActive();
     evaluate("1+1");  // a history line; the emptied field shows the panel again
-    ui().Edit1->setText("x");
+    ui().formulaEdit->setText("x");
     ASSERT_TRUE(panelShown());
     auto walk = [](int key, int presses) {
         QStringList walked{QApplication::focusWidget()->objectName()};
@@ -266,24 +266,25 @@ TEST_F(CalculatorPanelTest, TabFromTheFieldWalksTheOpenPanelAndEscapeReturnsToTh
         return walked.join(' ');
     };
     // Into the links and the history while the panel is open, then on to OK, which closes it.
-    EXPECT_EQ(walk(Qt::Key_Tab, 11),
-              "Edit1 sumLink averageLink largestLink smallestLink fractionLink exponentialLink "
-              "squareRootLink cosineLink cotangentLink historyList Button6");
+    EXPECT_EQ(
+        walk(Qt::Key_Tab, 11),
+        "formulaEdit sumLink averageLink largestLink smallestLink fractionLink exponentialLink "
+        "squareRootLink cosineLink cotangentLink historyList formulaButton");
     EXPECT_FALSE(panelShown());
     // Back from the first link to the field, the panel staying open.
-    ui().Edit1->setFocus(Qt::TabFocusReason);
-    ui().Edit1->setText("y");
-    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 sumLink");
-    EXPECT_EQ(walk(Qt::Key_Backtab, 1), "sumLink Edit1");
+    ui().formulaEdit->setFocus(Qt::TabFocusReason);
+    ui().formulaEdit->setText("y");
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), "formulaEdit sumLink");
+    EXPECT_EQ(walk(Qt::Key_Backtab, 1), "sumLink formulaEdit");
     EXPECT_TRUE(panelShown());
     // Escape in the panel closes it and the field has the focus again.
     walk(Qt::Key_Tab, 10);
     ASSERT_TRUE(historyList()->hasFocus());
     press(historyList(), Qt::Key_Escape);
     EXPECT_FALSE(panelShown());
-    EXPECT_TRUE(ui().Edit1->hasFocus());
+    EXPECT_TRUE(ui().formulaEdit->hasFocus());
     // With the panel closed, Tab goes from the field straight to OK.
-    EXPECT_EQ(walk(Qt::Key_Tab, 1), "Edit1 Button6");
+    EXPECT_EQ(walk(Qt::Key_Tab, 1), "formulaEdit formulaButton");
 }
 
 TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {

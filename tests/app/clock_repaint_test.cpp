@@ -73,7 +73,7 @@ class ClockRepaintTest : public MainWindowFixture {};
 
 TEST_F(ClockRepaintTest, ShownClockMatchesAFullRepaintAcrossRollovers) {
     form1->show();
-    QLabel* label = ui().Label1;
+    QLabel* label = ui().clockFace;
     PaintSpy spy(label);
     const std::pair<QTime, int> runs[] = {
         {QTime(10, 0, 0), 3}, {QTime(9, 59, 58), 3}, {QTime(23, 59, 57), 4}, {QTime(0, 59, 59), 2}};

@@ -47,10 +47,10 @@ protected:
 TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     tray.available = false;
     form1->show();
-    ui().Button3->click();
+    ui().trayButton->click();
     EXPECT_TRUE(form1->isVisible());  // a hidden window would be lost without a tray
     EXPECT_FALSE(form1->TrayIcon1->isVisible());
-    form1->TrayIcon1DblClick(form1->TrayIcon1);
+    form1->restoreFromTray(form1->TrayIcon1);
     EXPECT_TRUE(form1->isVisible());
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(UserEntries(ui()), entries);
@@ -60,21 +60,21 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
 TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryKeepsTheChoiceAndSaysSo) {
     // Even root cannot create files in /proc.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].contains(QLatin1String(MarkerFileName)))
         << messages.messages[0].toStdString();
     EXPECT_TRUE(autostart.calls.isEmpty());  // no entry the marker could not record
-    EXPECT_TRUE(ui().CheckBox6->isChecked());
+    EXPECT_TRUE(ui().autostartBox->isChecked());
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QLatin1String(MarkerFileName)));
-    entries[QStringLiteral("CheckBox6")] = QStringLiteral("on");
+    entries[QStringLiteral("autostartBox")] = QStringLiteral("on");
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
 
 TEST_F(DesktopFaultTest, MarkerFileThatIsAFolderIsReportedOnWriting) {
     ASSERT_TRUE(QDir().mkdir(QLatin1String(MarkerFileName)));
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     EXPECT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(autostart.calls.isEmpty());
     EXPECT_TRUE(QFileInfo(QLatin1String(MarkerFileName)).isDir());
@@ -95,14 +95,14 @@ class MarkerGarbageTest : public DesktopFaultTest,
 
 TEST_P(MarkerGarbageTest, IsReportedOnceAndReplacedByTheNextChoice) {
     ASSERT_TRUE(WriteAll(QLatin1String(MarkerFileName), GetParam().content));
-    form1->FormShow(form1.get());
+    form1->prepareShowing(form1.get());
     EXPECT_EQ(messages.messages.size(), 1);
-    EXPECT_FALSE(ui().CheckBox6->isChecked());
+    EXPECT_FALSE(ui().autostartBox->isChecked());
     EXPECT_TRUE(autostart.calls.isEmpty());
-    // FormShow blanks the stopwatch and countdown displays, nothing the user typed.
+    // prepareShowing blanks the stopwatch and countdown displays, nothing the user typed.
     EXPECT_EQ(UserEntries(ui()), entries);
     // The next choice writes a good marker over the garbage.
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(autostart.calls[0].bRegister);
@@ -128,12 +128,12 @@ TEST_F(DesktopFaultTest, MissingCatalogueLeavesTheTextsAsTheyAre) {
 
     // The window: the build tree holds both catalogues, so the choice "en" is pointed at a
     // code that has none, which takes the same road as a missing "en".
-    const QString before = ui().Button1->text();
-    ui().ComboBox1->setItemText(1, QStringLiteral("zz"));
+    const QString before = ui().testToneButton->text();
+    ui().languageBox->setItemText(1, QStringLiteral("zz"));
     locale.languageName = QStringLiteral("English");
-    form1->FormShow(form1.get());
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 1);
-    EXPECT_EQ(ui().Button1->text(), before);
+    form1->prepareShowing(form1.get());
+    EXPECT_EQ(ui().languageBox->currentIndex(), 1);
+    EXPECT_EQ(ui().testToneButton->text(), before);
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
@@ -146,7 +146,7 @@ TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) 
     for (int i = 0; i < 30; ++i) nextTick();
     EXPECT_FALSE(screen.reads.isEmpty());
     EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // the complement of black
-    EXPECT_EQ(floating().timeText->text(), ui().Label1->text());
+    EXPECT_EQ(floating().timeText->text(), ui().clockFace->text());
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
@@ -168,7 +168,7 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
         main.tickDriver().tick();
     }
     EXPECT_TRUE(floatingClock.fontColor().isValid());
-    EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(), main.ui->Label1->text());
+    EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(), main.ui->clockFace->text());
     ExpectStillRunning(main, clock);
 }
 
@@ -184,9 +184,9 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     MainWindow main(withRealEntry);
     main.tickDriver().setAutomatic(false);
     EnterTypicalEntries(*main.ui);
-    main.ui->CheckBox6->setChecked(true);
+    main.ui->autostartBox->setChecked(true);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
-    main.ui->CheckBox6->setChecked(false);
+    main.ui->autostartBox->setChecked(false);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("0\r\n"));
     EXPECT_EQ(ReadAll(folder), QByteArray("not a folder\n"));
     EXPECT_TRUE(messages.messages.isEmpty());  // a missing entry is not reported

@@ -35,8 +35,8 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     main.tickDriver().setAutomatic(false);
     Ui::MainWindow& u = *main.ui;
     EnterTypicalEntries(u);
-    u.SpinEdit2->setValue(2);  // two beeps of 500 ms per burst
-    u.CheckBox3->setChecked(true);
+    u.beeperCountEdit->setValue(2);  // two beeps of 500 ms per burst
+    u.beeperBox->setChecked(true);
     // A first tick between chime moments, so no chime joins the measured tones.
     clock.setTime(QTime(10, 0, 30));
     main.tickDriver().tick();

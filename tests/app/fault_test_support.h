@@ -29,14 +29,15 @@ inline QListWidget* HistoryList(Ui::MainWindow& u) {
 // Every value a user can set on the main window, by object name.
 inline std::map<QString, QString> UserEntries(Ui::MainWindow& u) {
     std::map<QString, QString> entries;
-    for (QSpinBox* s : {u.SpinEdit1, u.SpinEdit2, u.SpinEdit3, u.SpinEdit4, u.SpinEdit5,
-                        u.SpinEdit6, u.SpinEdit7, u.SpinEdit8, u.SpinEdit9})
+    for (QSpinBox* s : {u.beeperIntervalEdit, u.beeperCountEdit, u.alarmHourEdit, u.alarmMinuteEdit,
+                        u.alarmSecondEdit, u.countdownHoursEdit, u.countdownMinutesEdit,
+                        u.countdownSecondsEdit, u.volumeEdit})
         entries[s->objectName()] = QString::number(s->value());
-    for (QCheckBox* c :
-         {u.CheckBox1, u.CheckBox2, u.CheckBox3, u.CheckBox4, u.CheckBox5, u.CheckBox6})
+    for (QCheckBox* c : {u.hourlyChimeBox, u.quarterChimeBox, u.beeperBox, u.alarmBox,
+                         u.countdownBox, u.autostartBox})
         entries[c->objectName()] = c->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    entries[u.Edit1->objectName()] = u.Edit1->text();
-    entries[u.TrackBar1->objectName()] = QString::number(u.TrackBar1->value());
+    entries[u.formulaEdit->objectName()] = u.formulaEdit->text();
+    entries[u.clockSizeSlider->objectName()] = QString::number(u.clockSizeSlider->value());
     QListWidget* history = HistoryList(u);
     for (int i = 0; i < history->count(); ++i)
         entries[QStringLiteral("historyList/%1").arg(i)] = history->item(i)->text();
@@ -45,17 +46,17 @@ inline std::map<QString, QString> UserEntries(Ui::MainWindow& u) {
 
 // Settings and a formula a user might have entered before the fault; none of them rings.
 inline void EnterTypicalEntries(Ui::MainWindow& u) {
-    u.SpinEdit1->setValue(600);
-    u.SpinEdit2->setValue(3);
-    u.SpinEdit3->setValue(6);
-    u.SpinEdit4->setValue(45);
-    u.SpinEdit5->setValue(30);
-    u.SpinEdit6->setValue(1);
-    u.SpinEdit7->setValue(2);
-    u.SpinEdit8->setValue(3);
-    u.SpinEdit9->setValue(77);
-    u.TrackBar1->setValue(u.TrackBar1->minimum() + 1);
-    u.Edit1->setText(QStringLiteral("length(s)*x"));
+    u.beeperIntervalEdit->setValue(600);
+    u.beeperCountEdit->setValue(3);
+    u.alarmHourEdit->setValue(6);
+    u.alarmMinuteEdit->setValue(45);
+    u.alarmSecondEdit->setValue(30);
+    u.countdownHoursEdit->setValue(1);
+    u.countdownMinutesEdit->setValue(2);
+    u.countdownSecondsEdit->setValue(3);
+    u.volumeEdit->setValue(77);
+    u.clockSizeSlider->setValue(u.clockSizeSlider->minimum() + 1);
+    u.formulaEdit->setText(QStringLiteral("length(s)*x"));
     HistoryList(u)->insertItem(0, QStringLiteral("1+1=2"));
 }
 
@@ -66,16 +67,16 @@ inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
     clock.advanceMs(1000);
     form.tickDriver().tick();
     const QDateTime shown = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
-    EXPECT_EQ(u.Label1->text(), ClockText(shown));
-    const QString formula = u.Edit1->text();
-    u.Edit1->setText(QStringLiteral("2*21"));
+    EXPECT_EQ(u.clockFace->text(), ClockText(shown));
+    const QString formula = u.formulaEdit->text();
+    u.formulaEdit->setText(QStringLiteral("2*21"));
     u.calculatorPanel->evaluate();
     QListWidget* history = HistoryList(u);
     ASSERT_GT(history->count(), 0);
     EXPECT_EQ(history->item(0)->text(), QStringLiteral("2*21=42"));
     // Back to what the user had.
     delete history->takeItem(0);
-    u.Edit1->setText(formula);
+    u.formulaEdit->setText(formula);
     EXPECT_EQ(UserEntries(u), entries);
 }
 

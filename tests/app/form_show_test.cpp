@@ -36,27 +36,27 @@ TEST_F(FormShowTest, LanguageFollowsTheSystemLocaleAtEveryShowing) {
         {"German", 0}, {"English", 1}, {"german", 1}, {"", 1}, {"Swiss German", 1}};
     for (const auto& [name, index] : cases) {
         locale.languageName = name;
-        ui().ComboBox1->setCurrentIndex(1 - index);  // as if picked by hand
+        ui().languageBox->setCurrentIndex(1 - index);  // as if picked by hand
         form1->show();
-        EXPECT_EQ(ui().ComboBox1->currentIndex(), index) << name.toStdString();
+        EXPECT_EQ(ui().languageBox->currentIndex(), index) << name.toStdString();
         form1->hide();
     }
 }
 
 TEST_F(FormShowTest, LocaleNamesLongerThanTheQueryBufferCountAsFailure) {
     locale.languageName = QString(18, 'x');
-    EXPECT_EQ(form1->GetLocaleInformation(0x1001), QString(18, 'x'));
+    EXPECT_EQ(form1->localeInformation(0x1001), QString(18, 'x'));
     locale.languageName = QString(19, 'x');
-    EXPECT_EQ(form1->GetLocaleInformation(0x1001), QString());
-    EXPECT_EQ(form1->GetLocaleInformation(0x1002), QString());
+    EXPECT_EQ(form1->localeInformation(0x1001), QString());
+    EXPECT_EQ(form1->localeInformation(0x1002), QString());
 }
 
 TEST_F(FormShowTest, BlanksTheDisplaysAndSetsTheFloatingFace) {
-    EXPECT_EQ(ui().Label19->text(), "Label19");
-    ui().Label20->setText("00:00:59");
+    EXPECT_EQ(ui().stopwatchDisplay->text(), "Label19");
+    ui().countdownDisplay->setText("00:00:59");
     form1->show();
-    EXPECT_EQ(ui().Label19->text(), "");
-    EXPECT_EQ(ui().Label20->text(), "");
+    EXPECT_EQ(ui().stopwatchDisplay->text(), "");
+    EXPECT_EQ(ui().countdownDisplay->text(), "");
     EXPECT_EQ(floating().timeText->font().family(), QString(ClockFontFamily));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -72,7 +72,7 @@ class MarkerFileTest : public MainWindowFixture,
 TEST_P(MarkerFileTest, FirstLineSetsTheAutostartBox) {
     writeMarker(GetParam().content);
     form1->show();
-    EXPECT_EQ(ui().CheckBox6->isChecked(), GetParam().checked);
+    EXPECT_EQ(ui().autostartBox->isChecked(), GetParam().checked);
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -86,10 +86,10 @@ TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherSteps) {
     for (const QByteArray& content : {QByteArray("yes\r\n"), QByteArray()}) {
         messages.messages.clear();
         writeMarker(content);
-        ui().Label19->setText("x");
+        ui().stopwatchDisplay->setText("x");
         form1->show();
-        EXPECT_FALSE(ui().CheckBox6->isChecked());
-        EXPECT_EQ(ui().Label19->text(), "");
+        EXPECT_FALSE(ui().autostartBox->isChecked());
+        EXPECT_EQ(ui().stopwatchDisplay->text(), "");
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_TRUE(messages.messages[0].contains("save_checkbox6.txt"));
         form1->hide();
@@ -99,7 +99,7 @@ TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherSteps) {
 
 TEST_F(FormShowTest, NoMarkerFileLeavesTheBoxAlone) {
     form1->show();
-    EXPECT_FALSE(ui().CheckBox6->isChecked());
+    EXPECT_FALSE(ui().autostartBox->isChecked());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
@@ -125,33 +125,33 @@ struct ControlCase {
 
 TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
     const ControlCase controls[] = {
-        {"Label1", {3, 32, 360, 88}, QString(40, ' '), false},
-        {"CheckBox1", {16, 136, 95, 19}, "Stundensignal", false},
-        {"CheckBox2", {16, 156, 90, 19}, "Viertel-Signal", false},
-        {"Button1", {128, 128, 71, 24}, "Ton Geben", true},
-        {"Button2", {101, 468, 71, 22}, "Info", false},
-        {"Button3", {13, 468, 71, 22}, "In Tray", false},
-        {"CheckBox3", {16, 206, 131, 19}, "Piep jede x Sekunden", false},
-        {"CheckBox4", {16, 256, 119, 19}, "Alarm (hh/mm/ss)", false},
-        {"Button4", {208, 128, 125, 56}, "Alarm STOP", true},
-        {"CheckBox5", {16, 300, 150, 19}, "Countdown (hh/mm/ss)", false},
-        {"Button5", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
-        {"Label5", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
-        {"Edit1", {16, 408, 264, 23}, "1+1", false},
+        {"clockFace", {3, 32, 360, 88}, QString(40, ' '), false},
+        {"hourlyChimeBox", {16, 136, 95, 19}, "Stundensignal", false},
+        {"quarterChimeBox", {16, 156, 90, 19}, "Viertel-Signal", false},
+        {"testToneButton", {128, 128, 71, 24}, "Ton Geben", true},
+        {"infoButton", {101, 468, 71, 22}, "Info", false},
+        {"trayButton", {13, 468, 71, 22}, "In Tray", false},
+        {"beeperBox", {16, 206, 131, 19}, "Piep jede x Sekunden", false},
+        {"alarmBox", {16, 256, 119, 19}, "Alarm (hh/mm/ss)", false},
+        {"alarmStopButton", {208, 128, 125, 56}, "Alarm STOP", true},
+        {"countdownBox", {16, 300, 150, 19}, "Countdown (hh/mm/ss)", false},
+        {"countdownStopButton", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
+        {"beeperHint", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
+        {"formulaEdit", {16, 408, 264, 23}, "1+1", false},
         {"sumLink", {16, 40, 41, 15}, "Summe", false},
         {"largestLink", {16, 72, 68, 15}, "Größter Wert", false},
         {"cotangentLink", {96, 104, 56, 15}, "Kotangens", false},
         {"closeLink", {312, 0, 11, 16}, "X", false},
-        {"Button6", {300, 408, 51, 25}, "OK", false},
-        {"Button7", {144, 349, 59, 22}, "Start", false},
-        {"Button8", {215, 349, 59, 22}, "Pause", false},
-        {"Button9", {285, 349, 59, 22}, "Stopp", false},
-        {"Label19", {16, 368, 74, 28}, "Label19", false},
-        {"Label17", {16, 352, 49, 15}, "Stoppuhr", false},
-        {"Label20", {16, 318, 74, 28}, "Label20", false},
-        {"CheckBox6", {15, 440, 129, 19}, "Mit Windows starten", true},
-        {"Button10", {164, 160, 185, 23}, "Uhrzeit immer im Vordergrund", false},
-        {"Label21", {256, 456, 17, 15}, "Vol", false},
+        {"formulaButton", {300, 408, 51, 25}, "OK", false},
+        {"stopwatchStartButton", {144, 349, 59, 22}, "Start", false},
+        {"stopwatchPauseButton", {215, 349, 59, 22}, "Pause", false},
+        {"stopwatchStopButton", {285, 349, 59, 22}, "Stopp", false},
+        {"stopwatchDisplay", {16, 368, 74, 28}, "Label19", false},
+        {"stopwatchCaption", {16, 352, 49, 15}, "Stoppuhr", false},
+        {"countdownDisplay", {16, 318, 74, 28}, "Label20", false},
+        {"autostartBox", {15, 440, 129, 19}, "Mit Windows starten", true},
+        {"floatingClockButton", {164, 160, 185, 23}, "Uhrzeit immer im Vordergrund", false},
+        {"volumeCaption", {256, 456, 17, 15}, "Vol", false},
     };
     QWidget* window = form1.get();
     window->adjustSize();
@@ -175,19 +175,19 @@ TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
         return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
     };
     const std::vector<std::vector<const char*>> rows = {
-        {"TrackBar1"},
-        {"Label1"},
-        {"CheckBox1", "ComboBox1"},
-        {"CheckBox2", "Button10"},
-        {"CheckBox3", "SpinEdit1", "SpinEdit2"},
-        {"Label5"},
-        {"CheckBox4", "SpinEdit3", "SpinEdit4", "SpinEdit5"},
-        {"CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8"},
-        {"Label20"},
-        {"Label17", "Button7", "Button8", "Button9"},
-        {"Label19"},
-        {"Edit1", "Button6"},
-        {"Button3", "Button2", "Label21", "SpinEdit9"},
+        {"clockSizeSlider"},
+        {"clockFace"},
+        {"hourlyChimeBox", "languageBox"},
+        {"quarterChimeBox", "floatingClockButton"},
+        {"beeperBox", "beeperIntervalEdit", "beeperCountEdit"},
+        {"beeperHint"},
+        {"alarmBox", "alarmHourEdit", "alarmMinuteEdit", "alarmSecondEdit"},
+        {"countdownBox", "countdownHoursEdit", "countdownMinutesEdit", "countdownSecondsEdit"},
+        {"countdownDisplay"},
+        {"stopwatchCaption", "stopwatchStartButton", "stopwatchPauseButton", "stopwatchStopButton"},
+        {"stopwatchDisplay"},
+        {"formulaEdit", "formulaButton"},
+        {"trayButton", "infoButton", "volumeCaption", "volumeEdit"},
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t i = 1; i < rows[r].size(); ++i) {
@@ -201,9 +201,9 @@ TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
         }
     }
     // The spin edits of the three timing rows stand in columns.
-    EXPECT_EQ(at("SpinEdit1").left(), at("SpinEdit3").left());
-    EXPECT_EQ(at("SpinEdit3").left(), at("SpinEdit6").left());
-    EXPECT_EQ(at("SpinEdit4").left(), at("SpinEdit7").left());
+    EXPECT_EQ(at("beeperIntervalEdit").left(), at("alarmHourEdit").left());
+    EXPECT_EQ(at("alarmHourEdit").left(), at("countdownHoursEdit").left());
+    EXPECT_EQ(at("alarmMinuteEdit").left(), at("countdownMinutesEdit").left());
 }
 
 TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
@@ -211,11 +211,12 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
         const char* name;
         int minimum, maximum, value;
     };
-    const Range ranges[] = {{"SpinEdit1", 1, 900, 30}, {"SpinEdit2", 1, 10, 1},
-                            {"SpinEdit3", 0, 23, 1},   {"SpinEdit4", 0, 60, 1},
-                            {"SpinEdit5", 0, 60, 1},   {"SpinEdit6", 0, 9999, 0},
-                            {"SpinEdit7", 0, 9999, 1}, {"SpinEdit8", 0, 99999, 0},
-                            {"SpinEdit9", 1, 127, 30}, {"TrackBar1", 5, 50, 20}};
+    const Range ranges[] = {
+        {"beeperIntervalEdit", 1, 900, 30},   {"beeperCountEdit", 1, 10, 1},
+        {"alarmHourEdit", 0, 23, 1},          {"alarmMinuteEdit", 0, 60, 1},
+        {"alarmSecondEdit", 0, 60, 1},        {"countdownHoursEdit", 0, 9999, 0},
+        {"countdownMinutesEdit", 0, 9999, 1}, {"countdownSecondsEdit", 0, 99999, 0},
+        {"volumeEdit", 1, 127, 30},           {"clockSizeSlider", 5, 50, 20}};
     for (const auto& r : ranges) {
         auto* w = form1->findChild<QAbstractSpinBox*>(r.name);
         if (auto* spin = qobject_cast<QSpinBox*>(w)) {
@@ -230,17 +231,17 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
             EXPECT_EQ(slider->value(), r.value);
         }
     }
-    EXPECT_TRUE(ui().CheckBox1->isChecked());
-    EXPECT_TRUE(ui().CheckBox2->isChecked());
-    EXPECT_FALSE(ui().CheckBox3->isChecked());
-    EXPECT_EQ(ui().ComboBox1->count(), 2);
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), -1);
+    EXPECT_TRUE(ui().hourlyChimeBox->isChecked());
+    EXPECT_TRUE(ui().quarterChimeBox->isChecked());
+    EXPECT_FALSE(ui().beeperBox->isChecked());
+    EXPECT_EQ(ui().languageBox->count(), 2);
+    EXPECT_EQ(ui().languageBox->currentIndex(), -1);
     EXPECT_TRUE(ui().calculatorPanel->isHidden());
     EXPECT_TRUE(form1->formulaHistory().isEmpty());
-    EXPECT_EQ(ui().Label1->font().pixelSize(), 27);
-    EXPECT_TRUE(ui().Label1->font().bold());
-    EXPECT_EQ(ui().Label19->font().pixelSize(), 20);
-    EXPECT_EQ(ui().Label5->font().pixelSize(), 9);
+    EXPECT_EQ(ui().clockFace->font().pixelSize(), 27);
+    EXPECT_TRUE(ui().clockFace->font().bold());
+    EXPECT_EQ(ui().stopwatchDisplay->font().pixelSize(), 20);
+    EXPECT_EQ(ui().beeperHint->font().pixelSize(), 9);
     EXPECT_EQ(form1->findChild<QTimer*>("tickTimer"), &form1->tickDriver().timer());
     EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
     EXPECT_EQ(form1->shownTime(), QTime(0, 0));

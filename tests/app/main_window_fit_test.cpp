@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,10 +33,9 @@
 namespace {
 
 // The named controls of the form (not the parts Qt builds inside them).
+// A control of the design (the scroll area, the rows and their layouts carry no design name).
 bool IsControl(const QWidget* w) {
-    static const QRegularExpression name(
-        "^(Label|CheckBox|Button|SpinEdit|ComboBox|Edit|ListBox|TrackBar|Panel|Shape)\\d+$");
-    return name.match(w->objectName()).hasMatch();
+    return w->property("designId").isValid();
 }
 
 QString Describe(const QWidget* w) {
@@ -103,8 +101,8 @@ protected:
         QCoreApplication::processEvents();
         tickAt(QTime(23, 59, 58));
         // The longest texts the two displays can be given.
-        ui().Label19->setText(SecondsToTime(9999LL * 3600 + 59 * 60 + 59));
-        ui().Label20->setText(ui().Label19->text());
+        ui().stopwatchDisplay->setText(SecondsToTime(9999LL * 3600 + 59 * 60 + 59));
+        ui().countdownDisplay->setText(ui().stopwatchDisplay->text());
         settle();
     }
     void TearDown() override {
@@ -147,9 +145,12 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     panel->show();  // as a click into the formula field does
     settle();
     expectFitAndNoOverlap(panel, [](const QWidget*, const QWidget*) { return false; });
-    const std::set<QString> covered{"Shape3",  "CheckBox5", "SpinEdit6", "SpinEdit7", "SpinEdit8",
-                                    "Label20", "Shape4",    "Label17",   "Button7",   "Button8",
-                                    "Button9", "Label19",   "Shape5"};
+    const std::set<QString> covered{
+        "alarmSeparator",       "countdownBox",         "countdownHoursEdit",
+        "countdownMinutesEdit", "countdownSecondsEdit", "countdownDisplay",
+        "countdownSeparator",   "stopwatchCaption",     "stopwatchStartButton",
+        "stopwatchPauseButton", "stopwatchStopButton",  "stopwatchDisplay",
+        "stopwatchSeparator"};
     expectFitAndNoOverlap(rows, [&](const QWidget* a, const QWidget* b) {
         const QWidget* other = a == panel ? b : b == panel ? a : nullptr;
         return other && covered.count(other->objectName()) > 0;
@@ -159,8 +160,8 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     // A shown stop button lies above what it covers: a click at its centre reaches it.
     using Ring = std::function<void()>;
     for (const auto& [ring, button] :
-         {std::pair{Ring([&] { form1->Aids->alarm.ring(); }), ui().Button4},
-          std::pair{Ring([&] { form1->Aids->countdown.ring(); }), ui().Button5}}) {
+         {std::pair{Ring([&] { form1->Aids->alarm.ring(); }), ui().alarmStopButton},
+          std::pair{Ring([&] { form1->Aids->countdown.ring(); }), ui().countdownStopButton}}) {
         ring();  // its aid is switched off: shows the button, rings nothing
         settle();
         expectFitAndNoOverlap(
@@ -175,10 +176,10 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
 }
 
 TEST_P(MainWindowFitTest, ClockShowsBothLinesWholeAtEveryFontSizeAndTheWindowGrows) {
-    ClockFace* face = ui().Label1;
+    ClockFace* face = ui().clockFace;
     int previousWidth = 0;
     for (const int size : {5, 20, 50}) {
-        ui().TrackBar1->setValue(size);
+        ui().clockSizeSlider->setValue(size);
         settle();
         const QStringList lines = face->text().split('\n');
         ASSERT_EQ(lines.size(), 2);
@@ -205,12 +206,12 @@ TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
             << w->objectName().toStdString();
     }
     const std::pair<QWidget*, const char*> names[] = {
-        {ui().SpinEdit3, german ? "Alarm Stunde" : "Alarm hour"},
-        {ui().SpinEdit7, german ? "Countdown Minuten" : "Countdown minutes"},
-        {ui().TrackBar1, german ? "Schriftgröße der Uhr" : "Clock font size"},
+        {ui().alarmHourEdit, german ? "Alarm Stunde" : "Alarm hour"},
+        {ui().countdownMinutesEdit, german ? "Countdown Minuten" : "Countdown minutes"},
+        {ui().clockSizeSlider, german ? "Schriftgröße der Uhr" : "Clock font size"},
     };
     for (const auto& [w, name] : names) EXPECT_EQ(w->accessibleName(), QString::fromUtf8(name));
-    EXPECT_EQ(ui().TrackBar1->toolTip(), ui().TrackBar1->accessibleName());
+    EXPECT_EQ(ui().clockSizeSlider->toolTip(), ui().clockSizeSlider->accessibleName());
 
     // Controls the user never sees are not offered: walk what a screen reader is given.
     std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(form1.get())};
@@ -224,10 +225,10 @@ TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
         }
     }
     for (QWidget* unseen :
-         {static_cast<QWidget*>(ui().CheckBox6), static_cast<QWidget*>(ui().Button1)}) {
+         {static_cast<QWidget*>(ui().autostartBox), static_cast<QWidget*>(ui().testToneButton)}) {
         EXPECT_EQ(offered.count(unseen), 0u) << unseen->objectName().toStdString();
     }
-    EXPECT_EQ(offered.count(ui().SpinEdit3), 1u);
+    EXPECT_EQ(offered.count(ui().alarmHourEdit), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, MainWindowFitTest,
@@ -321,7 +322,7 @@ TEST(FittedWindowSize, TheRowsSizeWhereTheyFitElseTheAreaWithRoomForScrollBars) 
 TEST_F(MainWindowPlacementTest, TabWalksTheControlsTopToBottomLeftToRight) {
     form1->show();
     QApplication::setActiveWindow(form1.get());
-    ui().TrackBar1->setFocus(Qt::TabFocusReason);
+    ui().clockSizeSlider->setFocus(Qt::TabFocusReason);
     QStringList walked{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 22; ++i) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -329,9 +330,12 @@ TEST_F(MainWindowPlacementTest, TabWalksTheControlsTopToBottomLeftToRight) {
         walked << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(walked.join(' '),
-              "TrackBar1 CheckBox1 CheckBox2 ComboBox1 Button10 CheckBox3 SpinEdit1 SpinEdit2 "
-              "CheckBox4 SpinEdit3 SpinEdit4 SpinEdit5 CheckBox5 SpinEdit6 SpinEdit7 SpinEdit8 "
-              "Button7 Button8 Button9 Edit1 Button6 Button3 Button2");
+              "clockSizeSlider hourlyChimeBox quarterChimeBox languageBox floatingClockButton "
+              "beeperBox beeperIntervalEdit beeperCountEdit "
+              "alarmBox alarmHourEdit alarmMinuteEdit alarmSecondEdit countdownBox "
+              "countdownHoursEdit countdownMinutesEdit countdownSecondsEdit "
+              "stopwatchStartButton stopwatchPauseButton stopwatchStopButton formulaEdit "
+              "formulaButton trayButton infoButton");
 }
 
 }  // namespace

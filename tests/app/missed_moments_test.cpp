@@ -18,13 +18,13 @@ protected:
     // The alarm set to 07:00:00 and on; each tone records the open notifications' titles
     // into titles, then STOP is clicked.
     void armSevenOClockAlarm(QStringList& titles) {
-        ui().SpinEdit3->setValue(7);
-        ui().SpinEdit4->setValue(0);
-        ui().SpinEdit5->setValue(0);
-        ui().CheckBox4->setChecked(true);
+        ui().alarmHourEdit->setValue(7);
+        ui().alarmMinuteEdit->setValue(0);
+        ui().alarmSecondEdit->setValue(0);
+        ui().alarmBox->setChecked(true);
         listen([&titles, this](const PlayedTone&) {
             for (const auto& n : notifier.open()) titles << n.title;
-            postClick(ui().Button4);
+            postClick(ui().alarmStopButton);
         });
     }
 };
@@ -56,14 +56,14 @@ TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
 }
 
 TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain) {
-    ui().SpinEdit7->setValue(10);
-    ui().CheckBox5->setChecked(true);
+    ui().countdownMinutesEdit->setValue(10);
+    ui().countdownBox->setChecked(true);
     QStringList titles;
     std::int32_t restWhileRinging = 0;
     listen([&](const PlayedTone&) {
         for (const auto& n : notifier.open()) titles << n.title;
         restWhileRinging = form1->Aids->countdown.secondsLeft();
-        postClick(ui().Button5);
+        postClick(ui().countdownStopButton);
     });
     tickAt(GapStart);
     suspendUntil(GapEnd);
@@ -73,11 +73,11 @@ TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain)
 }
 
 TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
-    ui().SpinEdit7->setValue(50);
-    ui().CheckBox5->setChecked(true);
-    ui().SpinEdit3->setValue(8);
-    ui().CheckBox4->setChecked(true);  // 08:01:01, after the gap
-    form1->Button7Click(ui().Button7);
+    ui().countdownMinutesEdit->setValue(50);
+    ui().countdownBox->setChecked(true);
+    ui().alarmHourEdit->setValue(8);
+    ui().alarmBox->setChecked(true);  // 08:01:01, after the gap
+    form1->startStopwatch(ui().stopwatchStartButton);
     tickAt(GapStart);
     suspendUntil(GapEnd);
     EXPECT_TRUE(sound.tones.empty());

@@ -14,16 +14,16 @@ namespace {
 class RingingAlertsTest : public TimingFixture {
 protected:
     void armAlarm(int h, int m, int s) {
-        ui().SpinEdit3->setValue(h);
-        ui().SpinEdit4->setValue(m);
-        ui().SpinEdit5->setValue(s);
-        ui().CheckBox4->setChecked(true);
+        ui().alarmHourEdit->setValue(h);
+        ui().alarmMinuteEdit->setValue(m);
+        ui().alarmSecondEdit->setValue(s);
+        ui().alarmBox->setChecked(true);
     }
     void startCountdown(int m, int s) {
-        ui().SpinEdit6->setValue(0);
-        ui().SpinEdit7->setValue(m);
-        ui().SpinEdit8->setValue(s);
-        ui().CheckBox5->setChecked(true);
+        ui().countdownHoursEdit->setValue(0);
+        ui().countdownMinutesEdit->setValue(m);
+        ui().countdownSecondsEdit->setValue(s);
+        ui().countdownBox->setChecked(true);
     }
     QStringList openTitles() const {
         QStringList titles;
@@ -64,7 +64,7 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
         }
         if (tones == 3) {
             alarmStillRang = aids().alarm.ringing();
-            postClick(ui().Button4);
+            postClick(ui().alarmStopButton);
         }
     });
     tickAt(QTime(10, 20, 28));
@@ -77,7 +77,7 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
     EXPECT_EQ(first.actions, (QStringList{"stop", "Stopp"}));
     EXPECT_EQ(notifier.attentionRequests, 2);
     // The countdown's Stop did what its STOP button does, and nothing to the alarm.
-    EXPECT_FALSE(ui().CheckBox5->isChecked());
+    EXPECT_FALSE(ui().countdownBox->isChecked());
     EXPECT_FALSE(aids().countdown.ringing());
     EXPECT_TRUE(alarmStillRang);
     // The alarm's STOP button withdrew the alarm's notification.
@@ -93,7 +93,7 @@ TEST_F(RingingAlertsTest, ANotificationOfAnotherKindOrActionStopsNothing) {
             notifier.invoke(openId("Alarm 10:20:30"), "default");
             notifier.invoke(999, "stop");
         }
-        if (n == 3) postClick(ui().Button4);
+        if (n == 3) postClick(ui().alarmStopButton);
     });
     tickAt(QTime(10, 20, 30));
     playOut();
@@ -105,14 +105,14 @@ TEST_F(RingingAlertsTest, ANotificationOfAnotherKindOrActionStopsNothing) {
 TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     form1->show();
     QApplication::setActiveWindow(form1.get());
-    ui().SpinEdit7->setFocus(Qt::TabFocusReason);
+    ui().countdownMinutesEdit->setFocus(Qt::TabFocusReason);
     armAlarm(10, 20, 30);
     startCountdown(0, 3);
     QStringList focusAtTone;
     listen([&, n = 0](const PlayedTone&) mutable {
         focusAtTone << QApplication::focusWidget()->objectName();
         // Both ring from 10:20:30: the countdown's button came last and has the focus.
-        if (++n == 2) postClick(ui().Button5);
+        if (++n == 2) postClick(ui().countdownStopButton);
         if (n == 3) pressEscape();
     });
     tickAt(QTime(10, 20, 28));
@@ -120,21 +120,21 @@ TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     nextTick();  // 10:20:30
     playOut();
     ASSERT_GE(focusAtTone.size(), 3);
-    EXPECT_EQ(focusAtTone[1], "Button5");
-    EXPECT_EQ(focusAtTone[2], "Button4");  // the alarm's STOP, still shown, took it over
+    EXPECT_EQ(focusAtTone[1], "countdownStopButton");
+    EXPECT_EQ(focusAtTone[2], "alarmStopButton");  // the alarm's STOP, still shown, took it over
     EXPECT_FALSE(aids().alarm.ringing());
     EXPECT_FALSE(aids().countdown.ringing());
     EXPECT_EQ(countOf(AlarmTone), 3);
-    EXPECT_TRUE(ui().Button4->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), ui().SpinEdit7);
+    EXPECT_TRUE(ui().alarmStopButton->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), ui().countdownMinutesEdit);
 
     // With nothing ringing, Escape keeps its other uses: in the formula field it closes the
     // panel and stops nothing.
-    ui().Edit1->setFocus(Qt::TabFocusReason);
-    ui().Edit1->setText("1");
+    ui().formulaEdit->setFocus(Qt::TabFocusReason);
+    ui().formulaEdit->setText("1");
     ASSERT_TRUE(ui().calculatorPanel->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(ui().Edit1, &escape);
+    QApplication::sendEvent(ui().formulaEdit, &escape);
     EXPECT_FALSE(ui().calculatorPanel->isVisible());
 }
 
@@ -157,7 +157,7 @@ TEST_F(RingingAlertsTest, AWindowLeftWhileSomethingRingsAsksForAttention) {
                 QApplication::setActiveWindow(form1.get());
                 break;
             case 3:
-                postClick(ui().Button4);
+                postClick(ui().alarmStopButton);
                 break;
         }
     });

@@ -6,7 +6,7 @@ namespace {
 
 class StopwatchTest : public TimingFixture {
 protected:
-    QString display() { return ui().Label19->text(); }
+    QString display() { return ui().stopwatchDisplay->text(); }
     std::vector<int> flags() {
         const StopwatchModel::Flags& f = aids().stopwatch.flags();
         return {f.start, f.pause, f.stop};
@@ -14,11 +14,11 @@ protected:
 };
 
 TEST_F(StopwatchTest, StartPauseStartStop) {
-    ui().Button9->click();  // Stopp from idle shows zero at once
+    ui().stopwatchStopButton->click();  // Stopp from idle shows zero at once
     EXPECT_EQ(display(), "00:00:00");
     tickAt(QTime(10, 1, 0));
 
-    ui().Button7->click();
+    ui().stopwatchStartButton->click();
     EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0}));
     nextTick();
     EXPECT_EQ(display(), "00:00:01");
@@ -26,43 +26,43 @@ TEST_F(StopwatchTest, StartPauseStartStop) {
     nextTick();
     EXPECT_EQ(display(), "00:00:03");
 
-    ui().Button8->click();
+    ui().stopwatchPauseButton->click();
     EXPECT_EQ(flags(), (std::vector<int>{0, 1, 0}));
     nextTick();
     nextTick();
     EXPECT_EQ(display(), "00:00:03");
 
-    ui().Button7->click();
-    ui().Button7->click();  // Start while running changes nothing
+    ui().stopwatchStartButton->click();
+    ui().stopwatchStartButton->click();  // Start while running changes nothing
     nextTick();
     EXPECT_EQ(display(), "00:00:04");
 
-    ui().Button9->click();
+    ui().stopwatchStopButton->click();
     EXPECT_EQ(flags(), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(display(), "00:00:00");
     EXPECT_EQ(aids().stopwatch.count(), 0);
     nextTick();
     EXPECT_EQ(display(), "00:00:00");
 
-    ui().Button7->click();
+    ui().stopwatchStartButton->click();
     nextTick();
     EXPECT_EQ(display(), "00:00:01");
 }
 
 TEST_F(StopwatchTest, PastTwentyHoursTheDisplayGoesOn) {
-    ui().Button7->click();
+    ui().stopwatchStartButton->click();
     aids().stopwatch.catchUp(71999);
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "20:00:00");
-    ui().Button9->click();
-    ui().Button7->click();
+    ui().stopwatchStopButton->click();
+    ui().stopwatchStartButton->click();
     aids().stopwatch.catchUp(65535);
     nextTick();
     EXPECT_EQ(display(), "18:12:16");
 }
 
 TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
-    ui().Button7->click();
+    ui().stopwatchStartButton->click();
     tickAt(QTime(10, 1, 0));
     clock.advanceMs(7000);  // the timer came late
     tick();
@@ -81,7 +81,7 @@ TEST_F(StopwatchTest, LateTickCountsEverySkippedSecond) {
 }
 
 TEST_F(StopwatchTest, CountsDuringTheTonesOfAChime) {
-    ui().Button7->click();
+    ui().stopwatchStartButton->click();
     tickAt(QTime(11, 59, 59));
     nextTick();  // twelve hourly tones, while the ticks go on
     runFor(12'000);

@@ -69,9 +69,9 @@ class ChimeTest : public TickTest, public ::testing::WithParamInterface<ChimeCas
 
 TEST_P(ChimeTest, SoundsTheTonesOfTheMoment) {
     const auto& c = GetParam();
-    ui().SpinEdit1->setValue(900);  // the beeper's own interval stays out of the way
-    ui().SpinEdit2->setValue(2);
-    ui().CheckBox3->setChecked(c.beeper);
+    ui().beeperIntervalEdit->setValue(900);  // the beeper's own interval stays out of the way
+    ui().beeperCountEdit->setValue(2);
+    ui().beeperBox->setChecked(c.beeper);
     tickAtMoment(c.at);
     playOut();
     EXPECT_EQ(played(), c.expected) << c.at.toString().toStdString();
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ChimeCase{QTime(9, 46), true, {}}));
 
 TEST_F(TickTest, SwitchesGateTheirOwnSequenceOnly) {
-    ui().CheckBox1->setChecked(false);
+    ui().hourlyChimeBox->setChecked(false);
     tickAtMoment(QTime(15, 0));
     playOut();
     EXPECT_TRUE(played().empty());
 
-    ui().CheckBox2->setChecked(false);
-    ui().CheckBox3->setChecked(true);
-    ui().SpinEdit1->setValue(900);
+    ui().quarterChimeBox->setChecked(false);
+    ui().beeperBox->setChecked(true);
+    ui().beeperIntervalEdit->setValue(900);
     tickAtMoment(QTime(15, 30));
     playOut();
     EXPECT_EQ(played(), repeat(1, beep));
 }
 
 TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
-    ui().SpinEdit9->setValue(100);
-    sound.onPlay = [this](const PlayedTone&) { ui().SpinEdit9->setValue(7); };
+    ui().volumeEdit->setValue(100);
+    sound.onPlay = [this](const PlayedTone&) { ui().volumeEdit->setValue(7); };
     tickAtMoment(QTime(15, 0));
     playOut();
     EXPECT_EQ(played(), (std::vector<Tone>{{500, 1000, 100}, {500, 1000, 7}, {500, 1000, 7}}));
@@ -116,29 +116,29 @@ TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
 
 TEST_F(TickTest, DisplayShowsTimeAndDateOnTwoLines) {
     tickAt(QTime(14, 5, 9));
-    EXPECT_EQ(ui().Label1->text(), "14:05:09\n14.12.2026");
+    EXPECT_EQ(ui().clockFace->text(), "14:05:09\n14.12.2026");
     EXPECT_EQ(form1->shownTime(), QTime(14, 5, 9));
 }
 
 TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
     // Each tone starts while the display shows its own second: tones never hold the tick.
     QStringList shown;
-    sound.onPlay = [&](const PlayedTone&) { shown << ui().Label1->text().section('\n', 0, 0); };
-    ui().Button7->click();  // the stopwatch counts every tick
+    sound.onPlay = [&](const PlayedTone&) { shown << ui().clockFace->text().section('\n', 0, 0); };
+    ui().stopwatchStartButton->click();  // the stopwatch counts every tick
     tickAtMoment(QTime(12, 0));
     EXPECT_EQ(form1->Sounds().waiting(), 11u);  // the tick returned at once
     playOut();
     QStringList expected;
     for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(ui().Label19->text(), SecondsToTime(14));  // 11:59:59 to 12:00:12
+    EXPECT_EQ(ui().stopwatchDisplay->text(), SecondsToTime(14));  // 11:59:59 to 12:00:12
 }
 
 TEST_F(TickTest, FloatingClockGetsTheTextEveryTickAlsoWhenHidden) {
     ASSERT_FALSE(form2->isVisible());
     tickAt(QTime(8, 0, 1));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(floating().timeText->text(), ui().Label1->text());
+        EXPECT_EQ(floating().timeText->text(), ui().clockFace->text());
         nextTick();
     }
     EXPECT_EQ(floating().timeText->text(), "08:00:04\n14.12.2026");
@@ -173,7 +173,7 @@ TEST_F(TickTest, LateTickStillChimesTheSkippedMomentOnce) {
     clock.advanceMs(3300);  // the timer came late
     tick();
     EXPECT_EQ(played(), repeat(1, hourTone));
-    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "13:00:02");
+    EXPECT_EQ(ui().clockFace->text().section('\n', 0, 0), "13:00:02");
     tick();
     runFor(3000);
     EXPECT_EQ(played(), repeat(1, hourTone));
@@ -196,11 +196,11 @@ TEST_F(TickTest, LongGapResynchronisesWithoutReplay) {
     clock.setTime(QTime(12, 0, 30));
     tick();
     EXPECT_TRUE(played().empty());
-    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "12:00:30");
+    EXPECT_EQ(ui().clockFace->text().section('\n', 0, 0), "12:00:30");
     // The clock set back by an hour: the display follows at once.
     clock.setTime(QTime(11, 0, 30));
     tick();
-    EXPECT_EQ(ui().Label1->text().section('\n', 0, 0), "11:00:30");
+    EXPECT_EQ(ui().clockFace->text().section('\n', 0, 0), "11:00:30");
 }
 
 TEST_F(TickTest, ClockSetBackBrieflyWaitsInsteadOfRepeating) {
@@ -227,13 +227,13 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     bool closedSignal = false;
     QObject::connect(form1.get(), &MainWindow::closed, [&] { closedSignal = true; });
     // The alarm and a two-second countdown both ring at 12:00:00, behind the chime.
-    ui().SpinEdit3->setValue(12);
-    ui().SpinEdit4->setValue(0);
-    ui().SpinEdit5->setValue(0);
-    ui().CheckBox4->setChecked(true);
-    ui().SpinEdit7->setValue(0);
-    ui().SpinEdit8->setValue(2);
-    ui().CheckBox5->setChecked(true);
+    ui().alarmHourEdit->setValue(12);
+    ui().alarmMinuteEdit->setValue(0);
+    ui().alarmSecondEdit->setValue(0);
+    ui().alarmBox->setChecked(true);
+    ui().countdownMinutesEdit->setValue(0);
+    ui().countdownSecondsEdit->setValue(2);
+    ui().countdownBox->setChecked(true);
     form1->show();
     tickAtMoment(QTime(12, 0));
     ASSERT_TRUE(form1->Aids->alarm.ringing());

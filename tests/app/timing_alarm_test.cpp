@@ -10,18 +10,18 @@ namespace {
 class AlarmTest : public TimingFixture {
 protected:
     void armAt(int h, int m, int s) {
-        ui().SpinEdit3->setValue(h);
-        ui().SpinEdit4->setValue(m);
-        ui().SpinEdit5->setValue(s);
-        ui().CheckBox4->setChecked(true);
+        ui().alarmHourEdit->setValue(h);
+        ui().alarmMinuteEdit->setValue(m);
+        ui().alarmSecondEdit->setValue(s);
+        ui().alarmBox->setChecked(true);
     }
     // Stops the alarm by a click from the event queue once `tones` alarm tones have played.
     void stopAfter(int tones, QStringList* shown = nullptr, bool* stopShown = nullptr) {
         listen([this, tones, shown, stopShown, n = 0](const PlayedTone& tone) mutable {
             if (tone.frequency != AlarmTone.frequency) return;
             if (shown) *shown << shownTime();
-            if (stopShown) *stopShown = !ui().Button4->isHidden();
-            if (++n == tones) postClick(ui().Button4);
+            if (stopShown) *stopShown = !ui().alarmStopButton->isHidden();
+            if (++n == tones) postClick(ui().alarmStopButton);
         });
     }
 };
@@ -34,7 +34,7 @@ TEST_F(AlarmTest, RingsAtTheSetSecondUntilStoppedWhileTheClockRuns) {
     tickAt(QTime(10, 20, 28));
     nextTick();
     EXPECT_TRUE(sound.tones.empty());
-    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_TRUE(ui().alarmStopButton->isHidden());
 
     nextTick();  // 10:20:30
     runFor(5000);
@@ -42,17 +42,17 @@ TEST_F(AlarmTest, RingsAtTheSetSecondUntilStoppedWhileTheClockRuns) {
     // The ticks moved the display on while the tones played.
     EXPECT_EQ(shown, (QStringList{"10:20:30", "10:20:31", "10:20:32", "10:20:33"}));
     EXPECT_TRUE(stopShown);
-    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_TRUE(ui().alarmStopButton->isHidden());
     EXPECT_FALSE(aids().alarm.ringing());
 
     // Armed again for the next day, silent for the rest of this one.
     for (int i = 0; i < 5; ++i) nextTick();
     EXPECT_EQ(countOf(AlarmTone), 4);
-    EXPECT_TRUE(ui().CheckBox4->isChecked());
+    EXPECT_TRUE(ui().alarmBox->isChecked());
 }
 
 TEST_F(AlarmTest, AlarmToneIgnoresTheVolumeSetting) {
-    ui().SpinEdit9->setValue(5);
+    ui().volumeEdit->setValue(5);
     armAt(10, 20, 30);
     stopAfter(1);
     tickAt(QTime(10, 20, 29));
@@ -63,7 +63,7 @@ TEST_F(AlarmTest, AlarmToneIgnoresTheVolumeSetting) {
 
 TEST_F(AlarmTest, UncheckedAlarmDoesNotRing) {
     armAt(10, 20, 30);
-    ui().CheckBox4->setChecked(false);
+    ui().alarmBox->setChecked(false);
     tickAt(QTime(10, 20, 29));
     nextTick();
     EXPECT_TRUE(sound.tones.empty());
@@ -98,7 +98,7 @@ class AlarmNeverTest : public AlarmTest, public ::testing::WithParamInterface<Ne
 
 TEST_P(AlarmNeverTest, MinuteOrSecondSixtyNeverRings) {
     const auto& c = GetParam();
-    ui().CheckBox1->setChecked(false);
+    ui().hourlyChimeBox->setChecked(false);
     armAt(c.h, c.m, c.s);
     stopAfter(1);
     tickAt(QTime(c.h, 59, 57));
@@ -119,7 +119,7 @@ TEST_F(AlarmTest, LateTickThatSkipsTheSecondStillRingsOnce) {
     tick();
     runFor(5000);
     EXPECT_EQ(heard(), std::vector<HeardTone>(2, AlarmTone));
-    EXPECT_TRUE(ui().Button4->isHidden());
+    EXPECT_TRUE(ui().alarmStopButton->isHidden());
     runFor(5000);
     EXPECT_EQ(countOf(AlarmTone), 2);
 }
@@ -127,8 +127,8 @@ TEST_F(AlarmTest, LateTickThatSkipsTheSecondStillRingsOnce) {
 TEST_F(AlarmTest, UncheckingWhileRingingDoesNotStopIt) {
     armAt(10, 20, 30);
     listen([this, n = 0](const PlayedTone&) mutable {
-        if (++n == 1) ui().CheckBox4->setChecked(false);
-        if (n == 3) postClick(ui().Button4);
+        if (++n == 1) ui().alarmBox->setChecked(false);
+        if (n == 3) postClick(ui().alarmStopButton);
     });
     tickAt(QTime(10, 20, 30));
     playOut();
@@ -140,12 +140,12 @@ TEST_F(AlarmTest, TheShownStopButtonHasTheFocusSoSpaceOrEnterStopsTheRinging) {
     QApplication::setActiveWindow(form1.get());
     int minute = 20;
     for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
-        ui().Edit1->setFocus();
+        ui().formulaEdit->setFocus();
         armAt(10, ++minute, 5);
         bool focused = false;
         listen([&, n = 0](const PlayedTone&) mutable {
             if (++n != 2) return;
-            focused = ui().Button4->hasFocus();
+            focused = ui().alarmStopButton->hasFocus();
             QWidget* target = QApplication::focusWidget();
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(' ')));
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QChar(' ')));
@@ -157,7 +157,7 @@ TEST_F(AlarmTest, TheShownStopButtonHasTheFocusSoSpaceOrEnterStopsTheRinging) {
         playOut();
         EXPECT_TRUE(focused) << key;
         EXPECT_EQ(sound.tones.size(), 2u) << key;
-        EXPECT_TRUE(ui().Button4->isHidden()) << key;
+        EXPECT_TRUE(ui().alarmStopButton->isHidden()) << key;
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 class BeeperTest : public TimingFixture {};
 
 TEST_F(BeeperTest, FirstBurstThirtyTicksAfterCheckingThenEveryThirty) {
-    ui().CheckBox3->setChecked(true);
+    ui().beeperBox->setChecked(true);
     QStringList at;
     listen([&](const PlayedTone&) { at << shownTime(); });
     tickAt(QTime(10, 1, 0));  // the first tick after checking
@@ -17,19 +17,19 @@ TEST_F(BeeperTest, FirstBurstThirtyTicksAfterCheckingThenEveryThirty) {
 }
 
 TEST_F(BeeperTest, NewIntervalTakesEffectAtTheNextReloadAndRecheckingStartsAfresh) {
-    ui().SpinEdit1->setValue(3);
-    ui().CheckBox3->setChecked(true);
-    ui().SpinEdit1->setValue(2);
+    ui().beeperIntervalEdit->setValue(3);
+    ui().beeperBox->setChecked(true);
+    ui().beeperIntervalEdit->setValue(2);
     QStringList at;
     listen([&](const PlayedTone&) { at << shownTime(); });
     tickAt(QTime(10, 1, 1));
     for (int s = 2; s <= 8; ++s) nextTick();
     EXPECT_EQ(at, (QStringList{"10:01:03", "10:01:05", "10:01:07"}));
 
-    ui().CheckBox3->setChecked(false);
+    ui().beeperBox->setChecked(false);
     nextTick();
     nextTick();
-    ui().CheckBox3->setChecked(true);
+    ui().beeperBox->setChecked(true);
     nextTick();
     nextTick();
     EXPECT_EQ(at, (QStringList{"10:01:03", "10:01:05", "10:01:07", "10:01:12"}));
@@ -37,10 +37,10 @@ TEST_F(BeeperTest, NewIntervalTakesEffectAtTheNextReloadAndRecheckingStartsAfres
 
 TEST_F(BeeperTest, BurstsAsLongAsTheIntervalAllPlayWholeWhileEverySecondIsCounted) {
     // Two beeps every second: each burst lasts as long as the interval.
-    ui().SpinEdit1->setValue(1);
-    ui().SpinEdit2->setValue(2);
-    ui().CheckBox3->setChecked(true);
-    form1->Button7Click(ui().Button7);  // the stopwatch counts the seconds alongside
+    ui().beeperIntervalEdit->setValue(1);
+    ui().beeperCountEdit->setValue(2);
+    ui().beeperBox->setChecked(true);
+    form1->startStopwatch(ui().stopwatchStartButton);  // the stopwatch counts the seconds alongside
     tickAt(QTime(10, 0, 30));
     const QDateTime start = clock.now();
     runFor(600'000);

@@ -32,17 +32,17 @@ protected:
     static inline std::optional<std::string> savedZone_;
 
     void armAt(const QTime& time) {
-        ui().SpinEdit3->setValue(time.hour());
-        ui().SpinEdit4->setValue(time.minute());
-        ui().SpinEdit5->setValue(time.second());
-        ui().CheckBox4->setChecked(true);
+        ui().alarmHourEdit->setValue(time.hour());
+        ui().alarmMinuteEdit->setValue(time.minute());
+        ui().alarmSecondEdit->setValue(time.second());
+        ui().alarmBox->setChecked(true);
     }
     // Each ringing is stopped at its first tone; the tones' start times are kept.
     void stopEachRinging() {
         listen([this](const PlayedTone& tone) {
             if (tone.frequency == AlarmTone.frequency) {
                 alarmsAt << tone.startedAt;
-                postClick(ui().Button4);
+                postClick(ui().alarmStopButton);
             }
             if (tone.frequency == HourTone.frequency) hourTonesAt << tone.startedAt;
         });
@@ -62,10 +62,10 @@ class ClockSetBackTest : public ClockChangeTest, public ::testing::WithParamInte
 
 TEST_P(ClockSetBackTest, NothingRingsTwiceTheDisplayFollowsAndTheStopwatchCountsOn) {
     const int back = GetParam();
-    ui().CheckBox2->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     armAt(QTime(13, 0, 2));
     stopEachRinging();
-    form1->Button7Click(ui().Button7);
+    form1->startStopwatch(ui().stopwatchStartButton);
     tickAt(QTime(12, 59, 58));
     runFor(10'000);  // 13:00:08: the chime and the alarm have sounded
     ASSERT_EQ(hourTonesAt.size(), 1);
@@ -86,7 +86,7 @@ TEST_P(ClockSetBackTest, NothingRingsTwiceTheDisplayFollowsAndTheStopwatchCounts
 INSTANTIATE_TEST_SUITE_P(Steps, ClockSetBackTest, ::testing::Values(5, 70, 3600));
 
 TEST_F(ClockChangeTest, AClockSetBackMoreThanADayStartsAfreshButTheAlarmKeepsItsDay) {
-    ui().CheckBox1->setChecked(false);
+    ui().hourlyChimeBox->setChecked(false);
     armAt(QTime(10, 0, 2));
     stopEachRinging();
     tickAt(QTime(10, 0, 0));
@@ -120,7 +120,7 @@ class DaylightSavingTest : public ClockChangeTest,
 
 TEST_P(DaylightSavingTest, TheAlarmRingsOnceAtTheRightMomentAndTheChimesFollowTheClock) {
     const DaylightCase& c = GetParam();
-    ui().CheckBox2->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     armAt(c.alarm);
     stopEachRinging();
     clock.set(QDateTime(c.night, QTime(1, 59, 50)));
@@ -158,7 +158,7 @@ TEST_P(ForwardGapTest, AStepOrASuspendRingsWhatFellInsideOnceLate) {
     const bool suspend = GetParam();
     armAt(QTime(10, 30, 0));
     stopEachRinging();
-    form1->Button7Click(ui().Button7);
+    form1->startStopwatch(ui().stopwatchStartButton);
     tickAt(QTime(10, 0, 1));
     constexpr int gap = 2 * 3600 + 6;  // to 12:00:07
     if (suspend) {

@@ -7,12 +7,12 @@ namespace {
 class CountdownTest : public TimingFixture {
 protected:
     void start(int h, int m, int s) {
-        ui().SpinEdit6->setValue(h);
-        ui().SpinEdit7->setValue(m);
-        ui().SpinEdit8->setValue(s);
-        ui().CheckBox5->setChecked(true);
+        ui().countdownHoursEdit->setValue(h);
+        ui().countdownMinutesEdit->setValue(m);
+        ui().countdownSecondsEdit->setValue(s);
+        ui().countdownBox->setChecked(true);
     }
-    QString display() { return ui().Label20->text(); }
+    QString display() { return ui().countdownDisplay->text(); }
 };
 
 TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
@@ -20,7 +20,7 @@ TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
     EXPECT_EQ(aids().countdown.secondsLeft(), 60);
     int firstRing = 0;
     listen([&](const PlayedTone&) {
-        postClick(ui().Button5);
+        postClick(ui().countdownStopButton);
         if (!firstRing) firstRing = aids().countdown.secondsLeft();
     });
     tickAt(QTime(10, 1, 0));
@@ -33,8 +33,8 @@ TEST_F(CountdownTest, OneMinuteShowsTheRestAndRingsOnTheSixtiethTick) {
     playOut();
     EXPECT_EQ(heard(), std::vector<HeardTone>{AlarmTone});
     EXPECT_EQ(firstRing, 60);  // reloaded before the ringing began
-    EXPECT_FALSE(ui().CheckBox5->isChecked());
-    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_FALSE(ui().countdownBox->isChecked());
+    EXPECT_TRUE(ui().countdownStopButton->isHidden());
     EXPECT_FALSE(aids().countdown.ringing());
 }
 
@@ -43,7 +43,7 @@ TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
     QStringList shown;
     listen([&](const PlayedTone&) {
         shown << display();
-        if (shown.size() == 62) postClick(ui().Button5);
+        if (shown.size() == 62) postClick(ui().countdownStopButton);
     });
     tickAt(QTime(10, 1, 0));
     for (int n = 2; n <= 60; ++n) nextTick();
@@ -60,8 +60,8 @@ TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
     EXPECT_EQ(countOf(AlarmTone), 62);
     EXPECT_EQ(notifier.shown.size(), 1);  // one ringing: one notification
 
-    EXPECT_FALSE(ui().CheckBox5->isChecked());
-    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_FALSE(ui().countdownBox->isChecked());
+    EXPECT_TRUE(ui().countdownStopButton->isHidden());
     EXPECT_FALSE(aids().countdown.ringing());
     // Switched off: the counter and display keep their last values.
     const QString last = display();
@@ -70,14 +70,14 @@ TEST_F(CountdownTest, RestartsWhileItRingsAndOneStopSilencesIt) {
     EXPECT_EQ(countOf(AlarmTone), 62);
 
     // Checking again starts from the full time.
-    ui().CheckBox5->setChecked(true);
+    ui().countdownBox->setChecked(true);
     nextTick();
     EXPECT_EQ(display(), "00:00:59");
 }
 
 TEST_F(CountdownTest, ZeroRingsOnTheFirstTick) {
     start(0, 0, 0);
-    listen([&](const PlayedTone&) { postClick(ui().Button5); });
+    listen([&](const PlayedTone&) { postClick(ui().countdownStopButton); });
     tickAt(QTime(10, 1, 0));
     EXPECT_EQ(display(), "00:00:00");
     playOut();
@@ -93,7 +93,7 @@ TEST_F(CountdownTest, LongCountdownShowsTheTrueHours) {
 
 TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem) {
     start(0, 0, 5);
-    listen([&](const PlayedTone&) { postClick(ui().Button5); });
+    listen([&](const PlayedTone&) { postClick(ui().countdownStopButton); });
     tickAt(QTime(10, 1, 0));  // 4 left
     clock.advanceMs(3000);    // the timer came late
     tick();
@@ -108,24 +108,24 @@ TEST_F(CountdownTest, LateTickCountsEverySkippedSecondAndRingsForAnExpiryInThem)
 TEST_F(CountdownTest, EachStopSilencesOnlyItsOwnKind) {
     // The alarm starts ringing while the countdown rings; their tones take turns.
     start(0, 0, 2);
-    ui().SpinEdit3->setValue(10);
-    ui().SpinEdit4->setValue(20);
-    ui().SpinEdit5->setValue(32);
-    ui().CheckBox4->setChecked(true);
+    ui().alarmHourEdit->setValue(10);
+    ui().alarmMinuteEdit->setValue(20);
+    ui().alarmSecondEdit->setValue(32);
+    ui().alarmBox->setChecked(true);
     bool alarmRangOn = false;
     listen([&, n = 0](const PlayedTone&) mutable {
         ++n;
-        if (n == 3) postClick(ui().Button5);
-        if (n == 5) alarmRangOn = !aids().countdown.ringing() && !ui().Button4->isHidden();
-        if (n == 6) postClick(ui().Button4);
+        if (n == 3) postClick(ui().countdownStopButton);
+        if (n == 5) alarmRangOn = !aids().countdown.ringing() && !ui().alarmStopButton->isHidden();
+        if (n == 6) postClick(ui().alarmStopButton);
     });
     tickAt(QTime(10, 20, 30));
     nextTick();  // the countdown runs out at 10:20:31
     playOut();
     EXPECT_TRUE(alarmRangOn);
     EXPECT_EQ(heard(), std::vector<HeardTone>(6, AlarmTone));
-    EXPECT_TRUE(ui().Button4->isHidden());
-    EXPECT_TRUE(ui().Button5->isHidden());
+    EXPECT_TRUE(ui().alarmStopButton->isHidden());
+    EXPECT_TRUE(ui().countdownStopButton->isHidden());
 }
 
 TEST(SecondsToTimeTest, ShowsTheTrueCountAsHoursMinutesSeconds) {

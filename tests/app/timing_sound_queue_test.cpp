@@ -11,15 +11,15 @@ namespace {
 class SoundQueueTest : public TimingFixture {
 protected:
     void armAt(const QTime& time) {
-        ui().SpinEdit3->setValue(time.hour());
-        ui().SpinEdit4->setValue(time.minute());
-        ui().SpinEdit5->setValue(time.second());
-        ui().CheckBox4->setChecked(true);
+        ui().alarmHourEdit->setValue(time.hour());
+        ui().alarmMinuteEdit->setValue(time.minute());
+        ui().alarmSecondEdit->setValue(time.second());
+        ui().alarmBox->setChecked(true);
     }
     void beepEvery(int seconds, int beeps) {
-        ui().SpinEdit1->setValue(seconds);
-        ui().SpinEdit2->setValue(beeps);
-        ui().CheckBox3->setChecked(true);
+        ui().beeperIntervalEdit->setValue(seconds);
+        ui().beeperCountEdit->setValue(beeps);
+        ui().beeperBox->setChecked(true);
     }
     // No tone started before the one before it had ended or was cut.
     void expectOneAtATime() const {
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SoundQueueTest, ANoonChimeWithABeeperEveryTwoSecondsPlaysEveryToneWhole) {
-    ui().CheckBox2->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     beepEvery(2, 1);
     tickAt(QTime(11, 59, 50));
     runFor(40'000);  // to 12:00:30
@@ -45,15 +45,15 @@ TEST_F(SoundQueueTest, ANoonChimeWithABeeperEveryTwoSecondsPlaysEveryToneWhole) 
 }
 
 TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
-    ui().CheckBox1->setChecked(false);
-    ui().CheckBox2->setChecked(false);
+    ui().hourlyChimeBox->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     beepEvery(2, 3);  // bursts of 1.5 s every 2 s
     armAt(QTime(10, 20, 31));
     tickAt(QTime(10, 20, 28));
     runFor(20'000);
     const int beepsBeforeStop = countOf(BeepTone);
-    ui().Button4->click();
-    ui().CheckBox3->setChecked(false);
+    ui().alarmStopButton->click();
+    ui().beeperBox->setChecked(false);
     playOut();
     expectOneAtATime();
     EXPECT_GE(countOf(AlarmTone), 4);
@@ -72,9 +72,9 @@ TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
 }
 
 TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) {
-    ui().CheckBox2->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     const std::function<void()> stops[] = {
-        [this] { ui().Button4->click(); },
+        [this] { ui().alarmStopButton->click(); },
         [this] { notifier.invoke(notifier.open().front().id, RingingAlerts::StopAction); },
         [this] { form1->StopRinging(); },
     };
@@ -92,7 +92,7 @@ TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) 
         EXPECT_EQ(sound.tones[0].frequency, AlarmTone.frequency);
         EXPECT_EQ(sound.tones[0].cutAfterMs, 300);
         EXPECT_EQ(countOf(HourTone), 2);
-        EXPECT_TRUE(ui().Button4->isHidden());
+        EXPECT_TRUE(ui().alarmStopButton->isHidden());
         expectOneAtATime();
     }
 }
@@ -111,7 +111,7 @@ TEST_F(SoundQueueTest, QuittingDuringAToneCutsItAndLeavesNothingBehind) {
 }
 
 TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedItsMinute) {
-    ui().CheckBox2->setChecked(false);
+    ui().quarterChimeBox->setChecked(false);
     beepEvery(5, 1);
     armAt(QTime(11, 59, 50));
     tickAt(QTime(11, 59, 49));
@@ -124,8 +124,8 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
         longest = std::max(longest, form1->Sounds().waiting());
     }
     sound.stalled = false;
-    ui().Button4->click();
-    ui().CheckBox3->setChecked(false);
+    ui().alarmStopButton->click();
+    ui().beeperBox->setChecked(false);
     finishTones();
     playOut();
     const std::string err = testing::internal::GetCapturedStderr();

@@ -43,7 +43,7 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), tone));
     }
     TimingAids& aids() { return *form1->Aids; }
-    QString shownTime() { return ui().Label1->text().section('\n', 0, 0); }
+    QString shownTime() { return ui().clockFace->text().section('\n', 0, 0); }
 
     // Clicks the button from the event queue, as a user's click arrives.
     static void postClick(QPushButton* button) {

@@ -30,8 +30,8 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     auto main = std::make_unique<MainWindow>(withPlayer);
     main->tickDriver().setAutomatic(false);
     Ui::MainWindow& u = *main->ui;
-    u.CheckBox1->setChecked(true);
-    u.CheckBox2->setChecked(false);
+    u.hourlyChimeBox->setChecked(true);
+    u.quarterChimeBox->setChecked(false);
     main->show();
     clock.setTime(QTime(11, 59, 59));
     main->tickDriver().tick();
@@ -46,7 +46,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     std::mutex mutex;
     std::vector<Steady::time_point> posted;
     std::vector<Steady::time_point> handled;
-    QObject::connect(u.Button7, &QPushButton::clicked, [&] {
+    QObject::connect(u.stopwatchStartButton, &QPushButton::clicked, [&] {
         const std::lock_guard lock(mutex);
         handled.push_back(Steady::now());
     });
@@ -58,7 +58,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
             if (done) break;
             const std::lock_guard lock(mutex);
             posted.push_back(Steady::now());
-            QMetaObject::invokeMethod(u.Button7, "click", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(u.stopwatchStartButton, "click", Qt::QueuedConnection);
         }
     });
     QEventLoop loop;

@@ -45,12 +45,12 @@ protected:
         ~Run() { settings.reset(); }
         Ui::MainWindow& ui() { return *form1->ui; }
         void evaluate(const QString& formula) {
-            ui().Edit1->setText(formula);
-            ui().Button6->click();
+            ui().formulaEdit->setText(formula);
+            ui().formulaButton->click();
         }
         void press(int key) {
             QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(ui().Edit1, &event);
+            QApplication::sendEvent(ui().formulaEdit, &event);
         }
         QListWidget* historyList() {
             return ui().calculatorPanel->findChild<QListWidget*>(QStringLiteral("historyList"));
@@ -90,8 +90,8 @@ protected:
         return ::testing::internal::GetCapturedStderr();
     }
     void chooseLanguage(Ui::MainWindow& u, int index) {
-        u.ComboBox1->setCurrentIndex(index);
-        emit u.ComboBox1->activated(index);
+        u.languageBox->setCurrentIndex(index);
+        emit u.languageBox->activated(index);
     }
     static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -105,25 +105,25 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         first.settings->restore();
         first.settings->watch();
         auto& u = first.ui();
-        u.CheckBox1->setChecked(false);
-        u.CheckBox2->setChecked(false);
-        u.SpinEdit1->setValue(45);
-        u.SpinEdit2->setValue(3);
-        u.CheckBox3->setChecked(true);
-        u.SpinEdit3->setValue(7);
-        u.SpinEdit4->setValue(15);
-        u.SpinEdit5->setValue(9);
-        u.CheckBox4->setChecked(true);
-        u.SpinEdit6->setValue(2);
-        u.SpinEdit7->setValue(30);
-        u.SpinEdit8->setValue(12);
-        u.CheckBox5->setChecked(true);  // running: not remembered as such
-        u.SpinEdit9->setValue(99);
-        u.TrackBar1->setValue(33);
+        u.hourlyChimeBox->setChecked(false);
+        u.quarterChimeBox->setChecked(false);
+        u.beeperIntervalEdit->setValue(45);
+        u.beeperCountEdit->setValue(3);
+        u.beeperBox->setChecked(true);
+        u.alarmHourEdit->setValue(7);
+        u.alarmMinuteEdit->setValue(15);
+        u.alarmSecondEdit->setValue(9);
+        u.alarmBox->setChecked(true);
+        u.countdownHoursEdit->setValue(2);
+        u.countdownMinutesEdit->setValue(30);
+        u.countdownSecondsEdit->setValue(12);
+        u.countdownBox->setChecked(true);  // running: not remembered as such
+        u.volumeEdit->setValue(99);
+        u.clockSizeSlider->setValue(33);
         chooseLanguage(u, 1);
-        first.form1->Button7Click(u.Button7);  // the stopwatch runs
+        first.form1->startStopwatch(u.stopwatchStartButton);  // the stopwatch runs
 
-        first.form1->Button10Click(u.Button10);
+        first.form1->showFloatingClock(u.floatingClockButton);
         first.form2->move(120, 140);
         first.form2->resize(300, 90);
         first.form2->findChild<QPushButton*>("hideFrameButton")->click();
@@ -138,24 +138,26 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     Run second(services, path());
     EXPECT_EQ(restoreInto(second), "");
     auto& u = second.ui();
-    EXPECT_FALSE(u.CheckBox1->isChecked());
-    EXPECT_FALSE(u.CheckBox2->isChecked());
-    EXPECT_TRUE(u.CheckBox3->isChecked());
-    EXPECT_EQ(u.SpinEdit1->value(), 45);
+    EXPECT_FALSE(u.hourlyChimeBox->isChecked());
+    EXPECT_FALSE(u.quarterChimeBox->isChecked());
+    EXPECT_TRUE(u.beeperBox->isChecked());
+    EXPECT_EQ(u.beeperIntervalEdit->value(), 45);
     EXPECT_EQ(second.form1->Aids->beeper.secondsLeft(), 45);  // it counts from its interval
-    EXPECT_EQ(u.SpinEdit2->value(), 3);
-    EXPECT_TRUE(u.CheckBox4->isChecked());
-    EXPECT_EQ(QList<int>({u.SpinEdit3->value(), u.SpinEdit4->value(), u.SpinEdit5->value()}),
+    EXPECT_EQ(u.beeperCountEdit->value(), 3);
+    EXPECT_TRUE(u.alarmBox->isChecked());
+    EXPECT_EQ(QList<int>({u.alarmHourEdit->value(), u.alarmMinuteEdit->value(),
+                          u.alarmSecondEdit->value()}),
               QList<int>({7, 15, 9}));
-    EXPECT_EQ(QList<int>({u.SpinEdit6->value(), u.SpinEdit7->value(), u.SpinEdit8->value()}),
+    EXPECT_EQ(QList<int>({u.countdownHoursEdit->value(), u.countdownMinutesEdit->value(),
+                          u.countdownSecondsEdit->value()}),
               QList<int>({2, 30, 12}));
-    EXPECT_FALSE(u.CheckBox5->isChecked());
+    EXPECT_FALSE(u.countdownBox->isChecked());
     EXPECT_FALSE(second.form1->Aids->stopwatch.running());
-    EXPECT_EQ(u.SpinEdit9->value(), 99);
-    EXPECT_EQ(u.TrackBar1->value(), 33);
-    EXPECT_EQ(u.Label1->font().pointSize(), 33);
+    EXPECT_EQ(u.volumeEdit->value(), 99);
+    EXPECT_EQ(u.clockSizeSlider->value(), 33);
+    EXPECT_EQ(u.clockFace->font().pointSize(), 33);
     second.form1->show();
-    EXPECT_EQ(u.ComboBox1->currentText(), "en");  // over the German system
+    EXPECT_EQ(u.languageBox->currentText(), "en");  // over the German system
 
     EXPECT_TRUE(second.settings->floatingShown());
     EXPECT_EQ(second.form2->pos(), floatingPlace);
@@ -180,7 +182,7 @@ TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
             first.settings->watch();
             first.form1->show();
             first.form1->move(60, 40);
-            first.form1->Button10Click(first.ui().Button10);
+            first.form1->showFloatingClock(first.ui().floatingClockButton);
             if (!shown) first.form2->close();  // its frame's close button
             QTimer::singleShot(0, first.form1.get(), [&first] { first.form1->close(); });
             QApplication::exec();
@@ -218,10 +220,10 @@ TEST_F(UserSettingsTest, TheLastHundredFormulasComeBackWithTheRejectedOnesForUpA
         EXPECT_EQ(history[1], (FormulaHistoryEntry{"1+", std::nullopt}));
         for (const int entry : {0, 1, 2, 2}) {
             second.press(Qt::Key_Up);
-            EXPECT_EQ(second.ui().Edit1->text(), history[entry].formula);
+            EXPECT_EQ(second.ui().formulaEdit->text(), history[entry].formula);
         }
         second.press(Qt::Key_Down);
-        EXPECT_EQ(second.ui().Edit1->text(), "1+");
+        EXPECT_EQ(second.ui().formulaEdit->text(), "1+");
         EXPECT_EQ(second.historyList()->currentRow(), -1);  // no line of its own
         second.press(Qt::Key_Down);
         EXPECT_EQ(second.historyList()->currentRow(), 0);
@@ -245,8 +247,8 @@ TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
         first.settings->restore();
         first.settings->watch();
         first.form1->show();
-        first.form1->Button10Click(first.ui().Button10);
-        first.ui().CheckBox4->setChecked(true);
+        first.form1->showFloatingClock(first.ui().floatingClockButton);
+        first.ui().alarmBox->setChecked(true);
         first.form1->close();
     }
     const QByteArray written = fileContent();
@@ -258,7 +260,7 @@ TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
     files.failing = "open";
     second.settings->watch();
     second.form1->show();
-    second.form1->Button10Click(second.ui().Button10);
+    second.form1->showFloatingClock(second.ui().floatingClockButton);
     EXPECT_EQ(flush(second), "");
     ::testing::internal::CaptureStderr();
     second.form1->close();
@@ -279,11 +281,11 @@ TEST_F(UserSettingsTest, TheLanguageChoiceOutlastsATripToTheTray) {
     run.settings->restore();
     run.settings->watch();
     run.form1->show();
-    EXPECT_EQ(run.ui().ComboBox1->currentText(), "de");
+    EXPECT_EQ(run.ui().languageBox->currentText(), "de");
     chooseLanguage(run.ui(), 1);
-    run.form1->Button3Click(run.ui().Button3);
-    run.form1->TrayIcon1DblClick(run.form1->TrayIcon1);
-    EXPECT_EQ(run.ui().ComboBox1->currentText(), "en");
+    run.form1->hideToTray(run.ui().trayButton);
+    run.form1->restoreFromTray(run.form1->TrayIcon1);
+    EXPECT_EQ(run.ui().languageBox->currentText(), "en");
     EXPECT_EQ(run.form1->Language->current(), "en");
 }
 
@@ -314,13 +316,13 @@ TEST_F(UserSettingsTest, ADamagedLineSectionOrValueCostsOnlyItself) {
         const std::string err = restoreInto(run);
         EXPECT_EQ(Lines(err), static_cast<int>(c.named.size())) << err;
         for (const auto& name : c.named) EXPECT_NE(err.find(name), std::string::npos) << err;
-        EXPECT_TRUE(run.ui().CheckBox4->isChecked());
-        EXPECT_EQ(run.ui().SpinEdit3->value(), 7);
-        EXPECT_EQ(run.ui().SpinEdit4->value(), 15);
+        EXPECT_TRUE(run.ui().alarmBox->isChecked());
+        EXPECT_EQ(run.ui().alarmHourEdit->value(), 7);
+        EXPECT_EQ(run.ui().alarmMinuteEdit->value(), 15);
 
         // The first change writes what the window shows: the armed alarm is still in the file.
         run.settings->watch();
-        run.ui().SpinEdit5->setValue(30);
+        run.ui().alarmSecondEdit->setValue(30);
         EXPECT_EQ(flush(run), "");
         const QByteArray written = fileContent();
         EXPECT_TRUE(written.contains("\nalarm=true\n")) << written.toStdString();
@@ -349,9 +351,9 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
         const std::string err = restoreInto(run);
         EXPECT_EQ(Lines(err), c.lines) << err;
         EXPECT_EQ(err.find_first_of("\x01\xff"), std::string::npos) << "raw bytes: " << err;
-        EXPECT_EQ(run.ui().SpinEdit3->value(), 1);
-        EXPECT_FALSE(run.ui().CheckBox4->isChecked());
-        EXPECT_EQ(run.ui().SpinEdit9->value(), 30);
+        EXPECT_EQ(run.ui().alarmHourEdit->value(), 1);
+        EXPECT_FALSE(run.ui().alarmBox->isChecked());
+        EXPECT_EQ(run.ui().volumeEdit->value(), 30);
         EXPECT_TRUE(run.form1->preferences().language.isEmpty());
         run.form1->tickDriver().tick();  // and the program runs
     }
@@ -362,10 +364,10 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
     Run run(services, path());
     const std::string err = restoreInto(run);
     EXPECT_EQ(Lines(err), 7) << err;
-    EXPECT_EQ(run.ui().SpinEdit3->value(), 23);
-    EXPECT_EQ(run.ui().SpinEdit9->value(), 1);
-    EXPECT_EQ(run.ui().SpinEdit2->value(), 10);
-    EXPECT_EQ(run.ui().TrackBar1->value(), 50);
+    EXPECT_EQ(run.ui().alarmHourEdit->value(), 23);
+    EXPECT_EQ(run.ui().volumeEdit->value(), 1);
+    EXPECT_EQ(run.ui().beeperCountEdit->value(), 10);
+    EXPECT_EQ(run.ui().clockSizeSlider->value(), 50);
     EXPECT_EQ(run.form2->periodEdit()->value(), 1);
     EXPECT_EQ(run.form2->width(), 20);
 }
@@ -378,15 +380,15 @@ TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
         QSpinBox* Ui::MainWindow::*box;  // none: the clock size's slider
     };
     const Case cases[] = {
-        {"beeperInterval", &Ui::MainWindow::SpinEdit1},
-        {"beeperCount", &Ui::MainWindow::SpinEdit2},
-        {"alarmHour", &Ui::MainWindow::SpinEdit3},
-        {"alarmMinute", &Ui::MainWindow::SpinEdit4},
-        {"alarmSecond", &Ui::MainWindow::SpinEdit5},
-        {"countdownHours", &Ui::MainWindow::SpinEdit6},
-        {"countdownMinutes", &Ui::MainWindow::SpinEdit7},
-        {"countdownSeconds", &Ui::MainWindow::SpinEdit8},
-        {"volume", &Ui::MainWindow::SpinEdit9},
+        {"beeperInterval", &Ui::MainWindow::beeperIntervalEdit},
+        {"beeperCount", &Ui::MainWindow::beeperCountEdit},
+        {"alarmHour", &Ui::MainWindow::alarmHourEdit},
+        {"alarmMinute", &Ui::MainWindow::alarmMinuteEdit},
+        {"alarmSecond", &Ui::MainWindow::alarmSecondEdit},
+        {"countdownHours", &Ui::MainWindow::countdownHoursEdit},
+        {"countdownMinutes", &Ui::MainWindow::countdownMinutesEdit},
+        {"countdownSeconds", &Ui::MainWindow::countdownSecondsEdit},
+        {"volume", &Ui::MainWindow::volumeEdit},
         {"clockSize", nullptr},
     };
     for (const bool high : {true, false}) {
@@ -404,7 +406,7 @@ TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
                 maximum = box->maximum();
                 value = box->value();
             } else {
-                const QSlider* slider = run.ui().TrackBar1;
+                const QSlider* slider = run.ui().clockSizeSlider;
                 minimum = slider->minimum();
                 maximum = slider->maximum();
                 value = slider->value();
@@ -423,8 +425,8 @@ TEST_F(UserSettingsTest, EachNumbersRangeIsThatOfItsControl) {
 TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
     int announced = 0;
     QObject::connect(form1.get(), &MainWindow::preferencesChanged, [&] { ++announced; });
-    ui().SpinEdit9->setValue(77);
-    ui().CheckBox5->setChecked(true);
+    ui().volumeEdit->setValue(77);
+    ui().countdownBox->setChecked(true);
     EXPECT_EQ(form1->preferences().volume, 77);
     EXPECT_TRUE(form1->preferences().countdownOn);
     EXPECT_EQ(announced, 2);
@@ -435,10 +437,10 @@ TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
     wanted.beeperInterval = 12;
     wanted.beeper = true;
     form1->setPreferences(wanted);
-    EXPECT_EQ(ui().SpinEdit9->value(), 127);
+    EXPECT_EQ(ui().volumeEdit->value(), 127);
     EXPECT_EQ(form1->preferences().volume, 127);
     EXPECT_EQ(form1->preferences().alarmMinute, 0);
-    EXPECT_TRUE(ui().CheckBox3->isChecked());
+    EXPECT_TRUE(ui().beeperBox->isChecked());
     // The beeper was switched on after its interval was set: it counts from the new one.
     EXPECT_EQ(form1->Aids->beeper.secondsLeft(), 12);
 }
@@ -456,12 +458,12 @@ TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEv
         EXPECT_EQ(restoreInto(run), "");
         run.settings->watch();
         files.failing = call;
-        run.ui().SpinEdit9->setValue(80);
+        run.ui().volumeEdit->setValue(80);
         const std::string err = flush(run);
         EXPECT_EQ(Lines(err), 1) << err;
         EXPECT_TRUE(run.settings->writeFailed());
         // The next change fails too: said once in the window, once on standard error.
-        run.ui().SpinEdit3->setValue(8);
+        run.ui().alarmHourEdit->setValue(8);
         EXPECT_EQ(flush(run), "");
         EXPECT_EQ(fileContent(), old);
         EXPECT_EQ(QDir(configDir.filePath("vantilo")).entryList(QDir::Files | QDir::Hidden),
@@ -471,7 +473,7 @@ TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEv
 
         // Space again: the next change writes all, the changes that failed before included.
         files.failing.clear();
-        run.ui().SpinEdit4->setValue(20);
+        run.ui().alarmMinuteEdit->setValue(20);
         EXPECT_EQ(Lines(flush(run)), 1);  // saved again
         EXPECT_FALSE(run.settings->writeFailed());
         const QByteArray written = fileContent();
@@ -494,7 +496,7 @@ TEST_F(UserSettingsTest, AFailedWriteIsTriedAgainAtTheEndWhichAsksNothing) {
         chooseLanguage(run.ui(), 1);  // said in the interface's language
         flush(run);
         files.failing = "write";
-        run.ui().CheckBox4->setChecked(true);
+        run.ui().alarmBox->setChecked(true);
         EXPECT_EQ(Lines(flush(run)), 1);
         ASSERT_EQ(messages.warnings.size(), 1);
         EXPECT_TRUE(messages.warnings[0].startsWith("The settings cannot be saved (write(): "))
@@ -512,7 +514,7 @@ TEST_F(UserSettingsTest, AFailedWriteIsTriedAgainAtTheEndWhichAsksNothing) {
     Run last(services, path(), files);
     last.settings->restore();
     last.settings->watch();
-    last.ui().CheckBox4->setChecked(false);
+    last.ui().alarmBox->setChecked(false);
     ::testing::internal::CaptureStderr();
     last.form1->close();
     EXPECT_EQ(Lines(::testing::internal::GetCapturedStderr()), 1);
@@ -545,14 +547,14 @@ TEST_F(UserSettingsTest, AFileThatCannotBeReadIsKeptAndAFolderOrNoFolderCostsOnl
         Run run(services, p.path, files);
         const std::string err = restoreInto(run);
         EXPECT_EQ(Lines(err), p.readLines) << err;
-        EXPECT_FALSE(run.ui().CheckBox4->isChecked());
+        EXPECT_FALSE(run.ui().alarmBox->isChecked());
         files.failing.clear();
         run.settings->watch();
-        run.ui().SpinEdit9->setValue(40);
+        run.ui().volumeEdit->setValue(40);
         EXPECT_EQ(Lines(flush(run)), 1);
-        run.ui().SpinEdit9->setValue(50);
+        run.ui().volumeEdit->setValue(50);
         EXPECT_EQ(flush(run), "");
-        EXPECT_EQ(run.ui().SpinEdit9->value(), 50);
+        EXPECT_EQ(run.ui().volumeEdit->value(), 50);
         EXPECT_EQ(messages.warnings.size(), 1);
         messages.warnings.clear();
     }
@@ -573,9 +575,9 @@ TEST_F(UserSettingsTest, ASymbolicLinkStaysAndTheFileItNamesIsReadAndReplaced) {
     ASSERT_TRUE(QFile::link(target, path()));
     Run run(services, path());
     EXPECT_EQ(restoreInto(run), "");
-    EXPECT_TRUE(run.ui().CheckBox4->isChecked());
+    EXPECT_TRUE(run.ui().alarmBox->isChecked());
     run.settings->watch();
-    run.ui().SpinEdit3->setValue(6);
+    run.ui().alarmHourEdit->setValue(6);
     EXPECT_EQ(flush(run), "");
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_TRUE(fileContent().contains("\nalarmHour=6\n"));

@@ -35,27 +35,27 @@ TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
     tray.available = true;
     form1->show();
     ASSERT_FALSE(form1->TrayIcon1->isVisible());
-    form1->Button3Click(ui().Button3);
+    form1->hideToTray(ui().trayButton);
     EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(form1->TrayIcon1->isVisible());
 
     // Meanwhile the language was picked by hand and the displays were written.
-    ui().ComboBox1->setCurrentIndex(1);
-    ui().Label19->setText("00:00:07");
-    ui().Label20->setText("00:00:09");
-    form1->TrayIcon1DblClick(form1->TrayIcon1);
+    ui().languageBox->setCurrentIndex(1);
+    ui().stopwatchDisplay->setText("00:00:07");
+    ui().countdownDisplay->setText("00:00:09");
+    form1->restoreFromTray(form1->TrayIcon1);
     EXPECT_TRUE(form1->isVisible());
     EXPECT_FALSE(form1->isMinimized());
     EXPECT_FALSE(form1->TrayIcon1->isVisible());
-    EXPECT_EQ(ui().ComboBox1->currentIndex(), 0);  // the system's language again
-    EXPECT_EQ(ui().Label19->text(), "");
-    EXPECT_EQ(ui().Label20->text(), "");
+    EXPECT_EQ(ui().languageBox->currentIndex(), 0);  // the system's language again
+    EXPECT_EQ(ui().stopwatchDisplay->text(), "");
+    EXPECT_EQ(ui().countdownDisplay->text(), "");
 }
 
 TEST_F(DesktopHandlersTest, WithoutATrayInTrayMinimisesInstead) {
     tray.available = false;
     form1->show();
-    form1->Button3Click(ui().Button3);
+    form1->hideToTray(ui().trayButton);
     EXPECT_TRUE(form1->isVisible());
     EXPECT_TRUE(form1->isMinimized());
     EXPECT_FALSE(form1->TrayIcon1->isVisible());
@@ -63,8 +63,8 @@ TEST_F(DesktopHandlersTest, WithoutATrayInTrayMinimisesInstead) {
 
 TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
     for (const int size : {50, 5, 20}) {
-        ui().TrackBar1->setValue(size);
-        const QFont main = ui().Label1->font();
+        ui().clockSizeSlider->setValue(size);
+        const QFont main = ui().clockFace->font();
         const QFont floatingFont = floating().timeText->font();
         EXPECT_EQ(main.pointSize(), size);
         EXPECT_TRUE(main.bold());
@@ -72,17 +72,17 @@ TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
         EXPECT_TRUE(floatingFont.bold());
         EXPECT_EQ(floatingFont.family(), QString(ClockFontFamily));
     }
-    EXPECT_EQ(ui().TrackBar1->minimum(), 5);
-    EXPECT_EQ(ui().TrackBar1->maximum(), 50);
+    EXPECT_EQ(ui().clockSizeSlider->minimum(), 5);
+    EXPECT_EQ(ui().clockSizeSlider->maximum(), 50);
 }
 
 TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
     form1->show();
-    form1->Button10Click(ui().Button10);
+    form1->showFloatingClock(ui().floatingClockButton);
     EXPECT_TRUE(form2->isVisible());
     EXPECT_FALSE(form2->isModal());
     const QPoint where = form2->pos();
-    form1->Button10Click(ui().Button10);  // again: nothing changes
+    form1->showFloatingClock(ui().floatingClockButton);  // again: nothing changes
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->pos(), where);
     form2->hide();
@@ -90,7 +90,7 @@ TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
 
 TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) {
     tickAt(QTime(10, 5, 30));  // the ticks that run while the tones play chime nothing
-    form1->Button1Click(ui().Button1);
+    form1->playTestTone(ui().testToneButton);
     runFor(8000);
     ASSERT_EQ(sound.tones.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -100,14 +100,14 @@ TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) 
 }
 
 TEST_F(DesktopHandlersTest, CheckingWritesTheMarkerAndTheAutostartEntry) {
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_EQ(autostart.calls[0].appName, QCoreApplication::applicationFilePath());
     EXPECT_EQ(autostart.calls[0].appTitle, "Vantilo");
     EXPECT_TRUE(autostart.calls[0].bRegister);
 
-    ui().CheckBox6->setChecked(false);
+    ui().autostartBox->setChecked(false);
     EXPECT_EQ(readFile(MarkerFileName), QByteArray("0\r\n"));
     ASSERT_EQ(autostart.calls.size(), 2);
     EXPECT_FALSE(autostart.calls[1].bRegister);
@@ -116,26 +116,26 @@ TEST_F(DesktopHandlersTest, CheckingWritesTheMarkerAndTheAutostartEntry) {
 
 TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     // "-1": the next start checks the box, which writes the marker and registers again.
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     autostart.calls.clear();
     auto next = std::make_unique<MainWindow>(services);
     next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
-    EXPECT_TRUE(next->ui->CheckBox6->isChecked());
+    EXPECT_TRUE(next->ui->autostartBox->isChecked());
     EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(autostart.calls[0].bRegister);
     next.reset();
 
     // "0": the box stays unchecked and nothing is written or removed.
-    ui().CheckBox6->setChecked(false);
+    ui().autostartBox->setChecked(false);
     autostart.calls.clear();
     next = std::make_unique<MainWindow>(services);
     next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
-    EXPECT_FALSE(next->ui->CheckBox6->isChecked());
+    EXPECT_FALSE(next->ui->autostartBox->isChecked());
     EXPECT_TRUE(autostart.calls.isEmpty());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -143,12 +143,12 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
 TEST_F(DesktopHandlersTest, AMarkerFileThatCannotBeWrittenIsReportedAndNothingElseIsLost) {
     // A folder where the file should be: it cannot be written.
     ASSERT_TRUE(QDir().mkdir(MarkerFileName));
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_TRUE(messages.messages[0].contains(MarkerFileName))
         << messages.messages[0].toStdString();
     EXPECT_TRUE(autostart.calls.isEmpty());
-    EXPECT_TRUE(ui().CheckBox6->isChecked());
+    EXPECT_TRUE(ui().autostartBox->isChecked());
     EXPECT_TRUE(QFileInfo(MarkerFileName).isDir());
 }
 
@@ -161,7 +161,7 @@ TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
         wasModal = form3->isVisible() && QApplication::activeModalWidget() == form3.get();
         info().closeButton->click();
     });
-    form1->Button2Click(form1->ui->Button2);
+    form1->showInfo(form1->ui->infoButton);
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(form3->isVisible());
 }
@@ -179,7 +179,7 @@ TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) 
         if (shown) selected = shown->findChild<QLineEdit*>("address")->selectedText();
         info().closeButton->click();
     });
-    form1->Button2Click(form1->ui->Button2);
+    form1->showInfo(form1->ui->infoButton);
     EXPECT_EQ(browser.opened.size(), 2);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->address(), QString::fromUtf8(ProductWebAddress));

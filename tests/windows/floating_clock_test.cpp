@@ -259,8 +259,8 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     settle();
     const QString text = "11:14:38\n14.12.2026";
     form2->showTime(text);
-    ui().TrackBar1->setValue(50);
-    form1->TrackBar1Change(ui().TrackBar1);
+    ui().clockSizeSlider->setValue(50);
+    form1->clockSizeChanged(ui().clockSizeSlider);
     settle();
     EXPECT_EQ(form2->clockFont().pointSize(), 50);
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
@@ -273,8 +273,8 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     EXPECT_TRUE(QRect(1, 1, form2->width() - 2, form2->height() - 2).contains(ink));
 
     // A smaller font shrinks the window back, never below its designed size.
-    ui().TrackBar1->setValue(5);
-    form1->TrackBar1Change(ui().TrackBar1);
+    ui().clockSizeSlider->setValue(5);
+    form1->clockSizeChanged(ui().clockSizeSlider);
     EXPECT_EQ(form2->size(), QSize(272, 75));
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
     form2->hide();

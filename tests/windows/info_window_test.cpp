@@ -28,7 +28,7 @@ TEST_F(InfoWindowTest, TheTextFollowsTheLanguageAtEveryShowing) {
                                              {-1, EnglishInfoText()},
                                              {0, GermanInfoText()}};
     for (const auto& [index, expected] : cases) {
-        ui().ComboBox1->setCurrentIndex(index);
+        ui().languageBox->setCurrentIndex(index);
         form3->show();
         EXPECT_EQ(text->text(), expected) << index;
         form3->hide();

@@ -21,8 +21,8 @@ void settle() {
 class LanguageTest : public MainWindowFixture {
 protected:
     void select(int index) {
-        ui().ComboBox1->setCurrentIndex(index);
-        form1->ComboBox1Select(ui().ComboBox1);
+        ui().languageBox->setCurrentIndex(index);
+        form1->languageChosen(ui().languageBox);
         settle();
     }
     struct Captions {
@@ -31,10 +31,10 @@ protected:
     };
     Captions captions() {
         return {form1->windowTitle(),
-                ui().CheckBox1->text(),
-                ui().Button10->text(),
-                ui().CheckBox3->text(),
-                ui().Label17->text(),
+                ui().hourlyChimeBox->text(),
+                ui().floatingClockButton->text(),
+                ui().beeperBox->text(),
+                ui().stopwatchCaption->text(),
                 form2->windowTitle(),
                 floating().showFrameButton->text(),
                 floating().showFrameButton->toolTip(),
@@ -75,19 +75,19 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
 
 TEST_F(LanguageTest, ASwitchKeepsTheDisplaysAndClockTexts) {
     auto& u = ui();
-    u.Label19->setText("00:01:39");
-    u.Label20->setText("00:00:42");
-    u.Label1->setText("10:00:00\n14.12.2026");
-    u.Edit1->setText("2*3");
+    u.stopwatchDisplay->setText("00:01:39");
+    u.countdownDisplay->setText("00:00:42");
+    u.clockFace->setText("10:00:00\n14.12.2026");
+    u.formulaEdit->setText("2*3");
     floating().timeText->setText("10:00:00\n14.12.2026");
     for (const int index : {1, 0}) {
         select(index);
-        EXPECT_EQ(u.Label19->text(), "00:01:39");
-        EXPECT_EQ(u.Label20->text(), "00:00:42");
-        EXPECT_EQ(u.Label1->text(), "10:00:00\n14.12.2026");
-        EXPECT_EQ(u.Edit1->text(), "2*3");
-        EXPECT_EQ(u.ComboBox1->currentIndex(), index);
-        EXPECT_EQ(u.ComboBox1->count(), 2);
+        EXPECT_EQ(u.stopwatchDisplay->text(), "00:01:39");
+        EXPECT_EQ(u.countdownDisplay->text(), "00:00:42");
+        EXPECT_EQ(u.clockFace->text(), "10:00:00\n14.12.2026");
+        EXPECT_EQ(u.formulaEdit->text(), "2*3");
+        EXPECT_EQ(u.languageBox->currentIndex(), index);
+        EXPECT_EQ(u.languageBox->count(), 2);
         EXPECT_EQ(floating().timeText->text(), "10:00:00\n14.12.2026");
     }
 }
@@ -97,11 +97,11 @@ TEST_F(LanguageTest, MessageBoxTextsFollowTheLanguage) {
     messages.answers = {true};
     form2->chooseColourMode();
     ASSERT_TRUE(QDir().mkdir(MarkerFileName));
-    ui().CheckBox6->setChecked(true);
+    ui().autostartBox->setChecked(true);
     select(0);
     messages.answers = {true};
     form2->chooseColourMode();
-    ui().CheckBox6->setChecked(false);
+    ui().autostartBox->setChecked(false);
 
     EXPECT_EQ(messages.questions,
               (QStringList{"Should the font colour adapt automatically?",
@@ -115,12 +115,12 @@ TEST_F(LanguageTest, TheShowingTakesTheSystemLanguage) {
     locale.languageName = "English";
     form1->show();
     settle();
-    EXPECT_EQ(ui().CheckBox1->text(), "Hourly chime");
+    EXPECT_EQ(ui().hourlyChimeBox->text(), "Hourly chime");
     form1->hide();
     locale.languageName = "German";
     form1->show();
     settle();
-    EXPECT_EQ(ui().CheckBox1->text(), "Stundensignal");
+    EXPECT_EQ(ui().hourlyChimeBox->text(), "Stundensignal");
 }
 
 TEST(InterfaceLanguage, WithoutACatalogueTheTextsStay) {

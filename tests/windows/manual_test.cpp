@@ -55,7 +55,7 @@ TEST_F(ManualShortcutTest, F1OpensThePdfOfTheInterfaceLanguage) {
     for (const auto& [index, file] :
          {std::pair{0, "Vantilo-Handbuch.pdf"}, std::pair{1, "Vantilo-Manual.pdf"}}) {
         browser.opened.clear();
-        ui().ComboBox1->setCurrentIndex(index);
+        ui().languageBox->setCurrentIndex(index);
         emit help->activated();
         ASSERT_EQ(browser.opened.size(), 1);
         EXPECT_TRUE(browser.opened[0].isLocalFile());
@@ -74,7 +74,7 @@ TEST_F(ManualShortcutTest, WithoutAViewerF1AndTheTrayShowWhereTheManualLies) {
     }
     ASSERT_NE(trayHelp, nullptr);
     browser.works = false;
-    ui().ComboBox1->setCurrentIndex(0);
+    ui().languageBox->setCurrentIndex(0);
     emit help->activated();
     trayHelp->trigger();  // asked again: the same window, not a second one
     ASSERT_EQ(browser.opened.size(), 2);

@@ -37,10 +37,10 @@ std::unique_ptr<MainWindow> AlarmWindow(Services& services) {
     auto main = std::make_unique<MainWindow>(services);
     main->tickDriver().setAutomatic(false);
     auto& u = *main->ui;
-    u.SpinEdit3->setValue(10);
-    u.SpinEdit4->setValue(20);
-    u.SpinEdit5->setValue(30);
-    u.CheckBox4->setChecked(true);
+    u.alarmHourEdit->setValue(10);
+    u.alarmMinuteEdit->setValue(20);
+    u.alarmSecondEdit->setValue(30);
+    u.alarmBox->setChecked(true);
     return main;
 }
 
@@ -150,7 +150,7 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
     EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
     EXPECT_EQ(server_->notes.front().actions, (QStringList{"stop", "Stopp"}));
     EXPECT_TRUE(stopped);
-    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_TRUE(u.alarmStopButton->isHidden());
     EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
     EXPECT_EQ(tones, 1);
 }
@@ -181,20 +181,20 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
         // Time for a reply (or its error) from the bus to come back.
         waitFor([&] { return false; }, 300);
         if (++tones == 3)
-            QMetaObject::invokeMethod(u.Button4, &QPushButton::click, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(u.alarmStopButton, &QPushButton::click, Qt::QueuedConnection);
         if (tones > 10) main->Aids->alarm.stop();
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
     main->tickDriver().tick();
     // Each ringing tone takes its second of virtual time.
-    for (int n = 0; n < 12 && !u.Button4->isHidden(); ++n) {
+    for (int n = 0; n < 12 && !u.alarmStopButton->isHidden(); ++n) {
         clock.advanceMs(1000);
         finishTones();
     }
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(tones, 3);
-    EXPECT_TRUE(u.Button4->isHidden());
+    EXPECT_TRUE(u.alarmStopButton->isHidden());
     EXPECT_EQ(err.find("vantilo:"), std::string::npos) << err;
     EXPECT_EQ(QString::fromStdString(err).indexOf("dbus", 0, Qt::CaseInsensitive), -1) << err;
 }

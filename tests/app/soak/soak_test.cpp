@@ -53,19 +53,19 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
                               ? qEnvironmentVariableIntValue("VANTILO_SOAK_HOURS")
                               : 48;
     auto& u = ui();
-    u.CheckBox1->setChecked(true);  // hourly chime
-    u.CheckBox2->setChecked(true);  // quarter chime
-    u.SpinEdit1->setValue(2);       // beeper every two seconds ...
-    u.SpinEdit2->setValue(2);       // ... with two beeps
-    u.CheckBox3->setChecked(true);
-    u.SpinEdit3->setValue(7);  // alarm at 07:30:00 every day
-    u.SpinEdit4->setValue(30);
-    u.SpinEdit5->setValue(0);
-    u.CheckBox4->setChecked(true);
-    u.SpinEdit6->setValue(0);  // countdown of one second
-    u.SpinEdit7->setValue(0);
-    u.SpinEdit8->setValue(1);
-    u.CheckBox5->setChecked(true);
+    u.hourlyChimeBox->setChecked(true);   // hourly chime
+    u.quarterChimeBox->setChecked(true);  // quarter chime
+    u.beeperIntervalEdit->setValue(2);    // beeper every two seconds ...
+    u.beeperCountEdit->setValue(2);       // ... with two beeps
+    u.beeperBox->setChecked(true);
+    u.alarmHourEdit->setValue(7);  // alarm at 07:30:00 every day
+    u.alarmMinuteEdit->setValue(30);
+    u.alarmSecondEdit->setValue(0);
+    u.alarmBox->setChecked(true);
+    u.countdownHoursEdit->setValue(0);  // countdown of one second
+    u.countdownMinutesEdit->setValue(0);
+    u.countdownSecondsEdit->setValue(1);
+    u.countdownBox->setChecked(true);
 
     // Stops pressed while the rings sound: the alarm after ten tones, the countdown after 25.
     std::size_t longestQueue = 0;
@@ -82,11 +82,11 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
             hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
         if (tone.frequency != kRing) return;
         if (form1->Aids->alarm.ringing() && ++alarmTones % 10 == 0) {
-            form1->Button4Click(u.Button4);
+            form1->stopAlarm(u.alarmStopButton);
             ++alarmStops;
         }
         if (form1->Aids->countdown.ringing() && ++countdownTones % 25 == 0) {
-            form1->Button5Click(u.Button5);
+            form1->stopCountdown(u.countdownStopButton);
             ++countdownStops;
         }
     };
@@ -102,7 +102,8 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59)));
     const QDateTime start = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
-    form1->Button7Click(u.Button7);  // the stopwatch counts every second from the first on
+    form1->startStopwatch(
+        u.stopwatchStartButton);  // the stopwatch counts every second from the first on
     tick();
     sound.tones.clear();
     const QDateTime warm = start.addSecs(3600);
@@ -116,10 +117,10 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
         if (heapAfterWarmUp == 0 && clock.now() >= warm) heapAfterWarmUp = LiveHeapBytes();
         // The user sets the countdown going again a minute and a half after stopping it.
         const qint64 now = clock.now().toSecsSinceEpoch();
-        if (!u.CheckBox5->isChecked()) {
+        if (!u.countdownBox->isChecked()) {
             if (countdownOffSince < 0) countdownOffSince = now;
             if (now - countdownOffSince >= 90) {
-                u.CheckBox5->setChecked(true);
+                u.countdownBox->setChecked(true);
                 countdownOffSince = -1;
                 ++countdownRestarts;
             }
@@ -153,7 +154,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     EXPECT_GT(countdownStops, kHours * 10);
     EXPECT_GT(tones[kBeep], seconds * 9 / 10);
     // The clock shows the last second.
-    EXPECT_EQ(u.Label1->text(), ClockText(last));
+    EXPECT_EQ(u.clockFace->text(), ClockText(last));
     // No growth beyond noise: a leak of one small object per second would be megabytes.
     EXPECT_LT(heapAtEnd, heapAfterWarmUp + 256 * 1024);
 }
