@@ -119,25 +119,25 @@ int project1(int argc, char** argv) {
                       autostart, browser, tray,   notifier, compositor};
 
     const ProgramWindows windows = CreateWindows(services);
-    MainWindow& Form1 = *windows.form1;
-    QObject::connect(&Form1, &MainWindow::closed, &app, &QApplication::quit);
-    QObject::connect(&quitSignals, &QuitSignals::received, &Form1, [&Form1] {
+    MainWindow& mainWindow = *windows.form1;
+    QObject::connect(&mainWindow, &MainWindow::closed, &app, &QApplication::quit);
+    QObject::connect(&quitSignals, &QuitSignals::received, &mainWindow, [&mainWindow] {
         // What the tray's Quit does; should the window refuse, the program ends anyway.
-        if (!Form1.close()) QApplication::quit();
+        if (!mainWindow.close()) QApplication::quit();
     });
-    QObject::connect(&instance, &SingleInstance::activationRequested, &Form1, [&Form1] {
+    QObject::connect(&instance, &SingleInstance::activationRequested, &mainWindow, [&mainWindow] {
         // Back from the tray or the minimised state, in front of the other windows.
-        Form1.restoreFromTray(Form1.TrayIcon1);
-        Form1.raise();
-        Form1.activateWindow();
+        mainWindow.restoreFromTray();
+        mainWindow.raise();
+        mainWindow.activateWindow();
     });
 
-    UserSettings settings(UserSettings::DefaultPath(), Form1, *windows.form2);
+    UserSettings settings(UserSettings::DefaultPath(), mainWindow, *windows.form2);
     settings.restore();
     settings.watch();
 
-    Form1.show();
-    if (settings.floatingShown()) Form1.showFloatingClock(&Form1);
+    mainWindow.show();
+    if (settings.floatingShown()) mainWindow.showFloatingClock();
     return QApplication::exec();
 }
 

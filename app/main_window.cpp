@@ -59,24 +59,24 @@ QRect KeptOn(QRect frame, const QRect& available) {
 
 }  // namespace
 
-MainWindow::MainWindow(Services& services_, QWidget* parent)
+MainWindow::MainWindow(Services& services, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::MainWindow>()),
-      services(services_),
-      Aids(makeTimingAids()),
+      services_(services),
+      aids_(makeTimingAids()),
       alerts_(std::make_unique<RingingAlerts>(
-          services_.notifier,
+          services.notifier,
           [this](RingKind kind) {
               if (kind == RingKind::Alarm) {
-                  stopAlarm(ui->alarmStopButton);
+                  stopAlarm();
               } else {
-                  stopCountdown(ui->countdownStopButton);
+                  stopCountdown();
               }
           },
           [this] {
-              if (Tray) Tray->update();
+              if (tray_) tray_->update();
           })),
-      sounds_(std::make_unique<SoundQueue>(services_.sound, services_.clock)) {
+      sounds_(std::make_unique<SoundQueue>(services.sound, services.clock)) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -108,11 +108,9 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     ui->countdownStopButton->setAutoDefault(true);
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
     new RingingKeyboard(this, {ui->alarmStopButton, ui->countdownStopButton},
-                        [this] { StopRinging(); });
+                        [this] { stopRinging(); });
 
-    Tray = new TrayController(*this, services.tray, trayActions());
-    TrayIcon1 = Tray->icon();
-    TrayMenu1 = Tray->menu();
+    tray_ = new TrayController(*this, services.tray, trayActions());
 
     // Seconds count from the window's creation, so a slow start does not skip a chime.
     ticks_ = new TickDriver(services.clock, *this, this);
@@ -137,7 +135,7 @@ MainWindow::MainWindow(Services& services_, QWidget* parent)
     fitToScreen();
     // F1: the PDF manual of the interface language.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowManual(); });
+            [this] { showManual(); });
     ticks_->start();
 }
 
@@ -148,8 +146,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setWindows(FloatingClockLink* form2, QDialog* form3) {
-    Form2 = form2;
-    Form3 = form3;
+    floatingClock_ = form2;
+    infoDialog_ = form3;
 }
 
 bool MainWindow::germanChosen() const {
@@ -180,33 +178,22 @@ void MainWindow::fitDisplays() {
 
 void MainWindow::connectHandlers() {
     auto& u = *ui;
-    connect(u.testToneButton, &QPushButton::clicked, this,
-            [this] { playTestTone(ui->testToneButton); });
-    connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(ui->infoButton); });
-    connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(ui->trayButton); });
-    connect(u.alarmStopButton, &QPushButton::clicked, this,
-            [this] { stopAlarm(ui->alarmStopButton); });
-    connect(u.countdownStopButton, &QPushButton::clicked, this,
-            [this] { stopCountdown(ui->countdownStopButton); });
-    connect(u.stopwatchStartButton, &QPushButton::clicked, this,
-            [this] { startStopwatch(ui->stopwatchStartButton); });
-    connect(u.stopwatchPauseButton, &QPushButton::clicked, this,
-            [this] { pauseStopwatch(ui->stopwatchPauseButton); });
-    connect(u.stopwatchStopButton, &QPushButton::clicked, this,
-            [this] { stopStopwatch(ui->stopwatchStopButton); });
-    connect(u.floatingClockButton, &QPushButton::clicked, this,
-            [this] { showFloatingClock(ui->floatingClockButton); });
+    connect(u.testToneButton, &QPushButton::clicked, this, [this] { playTestTone(); });
+    connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(); });
+    connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(); });
+    connect(u.alarmStopButton, &QPushButton::clicked, this, [this] { stopAlarm(); });
+    connect(u.countdownStopButton, &QPushButton::clicked, this, [this] { stopCountdown(); });
+    connect(u.stopwatchStartButton, &QPushButton::clicked, this, [this] { startStopwatch(); });
+    connect(u.stopwatchPauseButton, &QPushButton::clicked, this, [this] { pauseStopwatch(); });
+    connect(u.stopwatchStopButton, &QPushButton::clicked, this, [this] { stopStopwatch(); });
+    connect(u.floatingClockButton, &QPushButton::clicked, this, [this] { showFloatingClock(); });
     // Check boxes report every change of state, by the user or by the program.
-    connect(u.beeperBox, &QCheckBox::toggled, this, [this] { beeperSwitched(ui->beeperBox); });
-    connect(u.countdownBox, &QCheckBox::toggled, this,
-            [this] { countdownSwitched(ui->countdownBox); });
-    connect(u.autostartBox, &QCheckBox::toggled, this,
-            [this] { autostartChanged(ui->autostartBox); });
-    connect(u.clockSizeSlider, &QSlider::valueChanged, this,
-            [this] { clockSizeChanged(ui->clockSizeSlider); });
+    connect(u.beeperBox, &QCheckBox::toggled, this, [this] { beeperSwitched(); });
+    connect(u.countdownBox, &QCheckBox::toggled, this, [this] { countdownSwitched(); });
+    connect(u.autostartBox, &QCheckBox::toggled, this, [this] { autostartChanged(); });
+    connect(u.clockSizeSlider, &QSlider::valueChanged, this, [this] { clockSizeChanged(); });
     // Only a selection by the user: selecting by program raises no event.
-    connect(u.languageBox, &QComboBox::activated, this,
-            [this] { languageChosen(ui->languageBox); });
+    connect(u.languageBox, &QComboBox::activated, this, [this] { languageChosen(); });
 
     connectCalculatorPanel();
 }
@@ -215,7 +202,7 @@ QString MainWindow::localeInformation(std::int32_t Flag) {
     constexpr std::int32_t LOCALE_SENGLANGUAGE = 0x1001;
     constexpr int capacity = 18;  // longer values count as a failed query
     if (Flag != LOCALE_SENGLANGUAGE) return {};
-    const QString name = services.locale.systemLanguageEnglishName();
+    const QString name = services_.locale.systemLanguageEnglishName();
     return name.size() > capacity ? QString() : name;
 }
 
@@ -239,7 +226,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     // The desktop frames the window a moment after it is shown, without moving it.
     for (const int ms : {300, 1500}) QTimer::singleShot(ms, this, [this] { refitToFrame(); });
-    prepareShowing(this);
+    prepareShowing();
 }
 
 void MainWindow::refitToFrame() {
@@ -292,13 +279,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
     // The program ends: what rings stops and nothing more is heard.
-    Aids->alarm.stop();
-    Aids->countdown.stop();
+    aids_->alarm.stop();
+    aids_->countdown.stop();
     sounds_->stopAll();
     emit closed();
 }
 
-void MainWindow::prepareShowing(QObject*) {
+void MainWindow::prepareShowing() {
     // The system's language, until the user has chosen one.
     const QString& picked = preferences_.language;
     const int chosen = ui->languageBox->findText(picked);
@@ -308,11 +295,11 @@ void MainWindow::prepareShowing(QObject*) {
         const QString language = localeInformation(0x1001);
         ui->languageBox->setCurrentIndex(language == QLatin1String("German") ? 0 : 1);
     }
-    languageChosen(ui->languageBox);
-    if (Form2) {
-        QFont font = Form2->clockFont();
+    languageChosen();
+    if (floatingClock_) {
+        QFont font = floatingClock_->clockFont();
         font.setFamily(QString::fromLatin1(ClockFontFamily));
-        Form2->setClockFont(font);
+        floatingClock_->setClockFont(font);
     }
     ui->stopwatchDisplay->clear();
     ui->countdownDisplay->clear();
@@ -323,7 +310,7 @@ void MainWindow::readMarkerFile() {
     const MarkerReading marker = ReadMarkerFile(QString::fromLatin1(MarkerFileName));
     if (!marker.exists) return;
     if (!marker.checked) {
-        services.messages.showMessage(this, marker.error);
+        services_.messages.showMessage(this, marker.error);
         return;
     }
     // A change of state runs autostartChanged.

@@ -66,20 +66,12 @@ public:
     // The one-second tick (tick_driver.h); tests drive it by hand through it.
     TickDriver& tickDriver() { return *ticks_; }
 
-    const std::unique_ptr<Ui::MainWindow> ui;
-    Services& services;
-    // The chimes, the beeper, the alarm, the countdown and the stopwatch (timing_aids.h).
-    const std::unique_ptr<TimingAids> Aids;
-    FloatingClockLink* Form2 = nullptr;
-    QDialog* Form3 = nullptr;
-    // The tray icon, its menu and the trip into the tray (tray_controller.h); the icon and
-    // the menu are the controller's.
-    TrayController* Tray = nullptr;
-    QSystemTrayIcon* TrayIcon1 = nullptr;
-    TrayMenu* TrayMenu1 = nullptr;
-    // The interface language languageChosen switches (main_window_desktop.cpp).
-    const std::unique_ptr<InterfaceLanguage> Language =
-        std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
+    // The timing aids' models (timing_aids.h), the tray (tray_controller.h), the interface
+    // language (interface_language.h) and the services the window was given.
+    TimingAids& timingAids() { return *aids_; }
+    TrayController& tray() { return *tray_; }
+    InterfaceLanguage& language() { return *language_; }
+    Services& services() { return services_; }
 
     // What the user set on this window's controls (main_window_preferences.cpp): every change
     // of a control changes it and says so. The language the user picked stands over the
@@ -96,7 +88,7 @@ public:
     bool germanChosen() const override;
 
     // Window (main_window.cpp).
-    void prepareShowing(QObject* Sender);
+    void prepareShowing();
     QString localeInformation(std::int32_t Flag);
 
     // The tick and the chimes (main_window_tick.cpp), tones (make_sound.cpp).
@@ -109,43 +101,36 @@ public:
     // Queues a tone (as a chime) and returns; the queue plays it in its turn.
     void playTone(std::int32_t frequency, std::int32_t durationMs, TVolumeLevel volume);
     // The tones waiting and playing (sound_queue.h).
-    SoundQueue& Sounds() { return *sounds_; }
+    SoundQueue& sounds() { return *sounds_; }
 
     // Beeper, alarm and countdown (main_window_timing.cpp).
-    void beeperSwitched(QObject* Sender);
-    void countdownSwitched(QObject* Sender);
-    void stopAlarm(QObject* Sender);
-    void stopCountdown(QObject* Sender);
-    // What the timing aids sound through, and how a ringing of a kind shows: the stop
-    // button, the notification and the tray.
-    ToneOutput Tones();
-    RingHooks RingHooksOf(RingKind kind);
+    void stopAlarm();
+    void stopCountdown();
 
     // Notifications, urgency and the tray's ringing state of what rings.
-    RingingAlerts& Alerts() { return *alerts_; }
+    RingingAlerts& alerts() { return *alerts_; }
     // Stops whatever rings, as its STOP button does.
-    void StopRinging();
+    void stopRinging();
     // Opens the PDF manual of the interface language (F1, the tray's help entry).
-    void ShowManual();
+    void showManual();
 
     // Stopwatch (main_window_stopwatch.cpp).
-    void startStopwatch(QObject* Sender);
-    void pauseStopwatch(QObject* Sender);
-    void stopStopwatch(QObject* Sender);
+    void startStopwatch();
+    void pauseStopwatch();
+    void stopStopwatch();
 
     // The calculator panel's history, newest first (calculator_panel.h).
     const QList<FormulaHistoryEntry>& formulaHistory() const;
     void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
     // Desktop integration (main_window_desktop.cpp).
-    void playTestTone(QObject* Sender);
-    void showInfo(QObject* Sender);
-    void hideToTray(QObject* Sender);
-    void showFloatingClock(QObject* Sender);
-    void restoreFromTray(QObject* Sender);
-    void clockSizeChanged(QObject* Sender);
-    void languageChosen(QObject* Sender);
-    void autostartChanged(QObject* Sender);
+    void playTestTone();
+    void showInfo();
+    void hideToTray();
+    void showFloatingClock();
+    void restoreFromTray();
+    void clockSizeChanged();
+    void languageChosen();
 
 signals:
     // The window was closed by the user: the program ends.
@@ -161,6 +146,14 @@ protected:
     void changeEvent(QEvent* event) override;  // retranslates (main_window_desktop.cpp)
 
 private:
+    // What the controls' changes start.
+    void beeperSwitched();
+    void countdownSwitched();
+    void autostartChanged();
+    // What the timing aids sound through, and how a ringing of a kind shows: the stop
+    // button, the notification and the tray.
+    ToneOutput tones();
+    RingHooks ringHooksOf(RingKind kind);
     std::unique_ptr<TimingAids> makeTimingAids();  // main_window_timing.cpp
     // Every control the user sets changes preferences_ (main_window_preferences.cpp).
     void bindPreferences();
@@ -189,6 +182,18 @@ private:
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
 
+    // The controls of the form; tests reach them through MainWindowControls.
+    friend struct MainWindowControls;
+    const std::unique_ptr<Ui::MainWindow> ui;
+    Services& services_;
+    const std::unique_ptr<TimingAids> aids_;
+    // The other two windows: the floating clock through its link, the info window modal.
+    FloatingClockLink* floatingClock_ = nullptr;
+    QDialog* infoDialog_ = nullptr;
+    TrayController* tray_ = nullptr;  // a child of the window
+    // The interface language languageChosen switches (main_window_desktop.cpp).
+    const std::unique_ptr<InterfaceLanguage> language_ =
+        std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
     QDateTime tickReading_;  // the second the running tick stands for, local
     QTime shownTime_{0, 0};
     const std::unique_ptr<RingingAlerts> alerts_;

@@ -6,7 +6,7 @@
 #include "ui_main_window.h"
 
 void MainWindow::connectCalculatorPanel() {
-    ui->calculatorPanel->attach(ui->formulaEdit, ui->formulaButton, services.messages);
+    ui->calculatorPanel->attach(ui->formulaEdit, ui->formulaButton, services_.messages);
     connect(ui->calculatorPanel, &CalculatorPanel::historyChanged, this,
             &MainWindow::formulaHistoryChanged);
 }

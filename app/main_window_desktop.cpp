@@ -30,29 +30,29 @@ QString WriteMarkerFile(const QString& path, bool checked) {
 
 }  // namespace
 
-void MainWindow::playTestTone(QObject*) {
+void MainWindow::playTestTone() {
     playChime(3, 5);
 }
 
-void MainWindow::showInfo(QObject*) {
-    if (Form3) Form3->exec();
+void MainWindow::showInfo() {
+    if (infoDialog_) infoDialog_->exec();
 }
 
-void MainWindow::hideToTray(QObject*) {
-    Tray->hideWindow();
+void MainWindow::hideToTray() {
+    tray_->hideWindow();
 }
 
-void MainWindow::restoreFromTray(QObject*) {
-    Tray->showWindow();
+void MainWindow::restoreFromTray() {
+    tray_->showWindow();
 }
 
 TrayActions MainWindow::trayActions() {
     return {[this] {
-                if (Form2) Form2->showClock();
+                if (floatingClock_) floatingClock_->showClock();
             },
-            [this] { return Aids->anyRinging(); },
-            [this] { StopRinging(); },
-            [this] { ShowManual(); },
+            [this] { return aids_->anyRinging(); },
+            [this] { stopRinging(); },
+            [this] { showManual(); },
             [this] { close(); },
             [this]() -> std::optional<QString> {
                 if (!preferences_.alarm) return std::nullopt;
@@ -60,41 +60,41 @@ TrayActions MainWindow::trayActions() {
             },
             [this]() -> std::optional<std::int64_t> {
                 if (!preferences_.countdownOn) return std::nullopt;
-                return Aids->countdown.secondsLeft();
+                return aids_->countdown.secondsLeft();
             }};
 }
 
-void MainWindow::StopRinging() {
-    if (Aids->alarm.ringing()) stopAlarm(ui->alarmStopButton);
-    if (Aids->countdown.ringing()) stopCountdown(ui->countdownStopButton);
+void MainWindow::stopRinging() {
+    if (aids_->alarm.ringing()) stopAlarm();
+    if (aids_->countdown.ringing()) stopCountdown();
 }
 
-void MainWindow::ShowManual() {
-    OpenManual(services.browser, ui->languageBox->currentText(), this);
+void MainWindow::showManual() {
+    OpenManual(services_.browser, ui->languageBox->currentText(), this);
 }
 
-void MainWindow::showFloatingClock(QObject*) {
-    if (Form2) Form2->showClock();
+void MainWindow::showFloatingClock() {
+    if (floatingClock_) floatingClock_->showClock();
 }
 
-void MainWindow::clockSizeChanged(QObject*) {
+void MainWindow::clockSizeChanged() {
     const int size = ui->clockSizeSlider->value();
     QFont font = ui->clockFace->font();
     font.setPointSize(size);
     ui->clockFace->setFont(font);
     fitDisplays();  // the window grows and shrinks with the clock
-    if (Form2) {
-        QFont floating = Form2->clockFont();
+    if (floatingClock_) {
+        QFont floating = floatingClock_->clockFont();
         floating.setFamily(QString::fromLatin1(ClockFontFamily));
         floating.setBold(true);
         floating.setPointSize(size);
-        Form2->setClockFont(floating);
+        floatingClock_->setClockFont(floating);
     }
 }
 
-void MainWindow::languageChosen(QObject*) {
+void MainWindow::languageChosen() {
     // Without a catalogue for the code the texts stay as they are.
-    Language->switchTo(ui->languageBox->currentText());
+    language_->switchTo(ui->languageBox->currentText());
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -107,14 +107,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MainWindow::autostartChanged(QObject*) {
+void MainWindow::autostartChanged() {
     const bool checked = ui->autostartBox->isChecked();
     const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);
     if (!error.isEmpty()) {
-        services.messages.showMessage(this, tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                                .arg(QString::fromLatin1(MarkerFileName), error));
+        services_.messages.showMessage(this, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                                 .arg(QString::fromLatin1(MarkerFileName), error));
         return;
     }
-    services.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
-                                    QStringLiteral("Vantilo"), checked);
+    services_.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
+                                     QStringLiteral("Vantilo"), checked);
 }

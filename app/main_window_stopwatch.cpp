@@ -3,14 +3,14 @@
 #include "main_window.h"
 #include "timing_aids.h"
 
-void MainWindow::startStopwatch(QObject*) {
-    Aids->stopwatch.start();
+void MainWindow::startStopwatch() {
+    aids_->stopwatch.start();
 }
 
-void MainWindow::pauseStopwatch(QObject*) {
-    Aids->stopwatch.pause();
+void MainWindow::pauseStopwatch() {
+    aids_->stopwatch.pause();
 }
 
-void MainWindow::stopStopwatch(QObject*) {
-    Aids->stopwatch.stop();
+void MainWindow::stopStopwatch() {
+    aids_->stopwatch.stop();
 }

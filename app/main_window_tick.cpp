@@ -7,13 +7,12 @@
 // runs at its second. After a gap too long to replay, what fell inside rings once, late, and
 // says so. The countdown, the beeper and the stopwatch step by the real seconds the driver
 // counted.
-#include <QSystemTrayIcon>
 
 #include "clock_face.h"
 #include "display_text.h"
 #include "main_window.h"
 #include "timing_aids.h"
-#include "tray_menu.h"
+#include "tray_controller.h"
 #include "ui_main_window.h"
 
 void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
@@ -23,31 +22,31 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
 
     // 1. Display and chimes.
     showTime();
-    Aids->chimes.strike(shownTime_.hour(), shownTime_.minute(), shownTime_.second());
+    aids_->chimes.strike(shownTime_.hour(), shownTime_.minute(), shownTime_.second());
 
-    if (Form2) {
+    if (floatingClock_) {
         // 2. The floating clock shows the same text, also while hidden.
-        Form2->showTime(ui->clockFace->text());
+        floatingClock_->showTime(ui->clockFace->text());
         // 3 and 4. Its own second: the frame controls hide again at every tenth tick; the colour
         // check runs on the first tick, then every period + 1 ticks.
-        Form2->tick();
+        floatingClock_->tick();
     }
 
     // 5. The alarm, after what a gap before this second hid: it rings once, late.
-    if (gapStart) Aids->alarm.catchUp(*gapStart, second);
-    Aids->alarm.step(second);
+    if (gapStart) aids_->alarm.catchUp(*gapStart, second);
+    aids_->alarm.step(second);
     // 6 to 8. The real seconds.
     stepCounters(counterSteps, second);
 
-    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
+    tray_->showTime(tickReading_.time());
 }
 
 void MainWindow::showSecond(std::int64_t second, std::int64_t counterSteps) {
     tickReading_ = QDateTime::fromSecsSinceEpoch(second);
     showTime();
-    if (Form2) Form2->showTime(ui->clockFace->text());
+    if (floatingClock_) floatingClock_->showTime(ui->clockFace->text());
     stepCounters(counterSteps, second);
-    TrayIcon1->setToolTip(TrayMenu1->toolTip(tickReading_.time()));
+    tray_->showTime(tickReading_.time());
 }
 
 void MainWindow::stepCounters(std::int64_t steps, std::int64_t second) {
@@ -55,14 +54,14 @@ void MainWindow::stepCounters(std::int64_t steps, std::int64_t second) {
     // Many seconds at once (a long gap) are counted in one go: an expiry among them rings
     // once, late, and the beeper sounds one burst at most.
     if (steps > MaxReplaySeconds) {
-        Aids->countdown.catchUp(steps - 1, second);
-        Aids->stopwatch.catchUp(steps - 1);
+        aids_->countdown.catchUp(steps - 1, second);
+        aids_->stopwatch.catchUp(steps - 1);
         steps = 1;
     }
     for (std::int64_t i = 0; i < steps; ++i) {
-        Aids->countdown.step();
-        Aids->beeper.step();
-        Aids->stopwatch.step();
+        aids_->countdown.step();
+        aids_->beeper.step();
+        aids_->stopwatch.step();
     }
 }
 
@@ -72,5 +71,5 @@ void MainWindow::showTime() {
 }
 
 void MainWindow::playChime(std::int32_t hours, std::int32_t quarters) {
-    Aids->chimes.play(hours, quarters);
+    aids_->chimes.play(hours, quarters);
 }

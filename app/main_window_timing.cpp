@@ -28,16 +28,16 @@ std::unique_ptr<TimingAids> MainWindow::makeTimingAids() {
     return std::make_unique<TimingAids>(
         preferences_,
         TimingAids::Outlets{
-            Tones(), RingHooksOf(RingKind::Alarm), RingHooksOf(RingKind::Countdown),
+            tones(), ringHooksOf(RingKind::Alarm), ringHooksOf(RingKind::Countdown),
             [this](std::int32_t left) { ui->countdownDisplay->setText(SecondsToTime(left)); },
             [this](std::int32_t count) { ui->stopwatchDisplay->setText(SecondsToTime(count)); }});
 }
 
-ToneOutput MainWindow::Tones() {
+ToneOutput MainWindow::tones() {
     return {[this](ToneRequest tone) { queueTone(std::move(tone)); }};
 }
 
-RingHooks MainWindow::RingHooksOf(RingKind kind) {
+RingHooks MainWindow::ringHooksOf(RingKind kind) {
     QPushButton* const& stopButton =
         kind == RingKind::Alarm ? ui->alarmStopButton : ui->countdownStopButton;
     return {[this, kind](std::optional<std::int64_t> lateAt) {
@@ -46,23 +46,23 @@ RingHooks MainWindow::RingHooksOf(RingKind kind) {
             [&stopButton] { BringForward(stopButton); }, [this, kind] { alerts_->stopped(kind); }};
 }
 
-void MainWindow::beeperSwitched(QObject*) {
-    Aids->beeper.switched();
+void MainWindow::beeperSwitched() {
+    aids_->beeper.switched();
 }
 
-void MainWindow::countdownSwitched(QObject*) {
-    Aids->countdown.switched();
+void MainWindow::countdownSwitched() {
+    aids_->countdown.switched();
 }
 
-void MainWindow::stopAlarm(QObject*) {
-    Aids->alarm.stop();
+void MainWindow::stopAlarm() {
+    aids_->alarm.stop();
     sounds_->stop(ToneKind::Alarm);
     ui->alarmStopButton->hide();
     alerts_->stopped(RingKind::Alarm);
 }
 
-void MainWindow::stopCountdown(QObject*) {
-    Aids->countdown.stop();
+void MainWindow::stopCountdown() {
+    aids_->countdown.stop();
     sounds_->stop(ToneKind::Countdown);
     ui->countdownBox->setChecked(false);
     ui->countdownStopButton->hide();

@@ -8,8 +8,8 @@ void MainWindow::playTone(std::int32_t frequency, std::int32_t durationMs, TVolu
 
 void MainWindow::queueTone(ToneRequest tone) {
     if (!FrequencyPlayable(tone.frequency)) {
-        services.messages.showMessage(this,
-                                      QString::fromStdString(FrequencyTooHighText(tone.frequency)));
+        services_.messages.showMessage(
+            this, QString::fromStdString(FrequencyTooHighText(tone.frequency)));
         if (tone.done) tone.done();
         return;
     }

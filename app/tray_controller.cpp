@@ -12,7 +12,7 @@
 TrayController::TrayController(QWidget& window, SystemTray& tray, TrayActions actions)
     : QObject(&window), window_(window), tray_(tray), ringing_(actions.ringing) {
     icon_ = new QSystemTrayIcon(this);
-    icon_->setObjectName(QStringLiteral("TrayIcon1"));
+    icon_->setObjectName(QStringLiteral("trayIcon"));
     menu_ = new TrayMenu(
         std::move(actions), [this] { return window_.isVisible(); },
         [this] {

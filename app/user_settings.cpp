@@ -615,7 +615,7 @@ void UserSettings::save() {
     // Said once in the window, and not while the program ends: nothing may hold that up.
     if (watching_ && !failureShown_) {
         failureShown_ = true;
-        form1_.services.messages.showWarning(
+        form1_.services().messages.showWarning(
             &form1_, tr("Die Einstellungen können nicht gespeichert werden (%1).\nDie Datei %2 "
                         "bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und "
                         "beim Beenden wieder.")

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "fake_services.h"
+#include "main_window_controls.h"
 #include "program_windows.h"
 #include "ui_main_window.h"
 #include "wave_image.h"
@@ -33,8 +34,8 @@ struct Desktop : FakeServices {
     Desktop() {
         form1->tickDriver().setAutomatic(false);
         // An idle clock: no chime may play while the benchmark walks through the hours.
-        form1->ui->CheckBox1->setChecked(false);
-        form1->ui->CheckBox2->setChecked(false);
+        MainWindowControls::of(*form1).CheckBox1->setChecked(false);
+        MainWindowControls::of(*form1).CheckBox2->setChecked(false);
         clock.setTime(QTime(10, 0, 1));
         form1->show();
         QApplication::processEvents();

@@ -49,8 +49,8 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     form1->show();
     ui().trayButton->click();
     EXPECT_TRUE(form1->isVisible());  // a hidden window would be lost without a tray
-    EXPECT_FALSE(form1->TrayIcon1->isVisible());
-    form1->restoreFromTray(form1->TrayIcon1);
+    EXPECT_FALSE(form1->tray().icon()->isVisible());
+    form1->restoreFromTray();
     EXPECT_TRUE(form1->isVisible());
     EXPECT_TRUE(messages.messages.isEmpty());
     EXPECT_EQ(UserEntries(ui()), entries);
@@ -95,7 +95,7 @@ class MarkerGarbageTest : public DesktopFaultTest,
 
 TEST_P(MarkerGarbageTest, IsReportedOnceAndReplacedByTheNextChoice) {
     ASSERT_TRUE(WriteAll(QLatin1String(MarkerFileName), GetParam().content));
-    form1->prepareShowing(form1.get());
+    form1->prepareShowing();
     EXPECT_EQ(messages.messages.size(), 1);
     EXPECT_FALSE(ui().autostartBox->isChecked());
     EXPECT_TRUE(autostart.calls.isEmpty());
@@ -131,7 +131,7 @@ TEST_F(DesktopFaultTest, MissingCatalogueLeavesTheTextsAsTheyAre) {
     const QString before = ui().testToneButton->text();
     ui().languageBox->setItemText(1, QStringLiteral("zz"));
     locale.languageName = QStringLiteral("English");
-    form1->prepareShowing(form1.get());
+    form1->prepareShowing();
     EXPECT_EQ(ui().languageBox->currentIndex(), 1);
     EXPECT_EQ(ui().testToneButton->text(), before);
     EXPECT_TRUE(messages.messages.isEmpty());
@@ -168,7 +168,8 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
         main.tickDriver().tick();
     }
     EXPECT_TRUE(floatingClock.fontColor().isValid());
-    EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(), main.ui->clockFace->text());
+    EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(),
+              MainWindowControls::of(main).clockFace->text());
     ExpectStillRunning(main, clock);
 }
 
@@ -183,10 +184,10 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     Services withRealEntry = with(entry);
     MainWindow main(withRealEntry);
     main.tickDriver().setAutomatic(false);
-    EnterTypicalEntries(*main.ui);
-    main.ui->autostartBox->setChecked(true);
+    EnterTypicalEntries(MainWindowControls::of(main));
+    MainWindowControls::of(main).autostartBox->setChecked(true);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
-    main.ui->autostartBox->setChecked(false);
+    MainWindowControls::of(main).autostartBox->setChecked(false);
     EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("0\r\n"));
     EXPECT_EQ(ReadAll(folder), QByteArray("not a folder\n"));
     EXPECT_TRUE(messages.messages.isEmpty());  // a missing entry is not reported

@@ -33,7 +33,7 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     Services withoutSound = with(missing);
     MainWindow main(withoutSound);
     main.tickDriver().setAutomatic(false);
-    Ui::MainWindow& u = *main.ui;
+    Ui::MainWindow& u = MainWindowControls::of(main);
     EnterTypicalEntries(u);
     u.beeperCountEdit->setValue(2);  // two beeps of 500 ms per burst
     u.beeperBox->setChecked(true);
@@ -47,14 +47,14 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     main.playChime(0, 0);
     main.playChime(0, 0);
     // The tones play in their turn while the window's thread goes on.
-    while (!main.Sounds().idle() &&
+    while (!main.sounds().idle() &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(main.Sounds().idle());
+    EXPECT_TRUE(main.sounds().idle());
     EXPECT_GE(elapsed, std::chrono::milliseconds(4 * 500));
     EXPECT_EQ(Count(errors, "vantilo: no sound:"), 1) << errors;
     EXPECT_TRUE(messages.messages.isEmpty());  // no box per tone either

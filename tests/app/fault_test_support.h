@@ -17,6 +17,7 @@
 #include "display_text.h"
 #include "fake_clock.h"
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "ui_main_window.h"
 
 namespace fault_test {
@@ -62,7 +63,7 @@ inline void EnterTypicalEntries(Ui::MainWindow& u) {
 
 // The window goes on: the next second shows on the clock and the calculator answers.
 inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
-    Ui::MainWindow& u = *form.ui;
+    Ui::MainWindow& u = MainWindowControls::of(form);
     const auto entries = UserEntries(u);
     clock.advanceMs(1000);
     form.tickDriver().tick();

@@ -243,7 +243,7 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_EQ(ui().stopwatchDisplay->font().pixelSize(), 20);
     EXPECT_EQ(ui().beeperHint->font().pixelSize(), 9);
     EXPECT_EQ(form1->findChild<QTimer*>("tickTimer"), &form1->tickDriver().timer());
-    EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("TrayIcon1"), form1->TrayIcon1);
+    EXPECT_EQ(form1->findChild<QSystemTrayIcon*>("trayIcon"), form1->tray().icon());
     EXPECT_EQ(form1->shownTime(), QTime(0, 0));
 }
 

@@ -160,8 +160,9 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     // A shown stop button lies above what it covers: a click at its centre reaches it.
     using Ring = std::function<void()>;
     for (const auto& [ring, button] :
-         {std::pair{Ring([&] { form1->Aids->alarm.ring(); }), ui().alarmStopButton},
-          std::pair{Ring([&] { form1->Aids->countdown.ring(); }), ui().countdownStopButton}}) {
+         {std::pair{Ring([&] { form1->timingAids().alarm.ring(); }), ui().alarmStopButton},
+          std::pair{Ring([&] { form1->timingAids().countdown.ring(); }),
+                    ui().countdownStopButton}}) {
         ring();  // its aid is switched off: shows the button, rings nothing
         settle();
         expectFitAndNoOverlap(

@@ -46,13 +46,13 @@ TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
 }
 
 TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
-    ASSERT_TRUE(form1->Language->switchTo("en"));
+    ASSERT_TRUE(form1->language().switchTo("en"));
     QStringList titles;
     armSevenOClockAlarm(titles);
     tickAt(GapStart);
     suspendUntil(QTime(7, 41, 12));
     EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});
-    form1->Language->switchTo("de");
+    form1->language().switchTo("de");
 }
 
 TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain) {
@@ -62,7 +62,7 @@ TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain)
     std::int32_t restWhileRinging = 0;
     listen([&](const PlayedTone&) {
         for (const auto& n : notifier.open()) titles << n.title;
-        restWhileRinging = form1->Aids->countdown.secondsLeft();
+        restWhileRinging = form1->timingAids().countdown.secondsLeft();
         postClick(ui().countdownStopButton);
     });
     tickAt(GapStart);
@@ -77,14 +77,14 @@ TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
     ui().countdownBox->setChecked(true);
     ui().alarmHourEdit->setValue(8);
     ui().alarmBox->setChecked(true);  // 08:01:01, after the gap
-    form1->startStopwatch(ui().stopwatchStartButton);
+    form1->startStopwatch();
     tickAt(GapStart);
     suspendUntil(GapEnd);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_TRUE(notifier.shown.isEmpty());
     // The 2407 seconds after 06:50:00 are gone from the countdown and on the stopwatch.
-    EXPECT_EQ(form1->Aids->countdown.secondsLeft(), 50 * 60 - 1 - 2407);
-    EXPECT_EQ(form1->Aids->stopwatch.count(), 1 + 2407);
+    EXPECT_EQ(form1->timingAids().countdown.secondsLeft(), 50 * 60 - 1 - 2407);
+    EXPECT_EQ(form1->timingAids().stopwatch.count(), 1 + 2407);
 }
 
 TEST(TimeOfDayWithinTest, OnlyTheSecondsStrictlyInsideTheGapCount) {

@@ -35,7 +35,7 @@ protected:
             if (n.title == title) return n.id;
         return 0;
     }
-    TrayMenu& menu() { return *form1->TrayMenu1; }
+    TrayMenu& menu() { return *form1->tray().menu(); }
     // Escape from the event queue, to whatever has the focus, as the user's key reaches a
     // pumping loop.
     static void pressEscape() {
@@ -180,7 +180,7 @@ TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {
     bool iconShown = false;
     bool stopOffered = false;
     listen([&](const PlayedTone&) {
-        iconShown = form1->TrayIcon1->isVisible();
+        iconShown = form1->tray().icon()->isVisible();
         menu().refresh();
         stopOffered = menu().stop->isVisible();
         menu().stop->trigger();
@@ -190,7 +190,7 @@ TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {
     EXPECT_TRUE(iconShown);  // though the window is shown
     EXPECT_TRUE(stopOffered);
     EXPECT_FALSE(aids().alarm.ringing());
-    EXPECT_FALSE(form1->TrayIcon1->isVisible());  // back as it was
+    EXPECT_FALSE(form1->tray().icon()->isVisible());  // back as it was
     EXPECT_FALSE(menu().stop->isVisible());
 }
 
@@ -199,7 +199,7 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
     form1->show();
     menu().showHide->trigger();
     EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form1->TrayIcon1->isVisible());
+    EXPECT_TRUE(form1->tray().icon()->isVisible());
     menu().refresh();
     EXPECT_EQ(menu().showHide->text(), "Hauptfenster anzeigen");
     menu().showHide->trigger();
@@ -222,11 +222,12 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
 
 TEST_F(RingingAlertsTest, TooltipShowsTheTimeAndWhatIsSet) {
     tickAt(QTime(10, 0, 5));
-    EXPECT_EQ(form1->TrayIcon1->toolTip(), "Vantilo 10:00:05");
+    EXPECT_EQ(form1->tray().icon()->toolTip(), "Vantilo 10:00:05");
     armAlarm(7, 0, 0);
     startCountdown(5, 0);
     nextTick();
-    EXPECT_EQ(form1->TrayIcon1->toolTip(), "Vantilo 10:00:06\nAlarm 07:00:00\nCountdown 00:04:59");
+    EXPECT_EQ(form1->tray().icon()->toolTip(),
+              "Vantilo 10:00:06\nAlarm 07:00:00\nCountdown 00:04:59");
 }
 
 }  // namespace

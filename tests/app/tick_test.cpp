@@ -48,14 +48,14 @@ protected:
     void tickAtMoment(const QTime& moment) {
         tickAt(moment.addSecs(-1));
         // What that second asked for (hh:45:00 before hh:45:01) stays out of the way.
-        form1->Sounds().stopAll();
+        form1->sounds().stopAll();
         finishTones();
         sound.tones.clear();
         nextTick();
     }
     // Lets the queued tones play out (the ticks running meanwhile).
     void playOut() {
-        for (int n = 0; n < 120 && !form1->Sounds().idle(); ++n) runFor(1000);
+        for (int n = 0; n < 120 && !form1->sounds().idle(); ++n) runFor(1000);
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
     sound.onPlay = [&](const PlayedTone&) { shown << ui().clockFace->text().section('\n', 0, 0); };
     ui().stopwatchStartButton->click();  // the stopwatch counts every tick
     tickAtMoment(QTime(12, 0));
-    EXPECT_EQ(form1->Sounds().waiting(), 11u);  // the tick returned at once
+    EXPECT_EQ(form1->sounds().waiting(), 11u);  // the tick returned at once
     playOut();
     QStringList expected;
     for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
@@ -236,17 +236,17 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     ui().countdownBox->setChecked(true);
     form1->show();
     tickAtMoment(QTime(12, 0));
-    ASSERT_TRUE(form1->Aids->alarm.ringing());
-    ASSERT_TRUE(form1->Aids->countdown.ringing());
+    ASSERT_TRUE(form1->timingAids().alarm.ringing());
+    ASSERT_TRUE(form1->timingAids().countdown.ringing());
     runFor(300);
     form1->close();
     finishTones();
     EXPECT_TRUE(closedSignal);
-    EXPECT_TRUE(form1->Sounds().idle());  // the other eleven tones of the chime are dropped
+    EXPECT_TRUE(form1->sounds().idle());  // the other eleven tones of the chime are dropped
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].cutAfterMs, 300);  // and the one playing is cut
-    EXPECT_FALSE(form1->Aids->alarm.ringing());
-    EXPECT_FALSE(form1->Aids->countdown.ringing());
+    EXPECT_FALSE(form1->timingAids().alarm.ringing());
+    EXPECT_FALSE(form1->timingAids().countdown.ringing());
 }
 
 TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {

@@ -76,7 +76,7 @@ TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) 
     const std::function<void()> stops[] = {
         [this] { ui().alarmStopButton->click(); },
         [this] { notifier.invoke(notifier.open().front().id, RingingAlerts::StopAction); },
-        [this] { form1->StopRinging(); },
+        [this] { form1->stopRinging(); },
     };
     int minute = 20;
     for (const auto& stop : stops) {
@@ -121,7 +121,7 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
     std::size_t longest = 0;
     for (int s = 0; s < 90; ++s) {
         runFor(1000);
-        longest = std::max(longest, form1->Sounds().waiting());
+        longest = std::max(longest, form1->sounds().waiting());
     }
     sound.stalled = false;
     ui().alarmStopButton->click();
@@ -134,7 +134,7 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
     EXPECT_EQ(countOf(HourTone), 0);  // noon was 80 s before the device came back
     EXPECT_NE(err.find("dropped"), std::string::npos) << err;
     EXPECT_EQ(countOf(AlarmTone), 1);
-    EXPECT_TRUE(form1->Sounds().idle());
+    EXPECT_TRUE(form1->sounds().idle());
 }
 
 }  // namespace

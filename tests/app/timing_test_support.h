@@ -42,7 +42,7 @@ protected:
         const auto all = heard();
         return static_cast<int>(std::count(all.begin(), all.end(), tone));
     }
-    TimingAids& aids() { return *form1->Aids; }
+    TimingAids& aids() { return form1->timingAids(); }
     QString shownTime() { return ui().clockFace->text().section('\n', 0, 0); }
 
     // Clicks the button from the event queue, as a user's click arrives.
@@ -52,7 +52,7 @@ protected:
 
     // Lets real time pass until nothing plays or waits any more (two minutes at the most).
     void playOut() {
-        for (int n = 0; n < 120 && !form1->Sounds().idle(); ++n) runFor(1000);
+        for (int n = 0; n < 120 && !form1->sounds().idle(); ++n) runFor(1000);
     }
 
     // Calls onTone for every tone; a ringing still going after `limit` alarm tones fails

@@ -29,7 +29,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     Services withPlayer = with(silent);
     auto main = std::make_unique<MainWindow>(withPlayer);
     main->tickDriver().setAutomatic(false);
-    Ui::MainWindow& u = *main->ui;
+    Ui::MainWindow& u = MainWindowControls::of(*main);
     u.hourlyChimeBox->setChecked(true);
     u.quarterChimeBox->setChecked(false);
     main->show();
@@ -41,7 +41,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     main->tickDriver().tick();  // 12:00:00: twelve one-second tones
     const auto tickTook = Steady::now() - tickStart;
     EXPECT_LT(tickTook, milliseconds(50));
-    EXPECT_EQ(main->Sounds().waiting(), 11u);
+    EXPECT_EQ(main->sounds().waiting(), 11u);
 
     std::mutex mutex;
     std::vector<Steady::time_point> posted;
@@ -69,7 +69,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     QCoreApplication::processEvents();
 
     // The first tone's second is over and the second tone plays.
-    EXPECT_EQ(main->Sounds().waiting(), 10u);
+    EXPECT_EQ(main->sounds().waiting(), 10u);
     const std::lock_guard lock(mutex);
     ASSERT_GE(posted.size(), 15u);
     ASSERT_EQ(handled.size(), posted.size());

@@ -43,7 +43,7 @@ protected:
             settings = std::make_unique<UserSettings>(path, *form1, *form2, files);
         }
         ~Run() { settings.reset(); }
-        Ui::MainWindow& ui() { return *form1->ui; }
+        Ui::MainWindow& ui() { return MainWindowControls::of(*form1); }
         void evaluate(const QString& formula) {
             ui().formulaEdit->setText(formula);
             ui().formulaButton->click();
@@ -121,9 +121,9 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         u.volumeEdit->setValue(99);
         u.clockSizeSlider->setValue(33);
         chooseLanguage(u, 1);
-        first.form1->startStopwatch(u.stopwatchStartButton);  // the stopwatch runs
+        first.form1->startStopwatch();  // the stopwatch runs
 
-        first.form1->showFloatingClock(u.floatingClockButton);
+        first.form1->showFloatingClock();
         first.form2->move(120, 140);
         first.form2->resize(300, 90);
         first.form2->findChild<QPushButton*>("hideFrameButton")->click();
@@ -142,7 +142,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_FALSE(u.quarterChimeBox->isChecked());
     EXPECT_TRUE(u.beeperBox->isChecked());
     EXPECT_EQ(u.beeperIntervalEdit->value(), 45);
-    EXPECT_EQ(second.form1->Aids->beeper.secondsLeft(), 45);  // it counts from its interval
+    EXPECT_EQ(second.form1->timingAids().beeper.secondsLeft(), 45);  // it counts from its interval
     EXPECT_EQ(u.beeperCountEdit->value(), 3);
     EXPECT_TRUE(u.alarmBox->isChecked());
     EXPECT_EQ(QList<int>({u.alarmHourEdit->value(), u.alarmMinuteEdit->value(),
@@ -152,7 +152,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
                           u.countdownSecondsEdit->value()}),
               QList<int>({2, 30, 12}));
     EXPECT_FALSE(u.countdownBox->isChecked());
-    EXPECT_FALSE(second.form1->Aids->stopwatch.running());
+    EXPECT_FALSE(second.form1->timingAids().stopwatch.running());
     EXPECT_EQ(u.volumeEdit->value(), 99);
     EXPECT_EQ(u.clockSizeSlider->value(), 33);
     EXPECT_EQ(u.clockFace->font().pointSize(), 33);
@@ -182,7 +182,7 @@ TEST_F(UserSettingsTest, TheWindowsPlacesAndTheFloatingClocksStateComeBack) {
             first.settings->watch();
             first.form1->show();
             first.form1->move(60, 40);
-            first.form1->showFloatingClock(first.ui().floatingClockButton);
+            first.form1->showFloatingClock();
             if (!shown) first.form2->close();  // its frame's close button
             QTimer::singleShot(0, first.form1.get(), [&first] { first.form1->close(); });
             QApplication::exec();
@@ -247,7 +247,7 @@ TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
         first.settings->restore();
         first.settings->watch();
         first.form1->show();
-        first.form1->showFloatingClock(first.ui().floatingClockButton);
+        first.form1->showFloatingClock();
         first.ui().alarmBox->setChecked(true);
         first.form1->close();
     }
@@ -260,7 +260,7 @@ TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
     files.failing = "open";
     second.settings->watch();
     second.form1->show();
-    second.form1->showFloatingClock(second.ui().floatingClockButton);
+    second.form1->showFloatingClock();
     EXPECT_EQ(flush(second), "");
     ::testing::internal::CaptureStderr();
     second.form1->close();
@@ -283,10 +283,10 @@ TEST_F(UserSettingsTest, TheLanguageChoiceOutlastsATripToTheTray) {
     run.form1->show();
     EXPECT_EQ(run.ui().languageBox->currentText(), "de");
     chooseLanguage(run.ui(), 1);
-    run.form1->hideToTray(run.ui().trayButton);
-    run.form1->restoreFromTray(run.form1->TrayIcon1);
+    run.form1->hideToTray();
+    run.form1->restoreFromTray();
     EXPECT_EQ(run.ui().languageBox->currentText(), "en");
-    EXPECT_EQ(run.form1->Language->current(), "en");
+    EXPECT_EQ(run.form1->language().current(), "en");
 }
 
 struct DamagedFile {
@@ -442,7 +442,7 @@ TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
     EXPECT_EQ(form1->preferences().alarmMinute, 0);
     EXPECT_TRUE(ui().beeperBox->isChecked());
     // The beeper was switched on after its interval was set: it counts from the new one.
-    EXPECT_EQ(form1->Aids->beeper.secondsLeft(), 12);
+    EXPECT_EQ(form1->timingAids().beeper.secondsLeft(), 12);
 }
 
 TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {

@@ -12,7 +12,10 @@
 
 #include "fake_services.h"
 #include "floating_face.h"
+#include "main_window_controls.h"
 #include "program_windows.h"
+#include "tray_controller.h"
+#include "tray_menu.h"
 #include "ui_main_window.h"
 
 class QLabel;
@@ -89,7 +92,7 @@ protected:
     // Finishes the tones whose time is over and lets the queue start the next ones.
     void finishTones();
 
-    Ui::MainWindow& ui() { return *form1->ui; }
+    Ui::MainWindow& ui() { return MainWindowControls::of(*form1); }
 
 private:
     std::unique_ptr<ModalDialogGuard> guard_;

@@ -34,19 +34,19 @@ using DesktopHandlersTest = MainWindowFixture;
 TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
     tray.available = true;
     form1->show();
-    ASSERT_FALSE(form1->TrayIcon1->isVisible());
-    form1->hideToTray(ui().trayButton);
+    ASSERT_FALSE(form1->tray().icon()->isVisible());
+    form1->hideToTray();
     EXPECT_FALSE(form1->isVisible());
-    EXPECT_TRUE(form1->TrayIcon1->isVisible());
+    EXPECT_TRUE(form1->tray().icon()->isVisible());
 
     // Meanwhile the language was picked by hand and the displays were written.
     ui().languageBox->setCurrentIndex(1);
     ui().stopwatchDisplay->setText("00:00:07");
     ui().countdownDisplay->setText("00:00:09");
-    form1->restoreFromTray(form1->TrayIcon1);
+    form1->restoreFromTray();
     EXPECT_TRUE(form1->isVisible());
     EXPECT_FALSE(form1->isMinimized());
-    EXPECT_FALSE(form1->TrayIcon1->isVisible());
+    EXPECT_FALSE(form1->tray().icon()->isVisible());
     EXPECT_EQ(ui().languageBox->currentIndex(), 0);  // the system's language again
     EXPECT_EQ(ui().stopwatchDisplay->text(), "");
     EXPECT_EQ(ui().countdownDisplay->text(), "");
@@ -55,10 +55,10 @@ TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
 TEST_F(DesktopHandlersTest, WithoutATrayInTrayMinimisesInstead) {
     tray.available = false;
     form1->show();
-    form1->hideToTray(ui().trayButton);
+    form1->hideToTray();
     EXPECT_TRUE(form1->isVisible());
     EXPECT_TRUE(form1->isMinimized());
-    EXPECT_FALSE(form1->TrayIcon1->isVisible());
+    EXPECT_FALSE(form1->tray().icon()->isVisible());
 }
 
 TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
@@ -78,11 +78,11 @@ TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
 
 TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
     form1->show();
-    form1->showFloatingClock(ui().floatingClockButton);
+    form1->showFloatingClock();
     EXPECT_TRUE(form2->isVisible());
     EXPECT_FALSE(form2->isModal());
     const QPoint where = form2->pos();
-    form1->showFloatingClock(ui().floatingClockButton);  // again: nothing changes
+    form1->showFloatingClock();  // again: nothing changes
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->pos(), where);
     form2->hide();
@@ -90,7 +90,7 @@ TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
 
 TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) {
     tickAt(QTime(10, 5, 30));  // the ticks that run while the tones play chime nothing
-    form1->playTestTone(ui().testToneButton);
+    form1->playTestTone();
     runFor(8000);
     ASSERT_EQ(sound.tones.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -122,7 +122,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
-    EXPECT_TRUE(next->ui->autostartBox->isChecked());
+    EXPECT_TRUE(MainWindowControls::of(*next).autostartBox->isChecked());
     EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(autostart.calls[0].bRegister);
@@ -135,7 +135,7 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
-    EXPECT_FALSE(next->ui->autostartBox->isChecked());
+    EXPECT_FALSE(MainWindowControls::of(*next).autostartBox->isChecked());
     EXPECT_TRUE(autostart.calls.isEmpty());
     EXPECT_TRUE(messages.messages.isEmpty());
 }
@@ -161,7 +161,7 @@ TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
         wasModal = form3->isVisible() && QApplication::activeModalWidget() == form3.get();
         info().closeButton->click();
     });
-    form1->showInfo(form1->ui->infoButton);
+    form1->showInfo();
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(form3->isVisible());
 }
@@ -179,7 +179,7 @@ TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) 
         if (shown) selected = shown->findChild<QLineEdit*>("address")->selectedText();
         info().closeButton->click();
     });
-    form1->showInfo(form1->ui->infoButton);
+    form1->showInfo();
     EXPECT_EQ(browser.opened.size(), 2);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->address(), QString::fromUtf8(ProductWebAddress));

@@ -260,7 +260,7 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     const QString text = "11:14:38\n14.12.2026";
     form2->showTime(text);
     ui().clockSizeSlider->setValue(50);
-    form1->clockSizeChanged(ui().clockSizeSlider);
+    form1->clockSizeChanged();
     settle();
     EXPECT_EQ(form2->clockFont().pointSize(), 50);
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
@@ -274,7 +274,7 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
 
     // A smaller font shrinks the window back, never below its designed size.
     ui().clockSizeSlider->setValue(5);
-    form1->clockSizeChanged(ui().clockSizeSlider);
+    form1->clockSizeChanged();
     EXPECT_EQ(form2->size(), QSize(272, 75));
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
     form2->hide();

@@ -22,7 +22,7 @@ class LanguageTest : public MainWindowFixture {
 protected:
     void select(int index) {
         ui().languageBox->setCurrentIndex(index);
-        form1->languageChosen(ui().languageBox);
+        form1->languageChosen();
         settle();
     }
     struct Captions {
@@ -57,7 +57,7 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
     EXPECT_EQ(en.title3, "Info");
     EXPECT_EQ(en.close, "Close");
     EXPECT_EQ(en.visit, "Visit website");
-    EXPECT_EQ(form1->Language->current(), "en");
+    EXPECT_EQ(form1->language().current(), "en");
 
     select(0);
     Captions de = captions();

@@ -36,7 +36,7 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
 std::unique_ptr<MainWindow> AlarmWindow(Services& services) {
     auto main = std::make_unique<MainWindow>(services);
     main->tickDriver().setAutomatic(false);
-    auto& u = *main->ui;
+    auto& u = MainWindowControls::of(*main);
     u.alarmHourEdit->setValue(10);
     u.alarmMinuteEdit->setValue(20);
     u.alarmSecondEdit->setValue(30);
@@ -127,7 +127,7 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
     DBusDesktopNotifier real;
     Services withBus = with(real);
     const auto main = AlarmWindow(withBus);
-    auto& u = *main->ui;
+    auto& u = MainWindowControls::of(*main);
 
     bool arrived = false;
     bool stopped = false;
@@ -136,12 +136,12 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
         if (++tones > 1) return;
         arrived = waitFor([&] { return !server_->notes.isEmpty(); });
         if (!arrived) {
-            main->Aids->alarm.stop();
+            main->timingAids().alarm.stop();
             return;
         }
         server_->invoke(server_->notes.front().id, QStringLiteral("stop"));
-        stopped = waitFor([&] { return !main->Aids->alarm.ringing(); });
-        main->Aids->alarm.stop();
+        stopped = waitFor([&] { return !main->timingAids().alarm.ringing(); });
+        main->timingAids().alarm.stop();
     };
     clock.setTime(QTime(10, 20, 30));
     main->tickDriver().tick();
@@ -175,14 +175,14 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
     DBusDesktopNotifier real;
     Services withBus = with(real);
     const auto main = AlarmWindow(withBus);
-    auto& u = *main->ui;
+    auto& u = MainWindowControls::of(*main);
     int tones = 0;
     sound.onPlay = [&](const PlayedTone&) {
         // Time for a reply (or its error) from the bus to come back.
         waitFor([&] { return false; }, 300);
         if (++tones == 3)
             QMetaObject::invokeMethod(u.alarmStopButton, &QPushButton::click, Qt::QueuedConnection);
-        if (tones > 10) main->Aids->alarm.stop();
+        if (tones > 10) main->timingAids().alarm.stop();
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
