@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calc beside two expression parsers a user might pick instead: muparser and FParser.
 //
-// Each formula is timed three ways in one run: Vantilo as the OK button runs it (a fresh
-// calculator, its variables loaded, the formula set, Calc(0)), muparser (SetExpr and Eval on
-// one parser reused from iteration to iteration) and FParser (Parse and Eval). Before any
-// timing, every result is checked against both peers; a mismatch fails the run.
+// Each formula is timed four ways in one run: Vantilo fresh, as the OK button runs it (a new
+// calculator, its variables loaded, the formula set, Calc(0)), Vantilo reused (one calculator
+// with its variables loaded once, the formula set anew and Calc(0) each time, as the peers
+// reuse their parser objects), muparser (SetExpr and Eval on one parser reused from iteration
+// to iteration) and FParser (Parse and Eval on one object). Before any timing, every result is
+// checked against both peers; a mismatch fails the run.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 #include <fparser.hh>
@@ -131,10 +133,20 @@ bool CheckResults() {
     return ok;
 }
 
-void BM_Vantilo(benchmark::State& state, const std::string& formula) {
+void BM_VantiloFresh(benchmark::State& state, const std::string& formula) {
     for (auto _ : state) {
         TCalcul calc;
         calc.SetVariables(kVariables);
+        calc.SetFormula(formula);
+        benchmark::DoNotOptimize(calc.Calc(0));
+        if (calc.CalcError()) state.SkipWithError(calc.CalcErrorText().c_str());
+    }
+}
+
+void BM_VantiloReused(benchmark::State& state, const std::string& formula) {
+    TCalcul calc;
+    calc.SetVariables(kVariables);
+    for (auto _ : state) {
         calc.SetFormula(formula);
         benchmark::DoNotOptimize(calc.Calc(0));
         if (calc.CalcError()) state.SkipWithError(calc.CalcErrorText().c_str());
@@ -169,7 +181,9 @@ int main(int argc, char** argv) {
     }
     for (const Formula& f : Formulas()) {
         const std::string name = f.name;
-        benchmark::RegisterBenchmark((name + "/Vantilo").c_str(), BM_Vantilo,
+        benchmark::RegisterBenchmark((name + "/VantiloFresh").c_str(), BM_VantiloFresh,
+                                     std::string(f.vantilo));
+        benchmark::RegisterBenchmark((name + "/VantiloReused").c_str(), BM_VantiloReused,
                                      std::string(f.vantilo));
         benchmark::RegisterBenchmark((name + "/muparser").c_str(), BM_MuParser,
                                      std::string(f.muparser));
