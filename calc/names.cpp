@@ -107,8 +107,8 @@ std::string Evaluator::Name(TCalc_Tree* n) {
         C.Error(CalcErrorId::UnknownVariable, name);
         return {};
     }
-    const std::string* storedValue = C.FVaria->Value(name);
-    if (storedValue == nullptr) {
+    std::string_view storedValue;
+    if (!C.FVaria->Lookup(name, storedValue)) {
         if (C.FOnGetVariable) {
             TVariableValue value;
             bool handled = false;
@@ -128,7 +128,8 @@ std::string Evaluator::Name(TCalc_Tree* n) {
         C.Error(CalcErrorId::UnknownVariable, name);
         return {};
     }
-    const std::string_view stored = std::string_view(*storedValue).substr(0, kStoredValueLimit);
+    // A view into the store: read before anything below changes the store.
+    const std::string_view stored = storedValue.substr(0, kStoredValueLimit);
     if (StartsWith(name, "@@")) {
         // A formula variable: evaluate it once and leave a plain variable behind.
         const std::string plain = name.substr(2);

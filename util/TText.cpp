@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TText.h"
 
+#include <algorithm>
+
 #include "codepage.h"
 
 namespace {
@@ -13,13 +15,26 @@ bool StorableName(std::string_view Name) {
     return true;
 }
 
+// The code page's upper case of c; ASCII, the usual case, without the call.
+char Upper(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) return b >= 'a' && b <= 'z' ? static_cast<char>(b - 0x20) : c;
+    return vantilo::UpperChar(c);
+}
+
 // Name compared with a stored upper-case name, without building its upper case.
 bool SameName(std::string_view Name, const std::string& Upper) {
     if (Name.size() != Upper.size()) return false;
     for (std::size_t i = 0; i < Name.size(); ++i) {
-        if (vantilo::UpperChar(Name[i]) != Upper[i]) return false;
+        if (::Upper(Name[i]) != Upper[i]) return false;
     }
     return true;
+}
+
+std::string UpperName(std::string_view Name) {
+    std::string out(Name);
+    for (char& c : out) c = Upper(c);
+    return out;
 }
 
 }  // namespace
@@ -27,6 +42,8 @@ bool SameName(std::string_view Name, const std::string& Upper) {
 TText::~TText() = default;
 
 void TText::Clear() {
+    FKeptLines.clear();
+    FKeptCount = 0;
     FCount = 0;
     FMaxCount = 0;
     FEntries.clear();
@@ -41,6 +58,7 @@ void TText::Clear() {
 }
 
 const std::string& TText::Names() const {
+    Materialize();
     if (FNamesStale) {
         FNames.clear();
         for (const Entry& e : FEntries) {
@@ -58,7 +76,7 @@ const std::string& TText::Names() const {
 std::size_t TText::FindEntry(std::string_view Name) const {
     if (!StorableName(Name)) return kNone;
     if (FIndexed) {
-        const auto it = FIndex.find(vantilo::UpperCase(Name));
+        const auto it = FIndex.find(UpperName(Name));
         return it == FIndex.end() ? kNone : it->second;
     }
     for (std::size_t i = 0; i < FEntries.size(); ++i) {
@@ -74,31 +92,62 @@ std::int32_t TText::Find(std::string_view Name) const {
 }
 
 bool TText::Exists(const std::string& Name) const {
-    return Find(Name) != 0;
+    std::string_view found;
+    return Lookup(Name, found);
+}
+
+bool TText::Lookup(std::string_view Name, std::string_view& Found) const {
+    if (FKeptLines.empty()) {
+        const std::int32_t slot = Find(Name);
+        if (slot == 0) return false;
+        Found = FTexts[static_cast<std::size_t>(slot)];
+        return true;
+    }
+    // The kept lines as StoreLines would store them into the empty store: the last line
+    // naming Name holds its value. No byte but ";" and "=" has their upper case, so a
+    // name that cannot be stored matches none of the storable names listed.
+    for (std::size_t k = FKeptCount; k-- > 0;) {
+        const KeptLine& line = FKept[k];
+        if (static_cast<std::size_t>(line.equals - line.name) != Name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < Name.size(); ++i)
+            same = Upper(FKeptLines[line.name + i]) == Upper(Name[i]);
+        if (same) {
+            Found = std::string_view(FKeptLines)
+                        .substr(line.equals + 1u,
+                                std::min<std::size_t>(line.end - line.equals - 1u, kMaxLineValue));
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string TText::GetValue(const std::string& Name) const {
-    const std::string* v = Value(Name);
-    return v == nullptr ? std::string() : *v;
+    std::string_view found;
+    return Lookup(Name, found) ? std::string(found) : std::string();
 }
 
 const std::string* TText::Value(const std::string& Name) const {
+    Materialize();
     const std::int32_t slot = Find(Name);
     return slot == 0 ? nullptr : &FTexts[static_cast<std::size_t>(slot)];
 }
 
 void TText::SetValue(const std::string& Name, const std::string& Txt) {
+    Materialize();
     Set(Name, Txt);
 }
 
 void TText::Set(std::string_view Name, std::string_view Txt) {
-    if (const std::int32_t slot = Find(Name); slot != 0) {
-        FTexts[static_cast<std::size_t>(slot)].assign(Txt);
-        return;
-    }
     if (!StorableName(Name)) return;
+    if (!FEntries.empty()) {
+        if (const std::size_t i = FindEntry(Name); i != kNone) {
+            FTexts[static_cast<std::size_t>(FEntries[i].slot)].assign(Txt);
+            return;
+        }
+    }
     ++FCount;
-    std::string upper = vantilo::UpperCase(Name);
+    std::string upper = UpperName(Name);
     FNamesStale = true;
     if (FEntries.empty()) FEntries.reserve(8);
     if (FIndexed) FIndex.emplace(upper, FEntries.size());
@@ -121,6 +170,7 @@ void TText::BuildIndex() {
 }
 
 void TText::Delete(const std::string& Name) {
+    Materialize();
     const std::size_t i = FindEntry(Name);
     if (i == kNone) return;
     Entry& e = FEntries[i];
@@ -154,6 +204,7 @@ void TText::Compact() {
 }
 
 std::string TText::Text() const {
+    Materialize();
     std::string result;
     for (const Entry& e : FEntries) {
         if (e.slot == 0) continue;
@@ -166,6 +217,48 @@ std::string TText::Text() const {
 }
 
 void TText::AddLineText(const std::string& S) {
+    Materialize();
+    // Into the empty store a short text is kept as it is, with where its storable lines
+    // lie (see Lookup).
+    if (FEntries.empty() && FCount == 0 && FMaxCount == 0 && S.size() <= kKeepLinesUpTo &&
+        ListLines(S)) {
+        FKeptLines = S;
+        return;
+    }
+    FKeptCount = 0;
+    StoreLines(S);
+}
+
+bool TText::ListLines(std::string_view S) {
+    FKeptCount = 0;
+    std::size_t start = 0;
+    const std::size_t n = S.size();
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && S[end] != '\r' && S[end] != '\n') ++end;
+        const std::string_view line(S.data() + start, end - start);
+        if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
+            if (StorableName(line.substr(0, eq))) {
+                if (FKeptCount == FKept.size()) return false;
+                FKept[FKeptCount++] = {static_cast<std::uint16_t>(start),
+                                       static_cast<std::uint16_t>(start + eq),
+                                       static_cast<std::uint16_t>(end)};
+            }
+        }
+        if (end < n && S[end] == '\r' && end + 1 < n && S[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return true;
+}
+
+void TText::StoreKeptLines() {
+    const std::string lines = std::move(FKeptLines);
+    FKeptLines.clear();
+    FKeptCount = 0;
+    StoreLines(lines);
+}
+
+void TText::StoreLines(std::string_view S) {
     std::size_t start = 0;
     const std::size_t n = S.size();
     while (start < n) {

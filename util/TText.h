@@ -5,6 +5,11 @@
 // past kIndexFrom names a hash index takes over, so a formula with many thousands
 // of variables stays linear in its length. The directory text ";NAME=slot;..." is
 // built from the entries when it is read.
+//
+// A short text of lines given to an empty store is kept as it is until something other
+// than a lookup needs the entries: a calculator made for one formula then looks up the
+// few names it reads in the text instead of storing every line first.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,6 +29,9 @@ public:
     std::string GetValue(const std::string& Name) const;
     // The stored value of Name, or nullptr; valid until the store next changes.
     const std::string* Value(const std::string& Name) const;
+    // The stored value of Name in Found, false when there is none; valid until the store
+    // next changes. Unlike Value, it stores no kept lines.
+    bool Lookup(std::string_view Name, std::string_view& Found) const;
     // A name holding ";" or "=" cannot be told apart in the directory: such a name
     // is never stored, and lookups of it find nothing.
     void SetValue(const std::string& Name, const std::string& Txt);
@@ -36,14 +44,25 @@ public:
 
     // The directory ";NAME=slot;..." and the slots, readable for tests and diagnostics.
     const std::string& Names() const;
-    const TText_array& Texts() const { return FTexts; }
-    std::int32_t FCnt() const { return FCount; }
-    std::int32_t FMaxCnt() const { return FMaxCount; }
+    const TText_array& Texts() const {
+        Materialize();
+        return FTexts;
+    }
+    std::int32_t FCnt() const {
+        Materialize();
+        return FCount;
+    }
+    std::int32_t FMaxCnt() const {
+        Materialize();
+        return FMaxCount;
+    }
 
     // Longest value AddLineText takes from one line; the rest of the line is dropped.
     static constexpr std::size_t kMaxLineValue = 600000;
     // Live names from which lookups go through the hash index.
     static constexpr std::size_t kIndexFrom = 16;
+    // Longest text of lines kept unstored.
+    static constexpr std::size_t kKeepLinesUpTo = 512;
 
 private:
     struct Entry {
@@ -55,6 +74,15 @@ private:
     std::size_t FindEntry(std::string_view Name) const;
     std::int32_t Find(std::string_view Name) const;
     void Set(std::string_view Name, std::string_view Txt);
+    void StoreLines(std::string_view S);
+    // Lists the storable lines of S in FKept; false when there are too many to keep.
+    bool ListLines(std::string_view S);
+    // Stores the kept lines, if any. Const because it changes how the store holds its
+    // contents, not what they are.
+    void Materialize() const {
+        if (!FKeptLines.empty()) const_cast<TText*>(this)->StoreKeptLines();
+    }
+    void StoreKeptLines();
     void BuildIndex();
     void Compact();
 
@@ -68,4 +96,13 @@ private:
     TText_array FTexts;
     std::int32_t FCount = 0;
     std::int32_t FMaxCount = 0;
+    // Lines given to the empty store, not stored yet, and where their storable lines lie.
+    struct KeptLine {
+        std::uint16_t name;    // where the line starts
+        std::uint16_t equals;  // its first "="
+        std::uint16_t end;     // where it ends
+    };
+    std::string FKeptLines;
+    std::array<KeptLine, 32> FKept{};
+    std::size_t FKeptCount = 0;
 };

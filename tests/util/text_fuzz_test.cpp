@@ -167,3 +167,54 @@ TEST(TextFuzz, StoreMatchesAnOrderedListModel) {
         }
     }
 }
+
+// A short text given to an empty store is kept unstored until needed: every lookup on it
+// answers as the same text stored line by line does, and storing it later changes nothing.
+TEST(TextFuzz, KeptLinesAnswerAsStoredLines) {
+    static const char* const kNames[] = {"a",    "A", "b", "ab", "BA", "",    " a",   "\xE4",
+                                         "\xC4", "x", "X", "a;", "=",  "q\"", "\"q\""};
+    RandomText gen(3141);
+    for (int i = 0; i < kRounds; ++i) {
+        std::string text = gen.Lines();
+        // Some lines of the usual form, names repeated in other case.
+        for (std::size_t k = gen.Below(4); k > 0; --k)
+            text += std::string("\r\n") + kNames[gen.Below(std::size(kNames))] + "=" + gen.Lines();
+        TText kept;
+        kept.AddLineText(text);
+        TText stored;
+        stored.AddLineText(text);
+        (void)stored.FCnt();  // stores the lines
+        for (const char* name : kNames) {
+            std::string_view found;
+            const bool has = kept.Lookup(name, found);
+            ASSERT_EQ(has, stored.Exists(name)) << text << " / " << name;
+            ASSERT_EQ(kept.Exists(name), stored.Exists(name));
+            ASSERT_EQ(kept.GetValue(name), stored.GetValue(name)) << text << " / " << name;
+            if (has) {
+                ASSERT_EQ(std::string(found), stored.GetValue(name));
+            }
+        }
+        ASSERT_EQ(kept.Text(), stored.Text()) << text;
+        ASSERT_EQ(kept.Names(), stored.Names()) << text;
+        ASSERT_EQ(kept.FCnt(), stored.FCnt());
+        ASSERT_EQ(kept.FMaxCnt(), stored.FMaxCnt());
+    }
+}
+
+// Whatever comes first after the lines are kept (a change, a second text, a read of the
+// slots) finds them stored in order.
+TEST(TextFuzz, KeptLinesAreStoredBeforeAnyChange) {
+    TText t;
+    t.AddLineText("a=1\r\nb=2\nA=3");
+    t.SetValue("c", "4");
+    EXPECT_EQ(t.Text(), "A=3\r\nB=2\r\nC=4\r\n");
+    TText u;
+    u.AddLineText("a=1\r\nb=2");
+    u.AddLineText("b=5\r\nd=6");
+    EXPECT_EQ(u.Text(), "A=1\r\nB=5\r\nD=6\r\n");
+    TText v;
+    v.AddLineText("a=1\r\nb=2");
+    v.Delete("A");
+    EXPECT_EQ(v.Text(), "B=2\r\n");
+    EXPECT_EQ(v.Names(), ";B=2");
+}
