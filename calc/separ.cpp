@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-pass that wraps every argument of a comma list in its own brackets.
+#include <algorithm>
+
 #include "small_vector.h"
 #include "ucalcul.h"
 
@@ -61,42 +63,52 @@ std::string TCalcul::Separ(const std::string& S) const {
     SmallVector<unsigned char, 256> hasComma;  // not bool: no packed std::vector<bool>
     hasComma.grow(S.size(), 0);
     SmallVector<std::size_t, 32> open;
+    // What the wrapping adds: two characters per comma and per bracket pair around a list.
+    std::size_t added = 0;
     Scan(S, FQuote, [&](std::size_t i, Kind kind) {
         if (kind == Kind::Open) {
             open.push_back(i);
         } else if (kind == Kind::Comma) {
-            if (!open.empty()) hasComma[open.back()] = 1;
+            added += 2;
+            if (!open.empty() && hasComma[open.back()] == 0) {
+                hasComma[open.back()] = 1;
+                added += 2;
+            }
         } else if (kind == Kind::Close) {
             if (!open.empty()) open.pop_back();
         }
     });
-    std::string out;
-    out.reserve(S.size() + S.size() / 2 + 8);
+    // The text is written through a pointer into room made at once.
+    std::string out(S.size() + added, '\0');
+    char* w = out.data();
     open.clear();
     // Plain characters go out in runs, up to the next bracket or comma.
     std::size_t run = 0;
     Scan(S, FQuote, [&](std::size_t i, Kind kind) {
         if (kind == Kind::Plain) return;
-        out.append(S, run, i - run);
+        w = std::copy(S.data() + run, S.data() + i, w);
         run = i + 1;
         switch (kind) {
             case Kind::Open:
-                out.push_back('(');
-                if (hasComma[i]) out.push_back('(');
+                *w++ = '(';
+                if (hasComma[i]) *w++ = '(';
                 open.push_back(i);
                 break;
             case Kind::Comma:
-                out += "),(";
+                *w++ = ')';
+                *w++ = ',';
+                *w++ = '(';
                 break;
             default:
                 if (!open.empty()) {
-                    if (hasComma[open.back()]) out.push_back(')');
+                    if (hasComma[open.back()]) *w++ = ')';
                     open.pop_back();
                 }
-                out.push_back(')');
+                *w++ = ')';
                 break;
         }
     });
-    out.append(S, run, S.size() - run);
+    w = std::copy(S.data() + run, S.data() + S.size(), w);
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
