@@ -55,6 +55,28 @@ constexpr auto SpellingsOf() {
 constexpr auto kFunctions = SpellingsOf<true>();
 constexpr auto kWords = SpellingsOf<false>();
 
+// The calls grouped by first letter, in table order within a group (the first spelling
+// that matches wins, as in a scan of the whole table), and where each letter's group starts.
+struct CallIndex {
+    std::array<Spelling, kFunctions.size()> byLetter{};
+    std::array<std::uint8_t, 27> start{};  // group of 'a' + k: byLetter[start[k]..start[k+1])
+};
+constexpr CallIndex MakeCallIndex() {
+    static_assert(kFunctions.size() < 256);
+    CallIndex index;
+    std::size_t n = 0;
+    for (int k = 0; k < 26; ++k) {
+        index.start[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(n);
+        for (const auto& f : kFunctions) {
+            if (f.name.front() == 'a' + k) index.byLetter[n++] = f;
+        }
+    }
+    index.start[26] = static_cast<std::uint8_t>(n);
+    return index;
+}
+constexpr CallIndex kCalls = MakeCallIndex();
+static_assert(kCalls.start[26] == kFunctions.size(), "every call name starts with a letter");
+
 // The character at 1-based position pos, or -1 outside the text.
 int At(const std::string& s, std::int32_t pos) {
     if (pos < 1 || static_cast<std::size_t>(pos) > s.size()) return -1;
@@ -214,10 +236,13 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
     if (first == '[' || first == '@') return;
     if (Con.back() == '(') {
         const char lowerFirst = AsciiLower(first);
-        for (const auto& f : kFunctions) {
-            if (f.name.front() == lowerFirst && SameAsLowerName(Con, f.name)) {
-                Num = f.code;
-                return;
+        if (lowerFirst >= 'a' && lowerFirst <= 'z') {
+            const auto k = static_cast<std::size_t>(lowerFirst - 'a');
+            for (std::size_t i = kCalls.start[k]; i < kCalls.start[k + 1]; ++i) {
+                if (SameAsLowerName(Con, kCalls.byLetter[i].name)) {
+                    Num = kCalls.byLetter[i].code;
+                    return;
+                }
             }
         }
         Error(CalcErrorId::InvalidFunction, Con);
