@@ -179,7 +179,65 @@ std::string CanonicalNumberText(long double X) {
     return ExactCanonicalNumberText(X);
 }
 
+namespace {
+
+// Decimal digits of v (v < 10^8).
+std::size_t DigitsOfSmall(std::uint64_t v) {
+    std::size_t n = 1;
+    for (std::uint64_t bound = 10; v >= bound && n < 8; bound *= 10) ++n;
+    return n;
+}
+
+// The usual values of formulas, |X| from 2^-41 to about 1.8e7 (the 12-decimal scaled value
+// fits 64 bits), split without 128-bit division. Returns false for the rest, which then takes
+// the general way; the steps and rounding are SplitFixed12's.
+bool SplitCanonicalSmall(long double X, CanonicalDigits& D) {
+    if constexpr (!kExtended80) {
+        return false;
+    } else {
+        std::uint64_t m = 0;
+        std::uint16_t signExp = 0;
+        std::memcpy(&m, &X, sizeof m);
+        std::memcpy(&signExp, reinterpret_cast<const char*>(&X) + sizeof m, sizeof signExp);
+        const int biased = signExp & 0x7fff;
+        if (biased == 0 || biased == 0x7fff || (m >> 63) == 0) return false;
+        const int s = 16383 + 63 - biased;  // X = m * 2^-s
+        if (s <= 0 || s >= 105) return false;
+        const U128 product = static_cast<U128>(m) * kTen12;
+        U128 n = product >> s;
+        const U128 rest = product & ((static_cast<U128>(1) << s) - 1);
+        const U128 half = static_cast<U128>(1) << (s - 1);
+        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+        if ((n >> 64) != 0) return false;
+        const auto n64 = static_cast<std::uint64_t>(n);
+        if (n64 == 0) {  // the text "0", a negative value's included
+            D = CanonicalDigits{0, 0, false, 1};
+            return true;
+        }
+        const std::uint64_t whole = n64 / kTen12;
+        std::uint64_t fraction = n64 % kTen12;
+        int fractionDigits = 0;
+        std::uint64_t digits = whole;
+        if (fraction != 0) {
+            fractionDigits = 12 - StripZeros(fraction);
+            // whole < 2^64 / 10^12, so this stays below 10^19 unless no zero was stripped.
+            if (fractionDigits == 12 && n64 >= kTen19) return false;
+            digits = whole * kPow10Int[static_cast<std::size_t>(fractionDigits)] + fraction;
+        }
+        const bool negative = (signExp & 0x8000U) != 0;
+        D.m = digits;
+        D.fractionDigits = fractionDigits;
+        D.negative = negative;
+        D.length = (negative ? 1 : 0) + DigitsOfSmall(whole) +
+                   (fractionDigits > 0 ? 1 + static_cast<std::size_t>(fractionDigits) : 0);
+        return true;
+    }
+}
+
+}  // namespace
+
 bool SplitCanonical(long double X, CanonicalDigits& D) {
+    if (SplitCanonicalSmall(X, D)) return true;
     bool negative = false;
     U128 whole = 0;
     std::uint64_t fraction = 0;
