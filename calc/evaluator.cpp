@@ -36,6 +36,25 @@ std::string Evaluator::EvaluateValue(TCalc_Tree* T, Number& num) {
     return value;
 }
 
+long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
+    // A literal is read where it stands, without a copy of its text.
+    if (T != nullptr && !C.FErr && (T->Num == Code(Op::Number) || T->Num == Code(Op::Text)))
+        return Enter(T) ? C.M1(T->Con) : 0;
+    // A name, as the walk would take it (a level, the node, its text charged), without one.
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) {
+        std::string value;
+        if (C.EnterLevel(kMaxEvalLevels) && Enter(T)) {
+            value = Name(T);
+            if (!C.FErr) ChargeText(value.size());
+        }
+        C.LeaveLevel();
+        return C.FErr ? 0 : C.M1(value);
+    }
+    Number num;
+    const std::string text = EvaluateValue(T, num);
+    return num.held ? ReadCanonical(num.digits) : C.M1(text);
+}
+
 bool Evaluator::Enter(TCalc_Tree* n) {
     if (C.FErr) return false;
     if (n == nullptr) {
@@ -126,9 +145,7 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
             return C.FErr ? Step::Abort : Step::Done;
         case Op::Divide: {
             // Right first; a divisor near zero gives 0 without looking at the left side.
-            Number rn;
-            const std::string r = EvaluateValue(n->R.get(), rn);
-            f.y = rn.held ? ReadCanonical(rn.digits) : C.M1(r);
+            f.y = EvaluateNumber(n->R.get());
             if (C.FErr) return Step::Abort;
             if (std::fabs(f.y) < 1e-8L) {
                 value = "0";

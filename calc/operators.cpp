@@ -65,9 +65,7 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
             num.held = false;
             return;
         }
-        Number right;
-        const std::string text = EvaluateValue(n->R.get(), right);
-        const long double y = right.held ? ReadCanonical(right.digits) : C.M1(text);
+        const long double y = EvaluateNumber(n->R.get());
         if (C.FErr) {
             value.clear();
             num.held = false;

@@ -22,7 +22,7 @@ std::unique_ptr<TCalc_Tree> TCalcul::NewNode(std::int32_t Num, const std::string
     AddVek(*node);
     node->Num = Num;
     node->Row = vantilo::FindOperation(Num);
-    node->Con.assign(Con, 0, 255);
+    if (!Con.empty()) node->Con.assign(Con, 0, 255);
     ++FLimits->Work;
     return node;
 }
