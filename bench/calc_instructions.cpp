@@ -25,8 +25,7 @@
     return length;
 }
 
-[[gnu::noinline]] std::size_t RunReusedCalcs(TCalcul& calc, const std::string& formula,
-                                             int count) {
+[[gnu::noinline]] std::size_t RunReusedCalcs(TCalcul& calc, const std::string& formula, int count) {
     std::size_t length = 0;
     for (int i = 0; i < count; ++i) {
         calc.SetFormula(formula);
