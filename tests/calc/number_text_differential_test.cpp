@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -173,6 +174,51 @@ TEST(NumberTextDifferential, BoundaryValuesWriteAsTheExactConversion) {
     // Denormals.
     for (int i = 1; i < 64; ++i) w.Check(Compose(rng() >> i, -16445, (i & 1) != 0));
     EXPECT_EQ(w.failures, 0) << "of " << w.checked;
+}
+
+// The rounding to 12 decimals known without its text, against the text: the range where the
+// scaled value fits 64 bits (up to about 1.8e7) is taken apart by a shorter way, so its
+// edges, its ties and the values named below are checked with their neighbours.
+TEST(NumberTextDifferential, RoundedValueWithoutTextMatchesTheText) {
+    WriteChecker w;
+    for (const long double x :
+         {0.0L, -0.0L, 1e-13L, -1e-13L, 5e-13L, 1.5e-12L, 2.5e-12L, 1e15L, -1e15L, 1e15L + 0.5L,
+          999999999999999.9L, 18446744.073709551615L, 18446744.073709551616L, 1.8e7L, 1.9e7L,
+          9999999.9999999999995L, 0.1L, 0.7L, 1.1L * 2.2L, 2.42L, 3.3L, 1e7L / 3,
+          std::numeric_limits<long double>::min(), std::numeric_limits<long double>::denorm_min()}) {
+        w.CheckAround(x);
+        w.CheckAround(-x);
+    }
+    // The largest magnitudes, and below them (above them lies infinity, which faults).
+    for (long double x = std::numeric_limits<long double>::max(), i = 0; i < 3; ++i) {
+        w.Check(x);
+        w.Check(-x);
+        x = std::nextafter(x, 0.0L);
+    }
+    std::mt19937_64 rng(1812);
+    // Exact ties at the 13th decimal across the whole 64-bit range: k + 1/2 units of 1e-12
+    // are no binary fractions, so ties come from odd multiples of 2^-13 and 2^-14.
+    for (int i = 0; i < kRandomCount / 20; ++i) {
+        const std::uint64_t odd = (rng() >> (rng() % 64)) | 1;
+        w.CheckAround(Compose(odd, -13 - static_cast<int>(rng() % 2), (i & 1) != 0));
+    }
+    // Random values of every exponent the shorter way takes (2^-41 .. 2^25) and a little beyond.
+    std::uniform_int_distribution<int> exponent(-45, 28);
+    for (int i = 0; i < kRandomCount / 2; ++i) {
+        const std::uint64_t m = rng() | (1ULL << 63);
+        w.Check(Compose(m, exponent(rng) - 63, (rng() & 1) != 0));
+    }
+    // Short decimals and their products, as formulas make them.
+    std::uniform_int_distribution<int> small(-99999, 99999);
+    for (int i = 0; i < kRandomCount / 10; ++i) {
+        const long double a = small(rng) / 100.0L;
+        const long double b = small(rng) / 1000.0L;
+        w.Check(a * b);
+        w.Check(a + b);
+        if (b != 0) w.Check(a / b);
+    }
+    EXPECT_EQ(w.failures, 0) << "of " << w.checked;
+    EXPECT_GT(w.valued, w.checked / 2);
 }
 
 // The C library's reading in the C locale, with "," as the point.
