@@ -87,7 +87,7 @@ void TCalcul::AddVek(TCalc_Tree& T) {
     ++FCVek;
     if (FCVek >= FMaxVek) {
         FMaxVek += 64;
-        FVekData.resize(static_cast<std::size_t>(FMaxVek), 0);
+        FVekData.resize(static_cast<std::size_t>(FMaxVek));
     }
     T.ID = FCVek;
     FVekData[static_cast<std::size_t>(FCVek)] = 1;

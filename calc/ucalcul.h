@@ -6,6 +6,8 @@
 // the result text or CalcErrorText. Nothing throws out of Calc: every failure ends
 // as the error flag plus one message (the first one recorded wins), which a host that
 // shows it in another language reads as its id and detail (CalcErrorId, CalcErrorDetail).
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +48,33 @@ struct TCalc_Tree {
     static void operator delete(void* p, std::size_t size) noexcept;
 };
 using PCalc_Tree = TCalc_Tree*;
-using TCalc_vek = std::vector<std::uint8_t>;
+// The marks of a generation's node serial numbers: the first 64 inside the calculator, so
+// that a calculator made for one short formula needs no heap block for them.
+class TCalc_vek {
+public:
+    std::uint8_t operator[](std::size_t i) const { return i < kNear ? near_[i] : far_[i - kNear]; }
+    std::uint8_t& operator[](std::size_t i) { return i < kNear ? near_[i] : far_[i - kNear]; }
+    std::size_t size() const { return size_; }
+    // Grows to n marks, the new ones 0.
+    void resize(std::size_t n) {
+        if (n <= size_) return;
+        if (size_ < kNear)
+            std::fill(near_.begin() + static_cast<std::ptrdiff_t>(size_),
+                      near_.begin() + static_cast<std::ptrdiff_t>(std::min(n, kNear)), 0);
+        if (n > kNear) far_.resize(n - kNear, 0);
+        size_ = n;
+    }
+    void clear() {
+        far_.clear();
+        size_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kNear = 64;
+    std::array<std::uint8_t, kNear> near_;
+    std::vector<std::uint8_t> far_;
+    std::size_t size_ = 0;
+};
 
 class TCalcul;
 

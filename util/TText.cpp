@@ -42,7 +42,7 @@ std::string UpperName(std::string_view Name) {
 TText::~TText() = default;
 
 void TText::Clear() {
-    FKeptLines.clear();
+    FKeeping = false;
     FKeptCount = 0;
     FCount = 0;
     FMaxCount = 0;
@@ -97,7 +97,7 @@ bool TText::Exists(const std::string& Name) const {
 }
 
 bool TText::Lookup(std::string_view Name, std::string_view& Found) const {
-    if (FKeptLines.empty()) {
+    if (!FKeeping) {
         const std::int32_t slot = Find(Name);
         if (slot == 0) return false;
         Found = FTexts[static_cast<std::size_t>(slot)];
@@ -111,9 +111,9 @@ bool TText::Lookup(std::string_view Name, std::string_view& Found) const {
         if (static_cast<std::size_t>(line.equals - line.name) != Name.size()) continue;
         bool same = true;
         for (std::size_t i = 0; same && i < Name.size(); ++i)
-            same = Upper(FKeptLines[line.name + i]) == Upper(Name[i]);
+            same = Upper(FKeptText[line.name + i]) == Upper(Name[i]);
         if (same) {
-            Found = std::string_view(FKeptLines)
+            Found = std::string_view(FKeptText.data(), FKeptSize)
                         .substr(line.equals + 1u,
                                 std::min<std::size_t>(line.end - line.equals - 1u, kMaxLineValue));
             return true;
@@ -222,7 +222,9 @@ void TText::AddLineText(const std::string& S) {
     // lie (see Lookup).
     if (FEntries.empty() && FCount == 0 && FMaxCount == 0 && S.size() <= kKeepLinesUpTo &&
         ListLines(S)) {
-        FKeptLines = S;
+        std::copy(S.begin(), S.end(), FKeptText.begin());
+        FKeptSize = S.size();
+        FKeeping = true;
         return;
     }
     FKeptCount = 0;
@@ -230,30 +232,45 @@ void TText::AddLineText(const std::string& S) {
 }
 
 bool TText::ListLines(std::string_view S) {
+    // One pass over the bytes that matter: line breaks, then "=" and ";" before the
+    // first "=" of a line (a ";" there makes the name one that is not stored).
+    enum : std::uint8_t { kPlain, kEquals, kSemicolon, kBreak };
+    static constexpr auto kKind = [] {
+        std::array<std::uint8_t, 256> kind{};
+        kind['='] = kEquals;
+        kind[';'] = kSemicolon;
+        kind['\r'] = kBreak;
+        kind['\n'] = kBreak;
+        return kind;
+    }();
     FKeptCount = 0;
-    std::size_t start = 0;
     const std::size_t n = S.size();
-    while (start < n) {
-        std::size_t end = start;
-        while (end < n && S[end] != '\r' && S[end] != '\n') ++end;
-        const std::string_view line(S.data() + start, end - start);
-        if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
-            if (StorableName(line.substr(0, eq))) {
-                if (FKeptCount == FKept.size()) return false;
-                FKept[FKeptCount++] = {static_cast<std::uint16_t>(start),
-                                       static_cast<std::uint16_t>(start + eq),
-                                       static_cast<std::uint16_t>(end)};
-            }
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t start = i;
+        std::size_t equals = kNone;
+        bool storable = true;
+        std::uint8_t kind = kPlain;
+        while (i < n && (kind = kKind[static_cast<unsigned char>(S[i])]) != kBreak) {
+            if (kind == kEquals && equals == kNone) equals = i;
+            if (kind == kSemicolon && equals == kNone) storable = false;
+            ++i;
         }
-        if (end < n && S[end] == '\r' && end + 1 < n && S[end + 1] == '\n') ++end;
-        start = end + 1;
+        if (equals != kNone && storable) {
+            if (FKeptCount == FKept.size()) return false;
+            FKept[FKeptCount++] = {static_cast<std::uint16_t>(start),
+                                   static_cast<std::uint16_t>(equals),
+                                   static_cast<std::uint16_t>(i)};
+        }
+        if (i < n && S[i] == '\r' && i + 1 < n && S[i + 1] == '\n') ++i;
+        ++i;
     }
     return true;
 }
 
 void TText::StoreKeptLines() {
-    const std::string lines = std::move(FKeptLines);
-    FKeptLines.clear();
+    FKeeping = false;
+    const std::string_view lines(FKeptText.data(), FKeptSize);  // Set leaves the text alone
     FKeptCount = 0;
     StoreLines(lines);
 }

@@ -62,7 +62,7 @@ public:
     // Live names from which lookups go through the hash index.
     static constexpr std::size_t kIndexFrom = 16;
     // Longest text of lines kept unstored.
-    static constexpr std::size_t kKeepLinesUpTo = 512;
+    static constexpr std::size_t kKeepLinesUpTo = 256;
 
 private:
     struct Entry {
@@ -80,7 +80,7 @@ private:
     // Stores the kept lines, if any. Const because it changes how the store holds its
     // contents, not what they are.
     void Materialize() const {
-        if (!FKeptLines.empty()) const_cast<TText*>(this)->StoreKeptLines();
+        if (FKeeping) const_cast<TText*>(this)->StoreKeptLines();
     }
     void StoreKeptLines();
     void BuildIndex();
@@ -102,7 +102,9 @@ private:
         std::uint16_t equals;  // its first "="
         std::uint16_t end;     // where it ends
     };
-    std::string FKeptLines;
-    std::array<KeptLine, 32> FKept{};
+    bool FKeeping = false;
+    std::size_t FKeptSize = 0;
+    std::array<char, kKeepLinesUpTo> FKeptText;  // inside the store: no heap block either
+    std::array<KeptLine, 32> FKept;              // the first FKeptCount are set
     std::size_t FKeptCount = 0;
 };
