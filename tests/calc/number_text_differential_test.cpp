@@ -181,11 +181,30 @@ TEST(NumberTextDifferential, BoundaryValuesWriteAsTheExactConversion) {
 // edges, its ties and the values named below are checked with their neighbours.
 TEST(NumberTextDifferential, RoundedValueWithoutTextMatchesTheText) {
     WriteChecker w;
-    for (const long double x :
-         {0.0L, -0.0L, 1e-13L, -1e-13L, 5e-13L, 1.5e-12L, 2.5e-12L, 1e15L, -1e15L, 1e15L + 0.5L,
-          999999999999999.9L, 18446744.073709551615L, 18446744.073709551616L, 1.8e7L, 1.9e7L,
-          9999999.9999999999995L, 0.1L, 0.7L, 1.1L * 2.2L, 2.42L, 3.3L, 1e7L / 3,
-          std::numeric_limits<long double>::min(), std::numeric_limits<long double>::denorm_min()}) {
+    for (const long double x : {0.0L,
+                                -0.0L,
+                                1e-13L,
+                                -1e-13L,
+                                5e-13L,
+                                1.5e-12L,
+                                2.5e-12L,
+                                1e15L,
+                                -1e15L,
+                                1e15L + 0.5L,
+                                999999999999999.9L,
+                                18446744.073709551615L,
+                                18446744.073709551616L,
+                                1.8e7L,
+                                1.9e7L,
+                                9999999.9999999999995L,
+                                0.1L,
+                                0.7L,
+                                1.1L * 2.2L,
+                                2.42L,
+                                3.3L,
+                                1e7L / 3,
+                                std::numeric_limits<long double>::min(),
+                                std::numeric_limits<long double>::denorm_min()}) {
         w.CheckAround(x);
         w.CheckAround(-x);
     }
