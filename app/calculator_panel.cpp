@@ -224,13 +224,18 @@ void CalculatorPanel::reuseFormula(int row) {
     field_->setFocus(Qt::OtherFocusReason);
 }
 
-void CalculatorPanel::addToHistory(const FormulaHistoryEntry& entry) {
+void CalculatorPanel::addToHistory(const FormulaHistoryEntry& given) {
+    const FormulaHistoryEntry entry = BoundedHistoryEntry(given);
     if (entry.result) {
         auto* item = new QListWidgetItem(entry.formula + QLatin1Char('=') + *entry.result);
         item->setData(FormulaRole, entry.formula);
         ui->historyList->insertItem(0, item);
     }
     history_.prepend(entry);
+    if (history_.size() > HistoryEntries) {
+        if (history_.takeLast().result)
+            delete ui->historyList->takeItem(ui->historyList->count() - 1);
+    }
     recalled_ = -1;  // Up recalls the newest formula next
     ui->historyList->setCurrentRow(-1);
     emit historyChanged();
