@@ -187,12 +187,14 @@ void CalculatorPanel::evaluate() {
                 window(),
                 CalcErrorForDisplay(calcul->CalcErrorId(), FromEngine(calcul->CalcErrorDetail())));
         } else {
-            messages_->showMessage(window(), FromEngine(calcul->Formula() + "=" + result));
+            // Converted once: a result may have millions of characters.
+            const QString formula = FromEngine(calcul->Formula());
+            const QString shown = FromEngine(result);
+            messages_->showMessage(window(), formula + QLatin1Char('=') + shown);
+            addToHistory({formula, shown});
         }
         // A rejected formula is kept as the user wrote it, for Up to bring back.
-        if (!failed) {
-            addToHistory({FromEngine(calcul->Formula()), FromEngine(result)});
-        } else if (!typed.trimmed().isEmpty()) {
+        if (failed && !typed.trimmed().isEmpty()) {
             addToHistory({typed, std::nullopt});
         }
     }

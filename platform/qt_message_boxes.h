@@ -24,5 +24,6 @@ public:
 // can be looked at without being run.
 std::unique_ptr<QDialog> MakeMessageDialog(QWidget* parent, const QString& text, bool warning);
 
-// The most characters a message box lays out.
-constexpr qsizetype MessageShownCharacters = 64 * 1024;
+// The most characters a message box lays out: a line that cannot be broken between words takes
+// longer than linear time to lay out (about a second for 64 KiB).
+constexpr qsizetype MessageShownCharacters = 16 * 1024;
