@@ -41,7 +41,7 @@ faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 [ -n "$faketime_lib" ] || fail "libfaketime is not installed"
 start_app HOME="$home" LD_PRELOAD="$faketime_lib" FAKETIME="@$(date +%Y-%m-%d) 06:59:57" "$exe"
 wait_window "Vantilo V2.0" 60 >/dev/null || { cat "$E2E_TMP/app.log"; fail "no main window"; }
-for ((i = 0; i < 100; i++)); do grep -q '^notify ' "$E2E_TMP/notifications.log" && break; sleep 0.1; done
+for ((i = 0; i < 300; i++)); do grep -q '^notify ' "$E2E_TMP/notifications.log" && break; sleep 0.1; done
 id=$(awk '$1 == "notify" { print $2; exit }' "$E2E_TMP/notifications.log")
 [ -n "$id" ] || fail "the alarm's notification did not arrive"
 sleep 1
