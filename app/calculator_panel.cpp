@@ -187,12 +187,14 @@ void CalculatorPanel::evaluate() {
                 window(),
                 CalcErrorForDisplay(calcul->CalcErrorId(), FromEngine(calcul->CalcErrorDetail())));
         } else {
-            messages_->showMessage(window(), FromEngine(calcul->Formula() + "=" + result));
+            // Converted once: a result may have millions of characters.
+            const QString formula = FromEngine(calcul->Formula());
+            const QString shown = FromEngine(result);
+            messages_->showMessage(window(), formula + QLatin1Char('=') + shown);
+            addToHistory({formula, shown});
         }
         // A rejected formula is kept as the user wrote it, for Up to bring back.
-        if (!failed) {
-            addToHistory({FromEngine(calcul->Formula()), FromEngine(result)});
-        } else if (!typed.trimmed().isEmpty()) {
+        if (failed && !typed.trimmed().isEmpty()) {
             addToHistory({typed, std::nullopt});
         }
     }
@@ -224,13 +226,18 @@ void CalculatorPanel::reuseFormula(int row) {
     field_->setFocus(Qt::OtherFocusReason);
 }
 
-void CalculatorPanel::addToHistory(const FormulaHistoryEntry& entry) {
+void CalculatorPanel::addToHistory(const FormulaHistoryEntry& given) {
+    const FormulaHistoryEntry entry = BoundedHistoryEntry(given);
     if (entry.result) {
         auto* item = new QListWidgetItem(entry.formula + QLatin1Char('=') + *entry.result);
         item->setData(FormulaRole, entry.formula);
         ui->historyList->insertItem(0, item);
     }
     history_.prepend(entry);
+    if (history_.size() > HistoryEntries) {
+        if (history_.takeLast().result)
+            delete ui->historyList->takeItem(ui->historyList->count() - 1);
+    }
     recalled_ = -1;  // Up recalls the newest formula next
     ui->historyList->setCurrentRow(-1);
     emit historyChanged();

@@ -38,8 +38,9 @@ public:
     // the formula into the history; the panel closes and the field keeps the focus.
     void evaluate();
 
-    // The history, newest first: every formula evaluated, those the calculator rejected too.
-    // The list shows the ones with a result; Up and Down in the field walk them all.
+    // The history, newest first: every formula evaluated, those the calculator rejected too,
+    // the latest HistoryEntries of them with their results cut as BoundedHistoryEntry cuts
+    // them. The list shows the ones with a result; Up and Down in the field walk them all.
     const QList<FormulaHistoryEntry>& history() const { return history_; }
     // A remembered history (newest first) in place of the present one.
     void setHistory(const QList<FormulaHistoryEntry>& entries);

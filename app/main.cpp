@@ -11,6 +11,7 @@
 #include "alsa_sound_player.h"
 #include "command_line.h"
 #include "dbus_desktop_notifier.h"
+#include "exit_guard.h"
 #include "program_icon.h"
 #include "program_windows.h"
 #include "qt_message_boxes.h"
@@ -80,7 +81,7 @@ int project1(int argc, char** argv) {
     if (const auto status = AnswerCommandLine(QCoreApplication::arguments())) return *status;
 
     // One program per session: a later start shows the running one's window and ends.
-    SingleInstance instance(SingleInstance::DefaultDirectory(), SingleInstance::SessionName());
+    SingleInstance instance(SingleInstance::DefaultDirectories(), SingleInstance::SessionName());
     switch (instance.claim(5000)) {
         case SingleInstance::Role::First:
             break;
@@ -92,10 +93,13 @@ int project1(int argc, char** argv) {
                          "(%s).\n",
                          qPrintable(instance.errorText()));
             return 1;
-        case SingleInstance::Role::Unguarded:
-            std::fprintf(stderr, "vantilo: a second start cannot be recognised (%s).\n",
+        case SingleInstance::Role::NoPlace:
+            // Two programs would ring every alarm twice and overwrite each other's settings.
+            std::fprintf(stderr,
+                         "vantilo: Vantilo does not start: without a folder of this user's own "
+                         "it cannot make sure that it runs only once in this session (%s).\n",
                          qPrintable(instance.errorText()));
-            break;
+            return 1;
     }
     // Logout, shutdown and Ctrl+C end the program as its Quit does; a signal that comes
     // before the window exists waits in the pipe.
@@ -135,6 +139,13 @@ int project1(int argc, char** argv) {
     UserSettings settings(UserSettings::DefaultPath(), mainWindow, *windows.form2);
     settings.restore();
     settings.watch();
+    // The display gone (the X server ended, Xwayland crashed), Qt ends the program on the
+    // spot: what waits to be written is written and the alarm's notification withdrawn first.
+    const ExitGuard displayLost([&settings, &notifier] {
+        std::fprintf(stderr, "vantilo: ending at once; the settings are saved first\n");
+        settings.flushAtExit();
+        notifier.withdrawAll();
+    });
 
     mainWindow.show();
     if (settings.floatingShown()) mainWindow.showFloatingClock();

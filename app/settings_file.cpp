@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +193,23 @@ std::optional<std::string> ThroughLinks(std::string path, int& error) {
 }
 
 std::atomic<unsigned> TemporaryCount{0};
+
+// The name ReplaceFile gives the temporary file for a file named base.
+std::string TemporaryPrefix(const std::string& base) {
+    return "." + base + ".new-";
+}
+
+// The writer's process id in a temporary file's name: the rest of the name after the prefix
+// must be "PID-COUNT", both in digits.
+std::optional<pid_t> WriterOf(std::string_view rest) {
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return {};
+    const auto digits = [](std::string_view text) {
+        return text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return {};
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
 
 }  // namespace
 
@@ -385,7 +404,7 @@ std::string ReplaceFile(const std::string& path, std::string_view content, FileC
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "/." + base + ".new-" + std::to_string(::getpid()) + "-" +
+        temporary = folder + "/" + TemporaryPrefix(base) + std::to_string(::getpid()) + "-" +
                     std::to_string(TemporaryCount++);
         fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                         existed ? 0600 : 0666);
@@ -419,6 +438,35 @@ std::string ReplaceFile(const std::string& path, std::string_view content, FileC
         ::close(folderFd);
     }
     return {};
+}
+
+int RemoveLeftovers(const std::string& path, FileCalls& calls) {
+    int error = 0;
+    const std::optional<std::string> resolved = ThroughLinks(path, error);
+    if (!resolved) return 0;
+    const std::string folder = FolderOf(*resolved);
+    const std::string prefix =
+        TemporaryPrefix(resolved->substr(folder == "/" ? 1 : folder.size() + 1));
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<pid_t> writer = WriterOf(name.substr(prefix.size()));
+        if (!writer || *writer <= 0) continue;
+        // A program of this user that still runs (on another display) may be writing it now.
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        const std::string file = folder + "/" + std::string(name);
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::getuid()) {
+            continue;
+        }
+        if (calls.unlink(file.c_str()) == 0) ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 }  // namespace settings_file

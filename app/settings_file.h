@@ -77,4 +77,9 @@ Reading ReadFile(const std::string& path, std::size_t limit, FileCalls& calls);
 // the temporary file is removed, and the result says what failed; on success it is empty.
 std::string ReplaceFile(const std::string& path, std::string_view content, FileCalls& calls);
 
+// Removes the temporary files that writes of ReplaceFile left beside path when their program
+// ended in the middle (killed, or the machine went down): only files named as it names them,
+// regular files of this user, whose program no longer runs. Returns how many it removed.
+int RemoveLeftovers(const std::string& path, FileCalls& calls);
+
 }  // namespace settings_file

@@ -5,19 +5,24 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -27,29 +32,54 @@ namespace {
 // What a later start sends, and what the first one answers.
 constexpr char kRequest[] = "show";
 constexpr char kAnswer[] = "ok";
-// A request is one short line; a peer that sends more, or nothing, is dropped.
-constexpr qint64 kMaxRequest = 64;
+// A request is one line; a peer that sends more, or nothing, is dropped.
+constexpr qint64 kMaxRequest = 1024;
 constexpr int kPeerTimeoutMs = 5000;
+// Out of file descriptors the listening pauses this long, the connections waiting meanwhile.
+constexpr int kAcceptPauseMs = 500;
+// Connections taken at once, so that a flood cannot hold the window's thread.
+constexpr int kAcceptsAtOnce = 64;
 
 QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-}  // namespace
-
-SingleInstance::SingleInstance(QString directory, QString session, QObject* parent)
-    : QObject(parent), directory_(std::move(directory)), session_(std::move(session)) {}
-
-SingleInstance::~SingleInstance() {
-    if (server_) server_->close();  // removes the socket file
-    if (lockFd_ >= 0) ::close(lockFd_);
+QString FileName(QString text) {
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    return text.replace(unsafe, QStringLiteral("_")).left(40);
 }
 
-QString SingleInstance::DefaultDirectory() {
+}  // namespace
+
+SingleInstance::SingleInstance(QStringList directories, QString session, QObject* parent)
+    : QObject(parent), directories_(std::move(directories)), session_(std::move(session)) {
+    if (!directories_.isEmpty()) directory_ = directories_.first();
+}
+
+SingleInstance::~SingleInstance() {
+    qDeleteAll(std::exchange(peers_, {}));
+    if (listenFd_ >= 0) {
+        delete acceptNotifier_;
+        ::close(listenFd_);
+        // Removed while the lock is still held: the next holder's socket is never ours.
+        ::unlink(QFile::encodeName(socketPath()).constData());
+    }
+    releaseLock();
+}
+
+QStringList SingleInstance::DefaultDirectories() {
+    QStringList directories;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/vantilo");
-    return QDir::tempPath() + QStringLiteral("/vantilo-%1").arg(::getuid());
+        directories << runtime + QStringLiteral("/vantilo");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir::isAbsolutePath(cache)) {
+        QString host = QSysInfo::machineHostName();
+        if (host.isEmpty()) host = QStringLiteral("localhost");
+        directories << cache + QStringLiteral("/vantilo/instance-") + FileName(host);
+    }
+    directories << QDir::tempPath() + QStringLiteral("/vantilo-%1").arg(::getuid());
+    return directories;
 }
 
 QString SingleInstance::SessionName() {
@@ -61,8 +91,7 @@ QString SingleInstance::SessionName() {
         display.replace(screen, QStringLiteral("\\1"));
     }
     if (display.isEmpty()) return QStringLiteral("default");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    return display.replace(unsafe, QStringLiteral("_")).left(40);
+    return FileName(display);
 }
 
 QString SingleInstance::socketPath() const {
@@ -70,13 +99,27 @@ QString SingleInstance::socketPath() const {
 }
 
 SingleInstance::Role SingleInstance::claim(int waitMs) {
-    if (!prepareDirectory()) return Role::Unguarded;
+    QStringList problems;
+    for (const QString& directory : std::as_const(directories_)) {
+        directory_ = directory;
+        error_.clear();
+        const std::optional<Role> role = claimIn(waitMs);
+        if (role) return *role;
+        problems << error_;
+    }
+    error_ = problems.isEmpty() ? QStringLiteral("no folder to hold the guard")
+                                : problems.join(QStringLiteral("; "));
+    return Role::NoPlace;
+}
+
+std::optional<SingleInstance::Role> SingleInstance::claimIn(int waitMs) {
+    if (!prepareDirectory()) return std::nullopt;
     const QString lockPath = socketPath() + QStringLiteral(".lock");
     lockFd_ = ::open(QFile::encodeName(lockPath).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lockFd_ < 0) {
         error_ = QStringLiteral("cannot open %1: %2").arg(lockPath, SystemError());
-        return Role::Unguarded;
+        return std::nullopt;
     }
     // Until the holder answers, the lock is tried again and again: the holder may be ending
     // (it answers nothing once its window is closed, and the lock comes free with its end),
@@ -85,12 +128,14 @@ SingleInstance::Role SingleInstance::claim(int waitMs) {
     timer.start();
     std::unique_ptr<QLocalSocket> socket;
     while (true) {
-        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
-            return listen() ? Role::First : Role::Unguarded;
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+            if (listen()) return Role::First;
+            return std::nullopt;
+        }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             error_ = QStringLiteral("cannot lock %1: %2").arg(lockPath, SystemError());
             releaseLock();
-            return Role::Unguarded;
+            return std::nullopt;
         }
         if (!socket) {
             socket = std::make_unique<QLocalSocket>();
@@ -132,20 +177,31 @@ void SingleInstance::releaseLock() {
 }
 
 bool SingleInstance::prepareDirectory() {
+    const QFileInfo folder(directory_);
+    const QString parent = folder.absolutePath();
+    QDir().mkpath(parent);
     const QByteArray path = QFile::encodeName(directory_);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
         error_ = QStringLiteral("cannot create %1: %2").arg(directory_, SystemError());
         return false;
     }
-    // Only a directory of this user's own, closed to others, may hold the socket: in a shared
-    // temporary directory anybody could have made it first.
+    // Only a folder of this user's own, closed to others, may hold the socket: in a shared
+    // temporary directory anybody could have made it first. Its parent must be one nobody
+    // else can change either (or a shared one where only the owner may rename, as /tmp).
     struct stat info {};
     if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::getuid()) {
-        error_ = QStringLiteral("%1 is not a directory of this user's own").arg(directory_);
+        error_ = QStringLiteral("%1 is not a folder of this user's own").arg(directory_);
         return false;
     }
-    if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+    struct stat above {};
+    if (::stat(QFile::encodeName(parent).constData(), &above) != 0 ||
+        (above.st_uid != ::getuid() && above.st_uid != 0) ||
+        ((above.st_mode & 022) != 0 && (above.st_mode & S_ISVTX) == 0)) {
+        error_ = QStringLiteral("%1 lies in a folder other users can change").arg(directory_);
+        return false;
+    }
+    if ((info.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0) {
         error_ = QStringLiteral("cannot close %1 to others: %2").arg(directory_, SystemError());
         return false;
     }
@@ -157,26 +213,68 @@ bool SingleInstance::prepareDirectory() {
 }
 
 bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // Listened on by hand rather than through QLocalServer, which closes for good the first
+    // time a connection cannot be taken (out of file descriptors).
+    const QByteArray path = QFile::encodeName(socketPath());
     // Holding the lock, any socket file there is a crashed run's.
-    QLocalServer::removeServer(socketPath());
-    if (!server_->listen(socketPath())) {
-        error_ =
-            QStringLiteral("cannot listen on %1: %2").arg(socketPath(), server_->errorString());
-        delete server_;
-        server_ = nullptr;
+    ::unlink(path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, 64) != 0) {
+        error_ = QStringLiteral("cannot listen on %1: %2").arg(socketPath(), SystemError());
+        if (fd >= 0) ::close(fd);
+        ::unlink(path.constData());
         // Without a socket, holding the lock would only make every later start wait in vain.
         releaseLock();
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) serve(peer);
-    });
+    ::chmod(path.constData(), 0600);
+    listenFd_ = fd;
+    acceptNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
     return true;
 }
 
+void SingleInstance::acceptPeers() {
+    for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            // Out of file descriptors or memory: the connection waits in the queue while the
+            // listening pauses (the notifier would fire again at once), then it is taken.
+            if (!acceptFailureSaid_) {
+                acceptFailureSaid_ = true;
+                std::fprintf(stderr, "vantilo: cannot take a connection on %s: %s; trying again\n",
+                             qPrintable(socketPath()), qPrintable(SystemError()));
+            }
+            acceptNotifier_->setEnabled(false);
+            QTimer::singleShot(kAcceptPauseMs, acceptNotifier_,
+                               [notifier = acceptNotifier_] { notifier->setEnabled(true); });
+            return;
+        }
+        auto* peer = new QLocalSocket(this);
+        if (!peer->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+            ::close(fd);
+            delete peer;
+            continue;
+        }
+        serve(peer);
+    }
+}
+
 void SingleInstance::serve(QLocalSocket* peer) {
+    // A bounded number of peers: the one that has waited longest makes room.
+    peers_.append(peer);
+    connect(peer, &QObject::destroyed, this, [this, peer] { peers_.removeOne(peer); });
+    if (peers_.size() > MaxPeers) {
+        QLocalSocket* oldest = peers_.takeFirst();
+        oldest->abort();
+        oldest->deleteLater();
+    }
     const auto drop = [peer] {
         peer->abort();
         peer->deleteLater();
@@ -188,8 +286,9 @@ void SingleInstance::serve(QLocalSocket* peer) {
             if (peer->bytesAvailable() > kMaxRequest) drop();
             return;
         }
-        const QByteArray request = peer->readLine(kMaxRequest + 1).trimmed();
-        const bool show = request == kRequest;
+        // The first word is the request; what follows it is for later versions.
+        const QByteArray line = peer->readLine(kMaxRequest + 1).trimmed();
+        const bool show = line.split(' ').constFirst() == kRequest;
         if (show) {
             peer->write(kAnswer);
             peer->write("\n");

@@ -1,15 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One program per session. The first start holds a lock file and listens on a local socket
-// beside it, in the user's runtime directory; a later start of the same user on the same
+// beside it, in a folder only the user owns; a later start of the same user on the same
 // display finds the lock taken, asks the first one through the socket to show its window, and
 // ends. The lock is the kernel's (flock): it goes with the process that held it, so neither a
 // lock nor a socket left behind by a crashed run blocks the next start.
+//
+// The folder is the first of a list that can be used: the runtime directory, else the user's
+// cache folder, else a folder of the user's own in the temporary directory. A folder another
+// user made or can change is passed over; with none left the program must not run, for two
+// programs would ring every alarm twice.
+//
+// The socket speaks lines: a later start sends "show" (words after it are left for later
+// uses and ignored today), and the first one answers "ok".
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-class QLocalServer;
+#include <optional>
+
 class QLocalSocket;
+class QSocketNotifier;
 
 class SingleInstance final : public QObject {
     Q_OBJECT
@@ -19,39 +31,54 @@ public:
         First,       // this program runs; activationRequested() tells of later starts
         HandedOver,  // another program of this session was asked to show itself: end
         NoAnswer,    // another program holds the session but did not answer in time
-        Unguarded,   // the runtime directory cannot be used: run without the guard
+        NoPlace,     // no folder of the user's own can hold the guard: the program must end
     };
 
-    // directory holds the lock and the socket; session tells sessions of one user apart.
-    SingleInstance(QString directory, QString session, QObject* parent = nullptr);
+    // directories: where the lock and the socket may go, the best first; session tells
+    // sessions of one user apart.
+    SingleInstance(QStringList directories, QString session, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // $XDG_RUNTIME_DIR/vantilo, or a private folder of the user in the temporary directory
-    // where no runtime directory is set (a bare X server, a container).
-    static QString DefaultDirectory();
+    // $XDG_RUNTIME_DIR/vantilo, then a folder in the user's cache folder (per host: a home
+    // may be shared), then a private folder of the user in the temporary directory.
+    static QStringList DefaultDirectories();
     // The display the program shows on (Wayland's, else X11's), fit for a file name.
     static QString SessionName();
+
+    // Peers held at once; a further one pushes out the one that has waited longest.
+    static constexpr int MaxPeers = 16;
 
     // Takes the session or hands the start over. Waits at most waitMs for an answer.
     Role claim(int waitMs = 3000);
     // Why the guard could not be set up or the other program did not answer.
     QString errorText() const { return error_; }
-    // The socket's path.
+    // The socket's path (in the folder in use once claimed).
     QString socketPath() const;
+    // The folder in use.
+    QString directory() const { return directory_; }
+    // Whether the socket listens (it does from a First claim to the end).
+    bool listening() const { return listenFd_ >= 0; }
 
 signals:
     // A later start asked this program to show its main window.
     void activationRequested();
 
 private:
+    // Claims in the folder at hand; none when the folder cannot be used.
+    std::optional<Role> claimIn(int waitMs);
     bool prepareDirectory();
     bool listen();
     void releaseLock();
+    void acceptPeers();
     void serve(QLocalSocket* peer);
 
+    QStringList directories_;
     QString directory_;
     QString session_;
     QString error_;
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    QSocketNotifier* acceptNotifier_ = nullptr;
+    QList<QLocalSocket*> peers_;  // oldest first
+    bool acceptFailureSaid_ = false;
 };

@@ -345,6 +345,13 @@ void UserSettings::restore() {
     problems_.clear();
     keepUnreadFile_ = false;
     fileContent_.clear();
+    // An earlier run that ended in the middle of a write left its temporary file.
+    const int leftovers =
+        settings_file::RemoveLeftovers(QFile::encodeName(path_).toStdString(), files_);
+    if (leftovers > 0) {
+        std::fprintf(stderr, "vantilo: removed %d unfinished settings file(s) of an earlier run\n",
+                     leftovers);
+    }
     const settings_file::Reading reading =
         settings_file::ReadFile(QFile::encodeName(path_).toStdString(), LargestFile, files_);
     switch (reading.outcome) {
@@ -568,6 +575,12 @@ void UserSettings::changed() {
 }
 
 void UserSettings::flush() {
+    save();
+}
+
+void UserSettings::flushAtExit() {
+    // No longer watching: a failure is said on standard error only, no box can be shown.
+    watching_ = false;
     save();
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "file_calls.h"
+#include "formula_history.h"
 
 #include "preferences.h"
 
@@ -43,7 +44,7 @@ public:
     // How many of the calculator's latest formulas are remembered.
     static constexpr int RememberedFormulas = 100;
     // A longer formula is not remembered, a longer result only in part.
-    static constexpr int LongestRememberedText = 4096;
+    static constexpr int LongestRememberedText = LongestHistoryResult;
     // A larger file is read only this far.
     static constexpr std::size_t LargestFile = 8u << 20;
 
@@ -66,6 +67,9 @@ public:
     void watch();
     // Writes at once what waits to be written (changes are gathered for a moment first).
     void flush();
+    // The program ends without its windows closing (the display went away): writes what
+    // waits, as the windows last stood, and asks nothing.
+    void flushAtExit();
     // The latest write failed; the next change and flush() try again.
     bool writeFailed() const { return writeFailed_; }
 

@@ -30,12 +30,17 @@ DBusDesktopNotifier::DBusDesktopNotifier() {
 }
 
 DBusDesktopNotifier::~DBusDesktopNotifier() {
+    withdrawAll();
+}
+
+void DBusDesktopNotifier::withdrawAll() {
     // Notifications that never expire would outlive the program: withdraw them and wait a
     // moment for the service to take it (the program is ending; nothing else waits).
     constexpr int waitMs = 500;
     for (const uint serverId : std::as_const(serverIds_)) {
         QDBusConnection::sessionBus().call(closeCall(serverId), QDBus::Block, waitMs);
     }
+    serverIds_.clear();
 }
 
 DesktopNotifier::Id DBusDesktopNotifier::show(const QString& title, const QString& body,

@@ -20,6 +20,9 @@ public:
     void close(Id id) override;
     void setActionHandler(ActionHandler handler) override;
     void requestAttention(QWidget* window) override;
+    // Withdraws every notification still shown, waiting a moment for each: for the program's
+    // end (the destructor does it too).
+    void withdrawAll();
 
 private slots:
     void onActionInvoked(uint serverId, const QString& key);

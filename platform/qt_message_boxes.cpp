@@ -2,11 +2,13 @@
 #include "qt_message_boxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -44,9 +46,20 @@ int WrappedHeight(const QString& text, const QFont& font, int width) {
     return static_cast<int>(std::ceil(document.size().height()));
 }
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("QtMessageBoxes", text);
+}
+
 }  // namespace
 
-std::unique_ptr<QDialog> MakeMessageDialog(QWidget* parent, const QString& text, bool warning) {
+std::unique_ptr<QDialog> MakeMessageDialog(QWidget* parent, const QString& fullText, bool warning) {
+    // Laying out a text takes the window's thread, and the time grows with the text: a
+    // giant one (a formula's result may have millions of characters) is shown in part, and
+    // the whole of it goes to the clipboard at a click.
+    const bool cut = fullText.size() > MessageShownCharacters;
+    QString text = cut ? fullText.left(MessageShownCharacters) : fullText;
+    if (cut && text.back().isHighSurrogate()) text.chop(1);
+
     auto dialog = std::make_unique<QDialog>(parent);
     dialog->setObjectName(QStringLiteral("MessageDialog"));
     dialog->setWindowTitle(ProgramName());
@@ -86,6 +99,24 @@ std::unique_ptr<QDialog> MakeMessageDialog(QWidget* parent, const QString& text,
     row->addWidget(view, 1);
     auto* layout = new QVBoxLayout(dialog.get());
     layout->addLayout(row);
+    if (cut) {
+        const QLocale locale;
+        auto* note = new QLabel(
+            Translated("Gezeigt sind die ersten %1 von %2 Zeichen; „Alles kopieren“ kopiert "
+                       "den ganzen Text.")
+                .arg(locale.toString(static_cast<qlonglong>(text.size())),
+                     locale.toString(static_cast<qlonglong>(fullText.size()))),
+            dialog.get());
+        note->setObjectName(QStringLiteral("MessageCutNote"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        QPushButton* copy =
+            buttons->addButton(Translated("Alles kopieren"), QDialogButtonBox::ActionRole);
+        copy->setObjectName(QStringLiteral("MessageCopyAll"));
+        copy->setAutoDefault(false);
+        QObject::connect(copy, &QPushButton::clicked, dialog.get(),
+                         [fullText] { QApplication::clipboard()->setText(fullText); });
+    }
     layout->addWidget(buttons);
 
     // Wide enough for the title beside the window manager's buttons, as wide as the text

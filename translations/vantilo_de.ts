@@ -454,4 +454,15 @@ Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderun
         <translation>Interner Fehler, Operationscode %1</translation>
     </message>
 </context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Gezeigt sind die ersten %1 von %2 Zeichen; „Alles kopieren“ kopiert den ganzen Text.</source>
+        <translation>Gezeigt sind die ersten %1 von %2 Zeichen; „Alles kopieren“ kopiert den ganzen Text.</translation>
+    </message>
+    <message>
+        <source>Alles kopieren</source>
+        <translation>Alles kopieren</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@ The file %2 stays as it was; Vantilo tries again at the next change and when it 
         <translation>Internal error, operation code %1</translation>
     </message>
 </context>
+<context>
+    <name>QtMessageBoxes</name>
+    <message>
+        <source>Gezeigt sind die ersten %1 von %2 Zeichen; „Alles kopieren“ kopiert den ganzen Text.</source>
+        <translation>Shown are the first %1 of %2 characters; “Copy all” copies the whole text.</translation>
+    </message>
+    <message>
+        <source>Alles kopieren</source>
+        <translation>Copy all</translation>
+    </message>
+</context>
 </TS>

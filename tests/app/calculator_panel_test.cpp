@@ -96,6 +96,41 @@ TEST_F(CalculatorPanelTest, TextOutsideAsciiSurvivesTheEngine) {
     EXPECT_EQ(history().front(), "Length(\"Größe\")=5");
 }
 
+TEST_F(CalculatorPanelTest, AGiantResultIsShownWholeButKeptInTheHistoryOnlyInPart) {
+    // 1,000,000 characters from a formula of 86.
+    const QString formula = QStringLiteral(
+        R"(replace(replace(prefix(250,"x","x"),"x",prefix(250,"x","x"),1,0),"x",prefix(16,"x","x"),1,0))");
+    evaluate(formula);
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages[0].size(), formula.size() + 1 + 1000002);  // the box gets it all
+    const FormulaHistoryEntry& kept = panel()->history().front();
+    EXPECT_EQ(kept.formula, formula);
+    ASSERT_TRUE(kept.result.has_value());
+    EXPECT_EQ(*kept.result, QLatin1Char('"') + QString(LongestHistoryResult - 1, QLatin1Char('x')) +
+                                QChar(0x2026));
+    EXPECT_EQ(history().front(), formula + QLatin1Char('=') + *kept.result);
+}
+
+TEST_F(CalculatorPanelTest, TheHistoryKeepsItsLatestEntries) {
+    QList<FormulaHistoryEntry> entries;
+    for (int n = 0; n < HistoryEntries; ++n) {
+        // Every third one rejected: it has no line in the list.
+        entries.append({QString::number(n),
+                        n % 3 == 0 ? std::nullopt : std::optional<QString>(QString::number(n))});
+    }
+    panel()->setHistory(entries);
+    evaluate("1+1");
+    evaluate("1+");
+    ASSERT_EQ(panel()->history().size(), HistoryEntries);
+    EXPECT_EQ(panel()->history()[0].formula, "1+");
+    EXPECT_EQ(panel()->history()[1].formula, "1+1");
+    EXPECT_EQ(panel()->history().back().formula, QString::number(HistoryEntries - 3));
+    const auto withResult = std::count_if(panel()->history().cbegin(), panel()->history().cend(),
+                                          [](const auto& e) { return e.result.has_value(); });
+    EXPECT_EQ(historyList()->count(), withResult);
+    EXPECT_EQ(history().back(), QStringLiteral("%1=%1").arg(HistoryEntries - 3));
+}
+
 TEST_F(CalculatorPanelTest, EmptyFieldIsEvaluatedAndThePanelStaysHidden) {
     evaluate("");
     EXPECT_EQ(messages.messages.size() + messages.warnings.size(), 1);

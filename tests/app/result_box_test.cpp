@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -71,6 +73,32 @@ TEST_F(ResultBoxTest, AnyLongResultIsWrappedInsideTheScreenAndCanBeCopied) {
         view->copy();
         EXPECT_EQ(QApplication::clipboard()->text(), text);
     }
+}
+
+TEST_F(ResultBoxTest, AGiantTextShowsItsBeginningSaysHowMuchAndCopiesWhole) {
+    const QString giant = "f(x)=\"" + QString(4000000, QChar('x')) + "\"";
+    const auto dialog = shown(giant);
+    QTextEdit* view = textOf(*dialog);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->toPlainText(), giant.left(MessageShownCharacters));
+    const QLabel* note = dialog->findChild<QLabel*>("MessageCutNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(QLocale().toString(MessageShownCharacters)))
+        << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(QLocale().toString(giant.size())));
+    auto* copy = dialog->findChild<QPushButton*>("MessageCopyAll");
+    ASSERT_NE(copy, nullptr);
+    QApplication::clipboard()->clear();
+    copy->click();
+    EXPECT_TRUE(QApplication::clipboard()->text() == giant);
+    // OK stays what Enter presses.
+    EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isDefault());
+
+    // A text up to the bound is shown whole, with neither note nor button.
+    const auto whole = shown(QString(MessageShownCharacters, QChar('7')));
+    EXPECT_EQ(textOf(*whole)->toPlainText().size(), MessageShownCharacters);
+    EXPECT_EQ(whole->findChild<QLabel*>("MessageCutNote"), nullptr);
+    EXPECT_EQ(whole->findChild<QPushButton*>("MessageCopyAll"), nullptr);
 }
 
 TEST_F(ResultBoxTest, ShortTextNeedsNoScrolling) {

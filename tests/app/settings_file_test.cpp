@@ -4,7 +4,9 @@
 // step leaves the old one whole.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -239,6 +241,83 @@ TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsNeitherReadNorReplaced) {
     EXPECT_NE(settings_file::ReplaceFile(pathText(), "x", calls), "");
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(entries(), QStringList{"vantilo.conf"});
+}
+
+namespace {
+
+// A write killed in the middle: flushing the new file to the disk is as far as it gets.
+class KilledAtFsync final : public FileCalls {
+public:
+    int fsync(int) override {
+        ::raise(SIGKILL);
+        return -1;
+    }
+};
+
+// Runs a write in a process of its own that is killed during it; gives that process's id.
+pid_t KilledWrite(const std::string& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KilledAtFsync calls;
+        settings_file::ReplaceFile(path, std::string(100000, 'x'), calls);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return child;
+}
+
+}  // namespace
+
+TEST_F(ReplaceFileTest, WritesKilledMidwayLeaveFilesTheNextStartRemovesOnlyThose) {
+    WriteAll(path(), "[main]\nalarm=true\n");
+    QStringList left;
+    pid_t dead = 0;
+    for (int kill = 0; kill < 4; ++kill) dead = KilledWrite(pathText());
+    for (const QString& entry : entries())
+        if (entry != QLatin1String("vantilo.conf")) left << entry;
+    ASSERT_EQ(left.size(), 4) << left.join(' ').toStdString();
+
+    // What is not such a leftover stays: a write of a program that still runs (this one), a
+    // name of another form or another file's, a folder and a link of that name, and a file
+    // of another user.
+    const auto make = [&](const QString& name) {
+        WriteAll(folder.filePath(name), "x");
+        return name;
+    };
+    const QString own = QStringLiteral(".vantilo.conf.new-%1-0").arg(::getpid());
+    const QString deadName = QStringLiteral(".vantilo.conf.new-%1-7").arg(dead);
+    QStringList kept = {make(own), make(QStringLiteral(".vantilo.conf.new-x-1")),
+                        make(QStringLiteral(".vantilo.conf.new-%1").arg(dead)),
+                        make(QStringLiteral(".other.conf.new-%1-0").arg(dead)),
+                        make(QStringLiteral("vantilo.conf.new-%1-0").arg(dead))};
+    const QString folderName = QStringLiteral(".vantilo.conf.new-%1-8").arg(dead);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(folderName));
+    kept << folderName;
+    const QString linkName = QStringLiteral(".vantilo.conf.new-%1-9").arg(dead);
+    ASSERT_EQ(::symlink("vantilo.conf", folder.filePath(linkName).toStdString().c_str()), 0);
+    kept << linkName;
+    if (::getuid() == 0) {
+        kept << make(deadName);
+        ASSERT_EQ(::chown(folder.filePath(deadName).toStdString().c_str(), 65534, 65534), 0);
+    }
+    kept << QStringLiteral("vantilo.conf");
+    kept.sort();
+
+    EXPECT_EQ(settings_file::RemoveLeftovers(pathText(), calls), 4);
+    QStringList now = entries();
+    now.sort();
+    EXPECT_EQ(now, kept);
+    EXPECT_EQ(ReadAll(path()), "[main]\nalarm=true\n");
+    // Through a symbolic link the files beside the file it names are looked at.
+    KilledWrite(pathText());
+    const QString link = folder.filePath(QStringLiteral("sub/link.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+    ASSERT_EQ(::symlink("../vantilo.conf", link.toStdString().c_str()), 0);
+    EXPECT_EQ(settings_file::RemoveLeftovers(link.toStdString(), calls), 1);
+    EXPECT_EQ(settings_file::RemoveLeftovers(folder.filePath("none/x.conf").toStdString(), calls),
+              0);
 }
 
 TEST_F(ReplaceFileTest, ReadingTellsMissingFromUnreadableAndStopsAtTheLimit) {

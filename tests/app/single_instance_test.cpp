@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -11,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -40,10 +45,10 @@ bool WaitFor(const std::function<bool()>& done, int limitMs = 5000) {
 
 // A start of another process, seen from here: claims on a thread of its own while this thread
 // keeps the event loop going for the first program.
-Role ClaimElsewhere(const QString& directory, const QString& session, int waitMs = 3000) {
-    Role role = Role::Unguarded;
+Role ClaimElsewhere(const QStringList& directories, const QString& session, int waitMs = 3000) {
+    Role role = Role::NoPlace;
     std::unique_ptr<QThread> thread(QThread::create([&] {
-        SingleInstance later(directory, session);
+        SingleInstance later(directories, session);
         role = later.claim(waitMs);
     }));
     thread->start();
@@ -67,18 +72,18 @@ protected:
 }  // namespace
 
 TEST_F(SingleInstanceTest, LaterStartsHandOverToTheFirst) {
-    SingleInstance first(directory, QStringLiteral("_0"));
+    SingleInstance first({directory}, QStringLiteral("_0"));
     int asked = 0;
     QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
     ASSERT_EQ(first.claim(), Role::First) << first.errorText().toStdString();
 
-    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0")), Role::HandedOver);
     EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
-    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0")), Role::HandedOver);
     EXPECT_TRUE(WaitFor([&] { return asked == 2; }));
 
     // Another display of the same user is another session.
-    SingleInstance other(directory, QStringLiteral("_1"));
+    SingleInstance other({directory}, QStringLiteral("_1"));
     EXPECT_EQ(other.claim(), Role::First);
     EXPECT_EQ(asked, 2);
 
@@ -90,11 +95,11 @@ TEST_F(SingleInstanceTest, LaterStartsHandOverToTheFirst) {
 
 TEST_F(SingleInstanceTest, TheEndOfTheFirstFreesTheSession) {
     {
-        SingleInstance first(directory, QStringLiteral("_0"));
+        SingleInstance first({directory}, QStringLiteral("_0"));
         ASSERT_EQ(first.claim(), Role::First);
     }
     EXPECT_FALSE(QFile::exists(directory + QStringLiteral("/instance-_0")));
-    SingleInstance next(directory, QStringLiteral("_0"));
+    SingleInstance next({directory}, QStringLiteral("_0"));
     EXPECT_EQ(next.claim(), Role::First);
 }
 
@@ -111,11 +116,11 @@ TEST_F(SingleInstanceTest, ACrashedRunsSocketDoesNotBlockTheNextStart) {
     ::close(fd);
     QFile(QFile::decodeName(socketPath + ".lock")).open(QIODevice::WriteOnly);
 
-    SingleInstance next(directory, QStringLiteral("_0"));
+    SingleInstance next({directory}, QStringLiteral("_0"));
     ASSERT_EQ(next.claim(), Role::First) << next.errorText().toStdString();
     int asked = 0;
     QObject::connect(&next, &SingleInstance::activationRequested, [&] { ++asked; });
-    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0")), Role::HandedOver);
     EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
 }
 
@@ -130,13 +135,13 @@ TEST_F(SingleInstanceTest, AHolderThatDoesNotAnswerEndsTheWaitInTime) {
     // that never answers.
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0"), 300), Role::NoAnswer);
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0"), 300), Role::NoAnswer);
     EXPECT_LT(timer.elapsed(), 2000);
 
     QLocalServer silent;
     ASSERT_TRUE(silent.listen(socketPath));
     timer.restart();
-    EXPECT_EQ(ClaimElsewhere(directory, QStringLiteral("_0"), 300), Role::NoAnswer);
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0"), 300), Role::NoAnswer);
     EXPECT_LT(timer.elapsed(), 2000);
     ::close(lock);
 }
@@ -151,9 +156,9 @@ TEST_F(SingleInstanceTest, AStartWhileTheFirstEndsTakesOverOnceItHasEnded) {
     auto ending = std::make_unique<QLocalServer>();
     ASSERT_TRUE(ending->listen(socketPath));
 
-    Role role = Role::Unguarded;
+    Role role = Role::NoPlace;
     std::unique_ptr<QThread> thread(QThread::create([&] {
-        SingleInstance later(directory, QStringLiteral("_0"));
+        SingleInstance later({directory}, QStringLiteral("_0"));
         role = later.claim(5000);
     }));
     thread->start();
@@ -165,30 +170,114 @@ TEST_F(SingleInstanceTest, AStartWhileTheFirstEndsTakesOverOnceItHasEnded) {
     EXPECT_EQ(role, Role::First);
 }
 
-TEST_F(SingleInstanceTest, AnUnusableDirectoryLeavesTheProgramUnguarded) {
-    // A file where the directory should be.
-    QFile(directory).open(QIODevice::WriteOnly);
-    SingleInstance onFile(directory, QStringLiteral("_0"));
-    EXPECT_EQ(onFile.claim(), Role::Unguarded);
-    EXPECT_FALSE(onFile.errorText().isEmpty());
-
-    // A path too long for a socket.
-    SingleInstance tooLong(scratch.path() + QStringLiteral("/") + QString(120, QLatin1Char('d')),
-                           QStringLiteral("_0"));
-    EXPECT_EQ(tooLong.claim(), Role::Unguarded);
-
-    // Another user's directory (in a shared temporary folder anybody may make it first).
+TEST_F(SingleInstanceTest, AnUnusableFolderGivesWayToTheNextAndWithNoneLeftTheProgramMayNotRun) {
+    // A file where the folder should be; a path too long for a socket; another user's folder
+    // (in a shared temporary folder anybody may make it first), and a folder of the user's in
+    // one another user owns.
+    const QString onFile = directory;
+    QFile(onFile).open(QIODevice::WriteOnly);
+    QStringList unusable{onFile, scratch.path() + QStringLiteral("/") + QString(120, 'd')};
     if (::getuid() == 0) {
         const QString foreign = scratch.path() + QStringLiteral("/foreign");
         ASSERT_EQ(::mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-        SingleInstance onForeign(foreign, QStringLiteral("_0"));
-        EXPECT_EQ(onForeign.claim(), Role::Unguarded);
+        const QString foreignParent = scratch.path() + QStringLiteral("/theirs");
+        ASSERT_EQ(::mkdir(QFile::encodeName(foreignParent).constData(), 0755), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreignParent).constData(), 65534, 65534), 0);
+        unusable << foreign << foreignParent + QStringLiteral("/vantilo");
     }
+    SingleInstance nowhere(unusable, QStringLiteral("_0"));
+    EXPECT_EQ(nowhere.claim(), Role::NoPlace);
+    for (const QString& folder : unusable)
+        EXPECT_TRUE(nowhere.errorText().contains(folder)) << nowhere.errorText().toStdString();
+
+    // With a folder of the user's own after them, that one holds the guard, and a later
+    // start with the same list finds it there.
+    const QString own = scratch.path() + QStringLiteral("/cache/vantilo/instance-host");
+    SingleInstance first(unusable + QStringList{own}, QStringLiteral("_0"));
+    ASSERT_EQ(first.claim(), Role::First) << first.errorText().toStdString();
+    EXPECT_EQ(first.directory(), own);
+    int asked = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
+    EXPECT_EQ(ClaimElsewhere(unusable + QStringList{own}, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
+}
+
+TEST_F(SingleInstanceTest, TheFallbackFoldersAreTheUsersCacheThenTheTemporaryFolder) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.path()));
+    const QStringList folders = SingleInstance::DefaultDirectories();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_TRUE(folders[0].startsWith(scratch.path() + QStringLiteral("/vantilo/instance-")));
+    EXPECT_EQ(folders[1], QDir::tempPath() + QStringLiteral("/vantilo-%1").arg(::getuid()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch.path()));
+    EXPECT_EQ(SingleInstance::DefaultDirectories().value(0), scratch.path() + "/vantilo");
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("XDG_CACHE_HOME", cache);
+    if (runtime.isNull()) qunsetenv("XDG_RUNTIME_DIR");
+    if (cache.isNull()) qunsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(SingleInstanceTest, AFloodOfHeldConnectionsAndNoFileDescriptorsLeftDoNotEndTheServer) {
+    SingleInstance first({directory}, QStringLiteral("_0"));
+    int asked = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
+    ASSERT_EQ(first.claim(), Role::First);
+    const QByteArray path = QFile::encodeName(first.socketPath());
+    const auto connectRaw = [&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        return fd;
+    };
+    // Held connections that say nothing: the server keeps no more than its bound of them.
+    std::vector<int> held;
+    for (int i = 0; i < 200; ++i) {
+        held.push_back(connectRaw());
+        if (i % 20 == 0) QCoreApplication::processEvents();
+    }
+    WaitFor([] { return false; }, 300);
+    const auto peers = first.findChildren<QLocalSocket*>();
+    EXPECT_LE(std::count_if(peers.cbegin(), peers.cend(),
+                            [](const QLocalSocket* peer) {
+                                return peer->state() == QLocalSocket::ConnectedState;
+                            }),
+              SingleInstance::MaxPeers);
+
+    // No file descriptor left: taking connections fails for a while, the server stays.
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int probe = ::dup(0);
+    ASSERT_GE(probe, 0);
+    ::close(probe);
+    const int waiting = connectRaw();  // its own descriptor made before the limit
+    struct rlimit none = limit;
+    none.rlim_cur = static_cast<rlim_t>(probe);  // every descriptor from here on refused
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    WaitFor([] { return false; }, 1200);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot take a connection"), std::string::npos) << said;
+    EXPECT_TRUE(first.listening());
+    EXPECT_TRUE(QFile::exists(first.socketPath()));
+
+    // Once descriptors are free again a later start is answered at once.
+    for (const int fd : held) ::close(fd);
+    ::close(waiting);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0")), Role::HandedOver);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(WaitFor([&] { return asked == 1; }));
 }
 
 TEST_F(SingleInstanceTest, OnlyTheRequestRaisesTheWindow) {
-    SingleInstance first(directory, QStringLiteral("_0"));
+    SingleInstance first({directory}, QStringLiteral("_0"));
     int asked = 0;
     QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
     ASSERT_EQ(first.claim(), Role::First);

@@ -20,6 +20,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "failing_file_calls.h"
 #include "main_window_fixture.h"
 #include "timing_aids.h"
@@ -267,6 +270,24 @@ TEST_F(UserSettingsTest, AStartThatChangesNothingWritesNothing) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(messages.warnings.isEmpty());
     EXPECT_EQ(fileContent(), written);
+}
+
+TEST_F(UserSettingsTest, AStartRemovesTheUnfinishedWriteOfARunThatWasKilled) {
+    writeFile("[main]\nalarmHour=7\n");
+    // The process that wrote it is gone: a child that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const QString left =
+        QFileInfo(path()).absolutePath() + QStringLiteral("/.vantilo.conf.new-%1-0").arg(gone);
+    QFile file(left);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[main]\nalarmHour=");
+    file.close();
+    Run run(services, path());
+    EXPECT_NE(restoreInto(run).find("removed 1 unfinished settings file"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_EQ(run.ui().alarmHourEdit->value(), 7);
 }
 
 TEST_F(UserSettingsTest, TheFileLiesInTheUsersConfigurationFolder) {
