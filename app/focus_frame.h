@@ -4,11 +4,9 @@
 // with the keyboard focus, whatever the desktop's style draws (some draw a faint tint). The
 // text colour stands out against the window's background as the text does (Fusion: black on
 // light grey, over 15:1).
+#include <QFocusFrame>
 #include <QObject>
 #include <QPointer>
-
-class QFocusFrame;
-class QWidget;
 
 class FocusFrameFollower final : public QObject {
     Q_OBJECT

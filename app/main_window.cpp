@@ -143,6 +143,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The focus frame stops following before the controls it follows go.
+    delete findChild<FocusFrameFollower*>(QString(), Qt::FindDirectChildrenOnly);
     // The focus leaving the children as they are destroyed must not reach the handlers.
     RemoveEventHooks(this);
     disconnect(qApp, nullptr, this, nullptr);

@@ -204,5 +204,5 @@ private:
     TickDriver* ticks_ = nullptr;  // a child of the window
     bool placed_ = false;
     bool markerRead_ = false;  // the marker file is read at the first showing only
-    QMargins fittedFor_;  // the frame the window's size was fitted for
+    QMargins fittedFor_;       // the frame the window's size was fitted for
 };

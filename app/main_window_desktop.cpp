@@ -15,7 +15,6 @@
 #include "tray_controller.h"
 #include "ui_main_window.h"
 
-
 void MainWindow::playTestTone() {
     playChime(3, 5);
 }
@@ -106,10 +105,11 @@ void MainWindow::autostartChanged() {
                 this, tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(marker, error));
         }
     }
-    const QString error = services_.autostart.SetAutostart(
-        QCoreApplication::applicationFilePath(), QStringLiteral("Vantilo"), checked);
+    const QString error = services_.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
+                                                           QStringLiteral("Vantilo"), checked);
     if (error.isEmpty()) return;
     services_.messages.showMessage(
-        this, checked ? tr("Der Start beim Anmelden kann nicht eingerichtet werden: %1").arg(error)
-                      : tr("Der Start beim Anmelden kann nicht abgeschaltet werden: %1").arg(error));
+        this, checked
+                  ? tr("Der Start beim Anmelden kann nicht eingerichtet werden: %1").arg(error)
+                  : tr("Der Start beim Anmelden kann nicht abgeschaltet werden: %1").arg(error));
 }

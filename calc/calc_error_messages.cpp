@@ -36,8 +36,7 @@ constexpr std::array kMessages = {
              "Ungültiger Variablenname %1"},
     Messages{InvalidFunction, "InvalidFunction", "Invalid function %1...)",
              "Ungültige Funktion %1...)"},
-    Messages{UnknownVariable, "UnknownVariable", "Unknown variable: %1",
-             "Unbekannte Variable: %1"},
+    Messages{UnknownVariable, "UnknownVariable", "Unknown variable: %1", "Unbekannte Variable: %1"},
     Messages{InvalidNameCharacter, "InvalidNameCharacter",
              "Unknown variable: %1, invalid character in name",
              "Unbekannte Variable: %1, ungültiges Zeichen im Namen"},
@@ -82,8 +81,7 @@ const char* CalcErrorPattern(CalcErrorId id, MessageLanguage language) {
     return language == MessageLanguage::German ? row.german : row.english;
 }
 
-std::string TranslatedCalcError(CalcErrorId id, MessageLanguage language,
-                                std::string_view detail) {
+std::string TranslatedCalcError(CalcErrorId id, MessageLanguage language, std::string_view detail) {
     const char* pattern = CalcErrorPattern(id, language);
     if (pattern == nullptr) return std::string(detail);
     const std::string_view text(pattern);

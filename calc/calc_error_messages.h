@@ -18,8 +18,7 @@ enum class MessageLanguage : unsigned char { English, German };
 const char* CalcErrorPattern(CalcErrorId id, MessageLanguage language);
 
 // The message of id in language with detail (UTF-8) filled in; a host's own text is its detail.
-std::string TranslatedCalcError(CalcErrorId id, MessageLanguage language,
-                                std::string_view detail);
+std::string TranslatedCalcError(CalcErrorId id, MessageLanguage language, std::string_view detail);
 
 // The id's name, as the command line's JSON gives it ("UnknownVariable").
 std::string_view CalcErrorIdName(CalcErrorId id);

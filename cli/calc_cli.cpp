@@ -3,8 +3,8 @@
 #include "calc_cli.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -135,8 +135,8 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
     } else {
-        const std::string message = TranslatedCalcError(
-            calc.CalcErrorId(), answer.language, Cp1252ToUtf8(calc.CalcErrorDetail()));
+        const std::string message = TranslatedCalcError(calc.CalcErrorId(), answer.language,
+                                                        Cp1252ToUtf8(calc.CalcErrorDetail()));
         if (answer.streamMode) {
             out << "error: " << message << '\n';
         } else {

@@ -141,7 +141,7 @@ TEST_F(AccessibilityTest, AnAltMnemonicReachesItsControl) {
         const bool before = ui().beeperBox->isChecked();
         QTest::keyClick(form1.get(), static_cast<Qt::Key>(mnemonic[0].key()),
                         mnemonic[0].keyboardModifiers());
-        settle();
+        QTest::qWait(300);  // a mnemonic clicks with a short animation
         EXPECT_NE(ui().beeperBox->isChecked(), before) << code;
         EXPECT_TRUE(ui().beeperBox->hasFocus()) << code;
     }
@@ -163,9 +163,8 @@ TEST_F(AccessibilityTest, TheFocusFrameStandsOutFromItsSurroundings) {
         const QImage image = parent->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         const QRect place = control->geometry();
-        const int margin = frame->geometry().left() < place.left()
-                               ? place.left() - frame->geometry().left()
-                               : 0;
+        const int margin =
+            frame->geometry().left() < place.left() ? place.left() - frame->geometry().left() : 0;
         ASSERT_GE(margin, 1) << control->objectName().toStdString();
         const int y = place.center().y();
         const QColor ring = image.pixelColor(QPoint(place.left() - 1, y) * ratio);
@@ -184,10 +183,9 @@ TEST_F(AccessibilityTest, ThePanelsLinksAndCloseMarkAreNamedButtonsInTheTabOrder
     ui().formulaEdit->setText("x");
     settle();
     ASSERT_TRUE(ui().calculatorPanel->isVisible());
-    const QStringList expected{"sumLink",      "averageLink",     "largestLink",
-                               "smallestLink", "fractionLink",    "exponentialLink",
-                               "squareRootLink", "cosineLink",    "cotangentLink",
-                               "historyList",  "closeLink"};
+    const QStringList expected{"sumLink",       "averageLink",     "largestLink",    "smallestLink",
+                               "fractionLink",  "exponentialLink", "squareRootLink", "cosineLink",
+                               "cotangentLink", "historyList",     "closeLink"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -200,11 +198,10 @@ TEST_F(AccessibilityTest, ThePanelsLinksAndCloseMarkAreNamedButtonsInTheTabOrder
         ASSERT_NE(button, nullptr) << name.toStdString();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         EXPECT_EQ(accessible->role(), QAccessible::PushButton) << name.toStdString();
-        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty())
-            << name.toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << name.toStdString();
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().calculatorPanel->findChild<QPushButton*>(
-                                                        "closeLink"))
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(
+                  ui().calculatorPanel->findChild<QPushButton*>("closeLink"))
                   ->text(QAccessible::Name),
               QString::fromUtf8("Formelfeld schließen"));
 }
@@ -236,9 +233,9 @@ TEST_F(AccessibilityTest, TheLanguageBoxAndTheDisplaysAreNamedNotByTheirValues) 
                   code);
     }
     ui().countdownDisplay->setText("00:04:59");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().countdownDisplay)
-                  ->text(QAccessible::Value),
-              "00:04:59");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(ui().countdownDisplay)->text(QAccessible::Value),
+        "00:04:59");
 }
 
 TEST_F(AccessibilityTest, AScreenReaderFindsEveryControlOfTheMainWindowNamed) {

@@ -345,10 +345,10 @@ TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
 TEST(CalcErrorText, EveryErrorHasItsMessageInBothLanguages) {
     for (std::size_t i = 0; i < vantilo::kCalcErrorIdCount; ++i) {
         const auto id = static_cast<vantilo::CalcErrorId>(i);
-        const bool hasDetail = vantilo::ErrorMessage(id, "DETAIL").find("DETAIL") !=
-                               std::string::npos;
-        for (const auto language : {vantilo::MessageLanguage::German,
-                                    vantilo::MessageLanguage::English}) {
+        const bool hasDetail =
+            vantilo::ErrorMessage(id, "DETAIL").find("DETAIL") != std::string::npos;
+        for (const auto language :
+             {vantilo::MessageLanguage::German, vantilo::MessageLanguage::English}) {
             const char* pattern = vantilo::CalcErrorPattern(id, language);
             if (id == vantilo::CalcErrorId::HostMessage) {
                 EXPECT_EQ(pattern, nullptr);

@@ -46,10 +46,14 @@ TEST(Cli, PlainSuccessAndError) {
 TEST(Cli, Json) {
     auto r = Cli({"--json", "--", "1+1"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n");
 
     r = Cli({"--json", "1+2 ;"});
-    EXPECT_EQ(r.out, "{\"formula\":\"1+2\",\"result\":\"3\",\"type\":1,\"error\":null,\"errorId\":null}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"formula\":\"1+2\",\"result\":\"3\",\"type\":1,\"error\":null,\"errorId\":null}\n");
 
     r = Cli({"--json", "copy(\"abc\")"});
     EXPECT_EQ(r.status, 1);
@@ -59,7 +63,8 @@ TEST(Cli, Json) {
 
     r = Cli({"--json", "_LF"});
     EXPECT_EQ(r.out,
-              "{\"formula\":\"_LF\",\"result\":\"\\\"\\r\\n\\\"\",\"type\":2,\"error\":null,\"errorId\":null}\n");
+              "{\"formula\":\"_LF\",\"result\":\"\\\"\\r\\n\\\"\",\"type\":2,\"error\":null,"
+              "\"errorId\":null}\n");
 }
 
 TEST(Cli, Variables) {
@@ -94,9 +99,10 @@ TEST(Cli, StandardInputKeepsVariablesBetweenLines) {
 
     r = Cli({"--json"}, "1+1\n2*3");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              "{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n"
-              "{\"formula\":\"2*3\",\"result\":\"6\",\"type\":1,\"error\":null,\"errorId\":null}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n"
+        "{\"formula\":\"2*3\",\"result\":\"6\",\"type\":1,\"error\":null,\"errorId\":null}\n");
 
     r = Cli({}, "1+1\n", true);
     EXPECT_EQ(r.out, "> 2\n> \n");
@@ -109,7 +115,8 @@ TEST(Cli, Utf8OutsideWindows1252Inside) {
     // A character outside the code page becomes "?".
     EXPECT_EQ(Cli({"\"ж\""}).out, "\"?\"\n");
     EXPECT_EQ(Cli({"--var", "ä=1", "--json", "\"€\""}).out,
-              "{\"formula\":\"\\\"€\\\"\",\"result\":\"\\\"€\\\"\",\"type\":2,\"error\":null,\"errorId\":null}\n");
+              "{\"formula\":\"\\\"€\\\"\",\"result\":\"\\\"€\\\"\",\"type\":2,\"error\":null,"
+              "\"errorId\":null}\n");
 }
 
 namespace {
@@ -175,7 +182,8 @@ TEST(Cli, FormulaLengthLimit) {
 
     r = Cli({"--json"}, atLimit + "x\n1+1\n");
     EXPECT_EQ(r.out, "{\"formula\":\"\",\"result\":\"\",\"type\":1,\"error\":\"" + TooLong +
-                         "\",\"errorId\":\"FormulaTooLong\"}\n{\"formula\":\"1+1\",\"result\":\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n");
+                         "\",\"errorId\":\"FormulaTooLong\"}\n{\"formula\":\"1+1\",\"result\":"
+                         "\"2\",\"type\":1,\"error\":null,\"errorId\":null}\n");
 
     // The argument: the same limit, the error on standard error.
     r = Cli({"--", atLimit + "x"});
@@ -227,11 +235,16 @@ TEST(Cli, MessageLanguageFollowsTheLocaleOfMessages) {
         const char* locale;
         MessageLanguage language;
     } locales[] = {
-        {"de_DE.UTF-8", MessageLanguage::German}, {"de", MessageLanguage::German},
-        {"de_AT@euro", MessageLanguage::German},  {"de_CH", MessageLanguage::German},
-        {"en_US.UTF-8", MessageLanguage::English}, {"C.UTF-8", MessageLanguage::English},
-        {"POSIX", MessageLanguage::English},       {"dee", MessageLanguage::English},
-        {"", MessageLanguage::English},            {"fr_FR", MessageLanguage::English},
+        {"de_DE.UTF-8", MessageLanguage::German},
+        {"de", MessageLanguage::German},
+        {"de_AT@euro", MessageLanguage::German},
+        {"de_CH", MessageLanguage::German},
+        {"en_US.UTF-8", MessageLanguage::English},
+        {"C.UTF-8", MessageLanguage::English},
+        {"POSIX", MessageLanguage::English},
+        {"dee", MessageLanguage::English},
+        {"", MessageLanguage::English},
+        {"fr_FR", MessageLanguage::English},
     };
     for (const auto& l : locales) {
         EXPECT_EQ(vantilo::MessageLanguageOfLocale(l.locale), l.language) << l.locale;
