@@ -15,6 +15,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return box()->currentText();
+        // Without a name of its own it is what Qt would call it.
+        if (t == QAccessible::Name && box()->accessibleName().isEmpty())
+            return box()->currentText();
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override {
@@ -77,21 +80,23 @@ private:
 }  // namespace
 
 QAccessibleInterface* NamedValueControl(const QString& /*className*/, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->accessibleName().isEmpty()) return nullptr;
-    if (auto* box = qobject_cast<QComboBox*>(widget)) {
-        if (!box->isEditable()) return new NamedComboBox(box);
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (label->property("valueDisplay").toBool()) return new NamedDisplay(label);
-    }
+    if (!object || !object->property(NamedValueProperty).toBool()) return nullptr;
+    if (auto* box = qobject_cast<QComboBox*>(object)) return new NamedComboBox(box);
+    if (auto* label = qobject_cast<QLabel*>(object)) return new NamedDisplay(label);
     return nullptr;
 }
 
-void InstallAccessibleNames() {
+void NameByAccessibleName(std::initializer_list<QWidget*> controls) {
     static const bool installed = [] {
         QAccessible::installFactory(&NamedValueControl);
         return true;
     }();
     (void)installed;
+    for (QWidget* control : controls) {
+        control->setProperty(NamedValueProperty, true);
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control)) {
+            if (!dynamic_cast<NamedComboBox*>(made) && !dynamic_cast<NamedDisplay*>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
+    }
 }

@@ -79,9 +79,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
               if (tray_) tray_->update();
           })),
       sounds_(std::make_unique<SoundQueue>(services.sound, services.clock)) {
-    // Screen readers name the language box and the displays, not read their values as names.
-    InstallAccessibleNames();
     ui->setupUi(this);
+    // Screen readers name the language box and the displays, not read their values as names.
+    NameByAccessibleName(
+        {ui->languageBox, ui->clockFace, ui->countdownDisplay, ui->stopwatchDisplay});
     // A focus frame that can be seen, in every window of the program.
     new FocusFrameFollower(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

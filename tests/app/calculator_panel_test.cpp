@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <set>
+
 #include "calc_error_text.h"
 #include "calculator_panel.h"
 #include "interface_language.h"
@@ -343,10 +345,14 @@ TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
 // uses too, with a place for the detail where the engine's message has one; each catalogue
 // names the language of the messages.
 TEST(CalcErrorText, EveryErrorHasItsMessageInBothLanguages) {
+    using enum vantilo::CalcErrorId;
+    // The messages that name something: a name, a number, a formula, a code.
+    const std::set<vantilo::CalcErrorId> withDetail{
+        WrongNumber, InvalidVariableName, InvalidFunction, UnknownVariable, InvalidNameCharacter,
+        OperCode,    NotANumber};
     for (std::size_t i = 0; i < vantilo::kCalcErrorIdCount; ++i) {
         const auto id = static_cast<vantilo::CalcErrorId>(i);
-        const bool hasDetail =
-            vantilo::ErrorMessage(id, "DETAIL").find("DETAIL") != std::string::npos;
+        const bool hasDetail = withDetail.count(id) > 0;
         for (const auto language :
              {vantilo::MessageLanguage::German, vantilo::MessageLanguage::English}) {
             const char* pattern = vantilo::CalcErrorPattern(id, language);

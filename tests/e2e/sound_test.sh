@@ -21,13 +21,17 @@ start_x
 start_wm
 
 # watch_sound SECONDS: notes every 10 ms the size of each played.raw* file, as lines
-# "TIME FILE SIZE" in $E2E_TMP/watch.log, for SECONDS seconds (in the background).
+# "TIME FILE SIZE PREVIOUS" in $E2E_TMP/watch.log, for SECONDS seconds (in the background).
+# PREVIOUS is the watcher's look before: the change happened after it. On a loaded machine
+# the watcher may sleep for a second, and what it then sees at once happened some time in
+# between; the checks below count only what the looks prove.
 watch_sound() {
     python3 - "$E2E_TMP" "$1" >"$E2E_TMP/watch.log" <<'PY' &
 import glob, os, sys, time
 folder, seconds = sys.argv[1], float(sys.argv[2])
 end = time.time() + seconds
 sizes = {}
+previous = time.time()
 while time.time() < end:
     now = time.time()
     for f in glob.glob(os.path.join(folder, "played.raw*")):
@@ -37,25 +41,28 @@ while time.time() < end:
             continue
         if sizes.get(f) != size:
             sizes[f] = size
-            print(f"{now:.3f} {os.path.basename(f)} {size}", flush=True)
+            print(f"{now:.3f} {os.path.basename(f)} {size} {previous:.3f}", flush=True)
+    previous = now
     time.sleep(0.01)
-print(f"{time.time():.3f} END 0", flush=True)
+print(f"{time.time():.3f} END 0 {previous:.3f}", flush=True)
 PY
     E2E_PIDS+=($!)
 }
 
-# The tones the watcher saw: per file its first sight, its last growth and its final size.
+# The tones the watcher saw: per file its first sight, its last growth and its final size,
+# and the look before the first sight (the file appeared between the two).
 # A tone still growing when the watcher stopped is left out: its size says nothing yet.
 TONES_PY='
 import collections, sys
-first, last, size = {}, {}, collections.OrderedDict()
+first, last, size, before = {}, {}, collections.OrderedDict(), {}
 watch_end = None
 for line in open(sys.argv[1]):
-    t, f, n = line.split()
+    t, f, n, p = line.split()
     if f == "END":
         watch_end = float(t)
         continue
     first.setdefault(f, float(t))
+    before.setdefault(f, float(p))
     last[f] = float(t)
     size[f] = int(n)
 tones = [(first[f], last[f], size[f], f) for f in size]
@@ -109,10 +116,14 @@ beeps = [t for t in tones if t[2] == rate // 2]
 print(f"{len(tones)} tones: {len(chime)} chime tones, {len(beeps)} beeps")
 overlaps = 0
 for (a_start, _, a_size, a), (b_start, _, _, b) in zip(tones, tones[1:]):
-    # A tone sounds from its opening for as long as its samples last.
-    if b_start < a_start + a_size / rate - 0.1:
+    # A tone sounds from its opening for as long as its samples last: it opened after the
+    # look before its first sight, and the next one opened before its own first sight.
+    a_end = before[a] + a_size / rate
+    if b_start < a_end - 0.1:
         overlaps += 1
-        print(f"{b} started {a_start + a_size / rate - b_start:.2f} s before {a} ended")
+        print(f"{b} started {a_end - b_start:.2f} s before {a} ended")
+    elif a_start - before[a] > 0.1:
+        print(f"(the watcher slept {a_start - before[a]:.2f} s before it saw {a})")
 ok = len(chime) == 12 and len(beeps) >= 8 and overlaps == 0 and \
     all(t[2] in (rate, rate // 2) for t in tones)
 sys.exit(0 if ok else 1)
@@ -146,9 +157,10 @@ python3 - "$E2E_TMP/watch.log" "$clicked" <<PY || fail "the sound went on after 
 $TONES_PY
 rate = 11025
 clicked = float(sys.argv[2])
-ends = [start + size / rate for start, _, size, _ in tones]
+# Each tone opened after the look before its first sight.
+ends = [before[f] + size / rate for _, _, size, f in tones]
 print(f"{len(tones)} alarm tones; the last one ends {max(ends) - clicked:.3f} s after the click")
-later = [t for t in tones if t[0] > clicked + 0.05]
+later = [t for t in tones if before[t[3]] > clicked + 0.05]
 sys.exit(0 if tones and not later and max(ends) <= clicked + 0.3 else 1)
 PY
 close_window "Vantilo V2.0"
