@@ -23,15 +23,16 @@ start_wm
 # watch_sound SECONDS: notes every 10 ms the size of each played.raw* file, as lines
 # "TIME FILE SIZE PREVIOUS" in $E2E_TMP/watch.log, for SECONDS seconds (in the background).
 # PREVIOUS is the watcher's look before: the change happened after it. On a loaded machine
-# the watcher may sleep for a second, and what it then sees at once happened some time in
-# between; the checks below count only what the looks prove.
+# the watcher may sleep for a second (or start late, after the first tones), and what it
+# then sees at once happened some time in between; the checks below count only what the
+# looks prove.
 watch_sound() {
     python3 - "$E2E_TMP" "$1" >"$E2E_TMP/watch.log" <<'PY' &
 import glob, os, sys, time
 folder, seconds = sys.argv[1], float(sys.argv[2])
 end = time.time() + seconds
 sizes = {}
-previous = time.time()
+previous = 0.0  # what is there at the first look may have been there for any time
 while time.time() < end:
     now = time.time()
     for f in glob.glob(os.path.join(folder, "played.raw*")):
