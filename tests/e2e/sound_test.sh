@@ -123,7 +123,7 @@ for (a_start, _, a_size, a), (b_start, _, _, b) in zip(tones, tones[1:]):
     if b_start < a_end - 0.1:
         overlaps += 1
         print(f"{b} started {a_end - b_start:.2f} s before {a} ended")
-    elif a_start - before[a] > 0.1:
+    elif 0 < before[a] < a_start - 0.1:
         print(f"(the watcher slept {a_start - before[a]:.2f} s before it saw {a})")
 ok = len(chime) == 12 and len(beeps) >= 8 and overlaps == 0 and \
     all(t[2] in (rate, rate // 2) for t in tones)
