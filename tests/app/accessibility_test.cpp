@@ -76,7 +76,10 @@ QStringList ScreenReaderWalk(QWidget* window) {
         const bool display = object && object->property(NamedValueProperty).toBool();
         if (!IsControlRole(node->role()) && !display) continue;
         const QString name = node->text(QAccessible::Name).trimmed();
-        const QString value = node->text(QAccessible::Value).trimmed();
+        // A list has no value of its own (Qt answers its name when asked for one).
+        const QString value = node->role() == QAccessible::List
+                                  ? QString()
+                                  : node->text(QAccessible::Value).trimmed();
         const QString what = (object ? object->objectName() : QString("?")) + " (" +
                              QString::number(node->role(), 16) + ")";
         if (name.isEmpty()) {
