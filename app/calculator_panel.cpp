@@ -4,7 +4,6 @@
 #include "calculator_panel.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,7 +36,7 @@ constexpr int FormulaRole = Qt::UserRole;
 
 // The function links and the text each puts before the field's text.
 struct FunctionLink {
-    QLabel* Ui::CalculatorPanel::*label;
+    QPushButton* Ui::CalculatorPanel::*button;
     const char* function;
 };
 constexpr FunctionLink FunctionLinks[] = {
@@ -51,10 +50,6 @@ constexpr FunctionLink FunctionLinks[] = {
     {&Ui::CalculatorPanel::cosineLink, "Cos("},
     {&Ui::CalculatorPanel::cotangentLink, "Ctg("},
 };
-
-bool IsEnterOrSpace(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
 
 }  // namespace
 
@@ -84,12 +79,13 @@ void CalculatorPanel::attach(QLineEdit* field, QPushButton* ok, MessageBoxes& me
     // are passed over while it is hidden.
     QWidget* previous = field_;
     for (const FunctionLink& link : FunctionLinks) {
-        QWidget* next = (*ui).*link.label;
+        QWidget* next = (*ui).*link.button;
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
     QWidget::setTabOrder(previous, ui->historyList);
-    QWidget::setTabOrder(ui->historyList, ok_);
+    QWidget::setTabOrder(ui->historyList, ui->closeLink);
+    QWidget::setTabOrder(ui->closeLink, ok_);
 }
 
 void CalculatorPanel::connectField() {
@@ -136,18 +132,20 @@ void CalculatorPanel::connectField() {
 }
 
 void CalculatorPanel::connectLinks() {
-    // A click on a link, or Enter or Space on one the keyboard reached, wraps the field.
+    // The links are buttons drawn as links: a click, or Enter or Space on one the keyboard
+    // reached, wraps the field. They take no focus from the field when clicked.
     for (const FunctionLink& link : FunctionLinks) {
-        QLabel* label = (*ui).*link.label;
+        QPushButton* button = (*ui).*link.button;
         const QString function = QLatin1String(link.function);
-        OnClick(label, [this, function] { wrapField(function); });
-        OnKey(label, [this, function](int key) {
-            if (!IsEnterOrSpace(key)) return false;
-            wrapField(function);
-            return true;
-        });
+        button->setAutoDefault(true);  // Enter presses it, as Space does
+        connect(button, &QPushButton::clicked, this, [this, function] { wrapField(function); });
     }
-    OnClick(ui->closeLink, [this] { hide(); });
+    // Closing gives the focus back to the field when the close mark had it.
+    ui->closeLink->setAutoDefault(true);
+    connect(ui->closeLink, &QPushButton::clicked, this, [this] {
+        if (ui->closeLink->hasFocus()) field_->setFocus(Qt::OtherFocusReason);
+        hide();
+    });
 }
 
 void CalculatorPanel::connectHistory() {

@@ -14,7 +14,6 @@
 #include "formula_history.h"
 
 class MessageBoxes;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace Ui {

@@ -18,6 +18,7 @@
 #include "qt_screen_pixels.h"
 #include "qt_system_tray.h"
 #include "qt_web_browser.h"
+#include "quit_log.h"
 #include "quit_signals.h"
 #include "single_instance.h"
 #include "system_clock.h"
@@ -124,7 +125,10 @@ int project1(int argc, char** argv) {
 
     const ProgramWindows windows = CreateWindows(services);
     MainWindow& mainWindow = *windows.form1;
-    QObject::connect(&mainWindow, &MainWindow::closed, &app, &QApplication::quit);
+    QObject::connect(&mainWindow, &MainWindow::closed, &app, [] {
+        LogQuitMoment("quit");
+        QApplication::quit();
+    });
     QObject::connect(&quitSignals, &QuitSignals::received, &mainWindow, [&mainWindow] {
         // What the tray's Quit does; should the window refuse, the program ends anyway.
         if (!mainWindow.close()) QApplication::quit();
@@ -153,5 +157,7 @@ int project1(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    return project1(argc, argv);
+    const int status = project1(argc, argv);
+    LogQuitMoment("ended");
+    return status;
 }

@@ -15,9 +15,11 @@
 
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "display_text.h"
 #include "event_hooks.h"
 #include "fitted_size.h"
+#include "focus_frame.h"
 #include "manual.h"
 #include "marker_file.h"
 #include "timing_aids.h"
@@ -78,6 +80,11 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
           })),
       sounds_(std::make_unique<SoundQueue>(services.sound, services.clock)) {
     ui->setupUi(this);
+    // Screen readers name the language box and the displays, not read their values as names.
+    NameByAccessibleName(
+        {ui->languageBox, ui->clockFace, ui->countdownDisplay, ui->stopwatchDisplay});
+    // A focus frame that can be seen, in every window of the program.
+    new FocusFrameFollower(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -94,15 +101,12 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         policy.setRetainSizeWhenHidden(true);
         cover->setSizePolicy(policy);
     }
-    // Controls that are never shown (the test-tone button, the autostart box) are kept in a
-    // window of their own that is never shown either, so screen readers, which list a
-    // window's controls whether shown or not, do not offer them.
+    // The test-tone button is never shown: it is kept in a window of its own that is never
+    // shown either, so screen readers, which list a window's controls whether shown or not,
+    // do not offer it.
     auto* unseen = new QWidget(this, Qt::Window);
     unseen->setObjectName(QStringLiteral("UnseenControls"));
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->testToneButton), static_cast<QWidget*>(ui->autostartBox)}) {
-        w->setParent(unseen);
-    }
+    ui->testToneButton->setParent(unseen);
     // Enter as well as Space on a focused stop button stops the ringing.
     ui->alarmStopButton->setAutoDefault(true);
     ui->countdownStopButton->setAutoDefault(true);
@@ -140,6 +144,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The focus frame stops following before the controls it follows go.
+    delete findChild<FocusFrameFollower*>(QString(), Qt::FindDirectChildrenOnly);
     // The focus leaving the children as they are destroyed must not reach the handlers.
     RemoveEventHooks(this);
     disconnect(qApp, nullptr, this, nullptr);
@@ -307,12 +313,29 @@ void MainWindow::prepareShowing() {
 }
 
 void MainWindow::readMarkerFile() {
-    const MarkerReading marker = ReadMarkerFile(QString::fromLatin1(MarkerFileName));
+    // Once, at the first showing: the box is the user's from then on.
+    if (markerRead_) return;
+    markerRead_ = true;
+    const QString path = QString::fromLatin1(MarkerFileName);
+    const MarkerReading marker = ReadMarkerFile(path);
     if (!marker.exists) return;
-    if (!marker.checked) {
-        services_.messages.showMessage(this, marker.error);
-        return;
+    switch (marker.problem) {
+        case MarkerReading::Problem::None:
+            // Over the remembered choice; a change of state runs autostartChanged.
+            ui->autostartBox->setChecked(*marker.checked);
+            return;
+        case MarkerReading::Problem::Unreadable:
+            services_.messages.showMessage(
+                this, tr("Die Datei %1 kann nicht gelesen werden: %2").arg(path, marker.detail));
+            return;
+        case MarkerReading::Problem::Empty:
+            services_.messages.showMessage(
+                this, tr("Die Datei %1 ist leer: Ihr fehlt die erste Zeile.").arg(path));
+            return;
+        case MarkerReading::Problem::NotBoolean:
+            services_.messages.showMessage(
+                this, tr("Die erste Zeile von %1, „%2“, ist kein Wahrheitswert (-1 oder 0).")
+                          .arg(path, marker.detail));
+            return;
     }
-    // A change of state runs autostartChanged.
-    ui->autostartBox->setChecked(*marker.checked);
 }

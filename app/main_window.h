@@ -203,5 +203,6 @@ private:
     TrayActions trayActions();
     TickDriver* ticks_ = nullptr;  // a child of the window
     bool placed_ = false;
-    QMargins fittedFor_;  // the frame the window's size was fitted for
+    bool markerRead_ = false;  // the marker file is read at the first showing only
+    QMargins fittedFor_;       // the frame the window's size was fitted for
 };

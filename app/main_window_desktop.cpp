@@ -5,30 +5,15 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QSlider>
 
 #include "main_window.h"
 #include "manual.h"
+#include "marker_file.h"
 #include "timing_aids.h"
 #include "tray_controller.h"
 #include "ui_main_window.h"
-
-namespace {
-
-// The marker file: "-1" or "0" and CR LF, replacing any earlier file. An error text on
-// failure, empty on success.
-QString WriteMarkerFile(const QString& path, bool checked) {
-    QSaveFile file(path);
-    // A file that may be written in a folder that may not still gets its new content.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    file.write(checked ? "-1\r\n" : "0\r\n");
-    if (!file.commit()) return file.errorString();
-    return {};
-}
-
-}  // namespace
 
 void MainWindow::playTestTone() {
     playChime(3, 5);
@@ -109,12 +94,22 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::autostartChanged() {
     const bool checked = ui->autostartBox->isChecked();
-    const QString error = WriteMarkerFile(QString::fromLatin1(MarkerFileName), checked);
-    if (!error.isEmpty()) {
-        services_.messages.showMessage(this, tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                                 .arg(QString::fromLatin1(MarkerFileName), error));
-        return;
+    // The choice is kept with the other settings. A marker file is never made, but one that
+    // the first showing found is kept in step, so a later start from its folder does not undo
+    // the choice.
+    const QString marker = QString::fromLatin1(MarkerFileName);
+    if (markerRead_ && QFileInfo::exists(marker)) {
+        const QString error = WriteMarkerFile(marker, checked);
+        if (!error.isEmpty()) {
+            services_.messages.showMessage(
+                this, tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(marker, error));
+        }
     }
-    services_.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
-                                     QStringLiteral("Vantilo"), checked);
+    const QString error = services_.autostart.SetAutostart(QCoreApplication::applicationFilePath(),
+                                                           QStringLiteral("Vantilo"), checked);
+    if (error.isEmpty()) return;
+    services_.messages.showMessage(
+        this, checked
+                  ? tr("Der Start beim Anmelden kann nicht eingerichtet werden: %1").arg(error)
+                  : tr("Der Start beim Anmelden kann nicht abgeschaltet werden: %1").arg(error));
 }

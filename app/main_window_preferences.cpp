@@ -26,6 +26,7 @@ const CheckBoxBinding CheckBoxes[] = {
     {&Ui::MainWindow::beeperBox, &Preferences::beeper},
     {&Ui::MainWindow::alarmBox, &Preferences::alarm},
     {&Ui::MainWindow::countdownBox, &Preferences::countdownOn},
+    {&Ui::MainWindow::autostartBox, &Preferences::autostart},
 };
 const NumberBinding Numbers[] = {
     {&Ui::MainWindow::beeperIntervalEdit, &Preferences::beeperInterval},

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSaveFile>
 
 std::optional<bool> TextToBool(const QString& text) {
     bool isNumber = false;
@@ -19,21 +20,32 @@ MarkerReading ReadMarkerFile(const QString& path) {
     if (!file.exists()) return reading;
     reading.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        reading.error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        reading.problem = MarkerReading::Problem::Unreadable;
+        reading.detail = file.errorString();
         return reading;
     }
     // Only the first line counts; a marker file is one short line.
     QByteArray line = file.readLine(4096);
     if (line.isEmpty()) {
-        reading.error = QStringLiteral("%1 is empty: it holds no first line to read").arg(path);
+        reading.problem = MarkerReading::Problem::Empty;
         return reading;
     }
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     const QString first = QString::fromUtf8(line);
     reading.checked = TextToBool(first);
     if (!reading.checked) {
-        reading.error = QStringLiteral("\"%1\" is not a valid boolean (first line of %2)")
-                            .arg(first.left(80), path);
+        reading.problem = MarkerReading::Problem::NotBoolean;
+        reading.detail = first.left(80);
     }
     return reading;
+}
+
+QString WriteMarkerFile(const QString& path, bool checked) {
+    QSaveFile file(path);
+    // A file that may be written in a folder that may not still gets its new content.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    file.write(checked ? "-1\r\n" : "0\r\n");
+    if (!file.commit()) return file.errorString();
+    return {};
 }

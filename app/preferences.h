@@ -38,6 +38,8 @@ struct Preferences {
     std::int32_t volume = 30;
     // The clock display's point size, on both windows.
     std::int32_t clockSize = 20;
+    // Whether the program starts with the user's desktop session (the autostart entry).
+    bool autostart = false;
     // The interface language the user picked; empty until then (the system's rules).
     QString language;
     // The main window's place (its frame's top left corner), once known.

@@ -79,6 +79,7 @@ const SettingKey SettingKeys[] = {
     Number("main", "countdownSeconds", VANTILO_MEMBER(int, countdownSeconds), 0, 99999),
     Number("main", "volume", VANTILO_MEMBER(int, volume), 1, 127),
     Number("main", "clockSize", VANTILO_MEMBER(int, clockSize), 5, 50),
+    Flag("main", "autostart", VANTILO_MEMBER(bool, autostart)),
     // Until the user picks a language the system's rules at every start.
     {"main", "language", Kind::Language, nullptr, nullptr, 0, 0,
      [](const Preferences& p) { return !p.language.isEmpty(); }},

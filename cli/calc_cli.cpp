@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -109,26 +110,40 @@ void AppendJsonString(std::string& out, const std::string& utf8) {
     out.push_back('"');
 }
 
+// How one formula is answered.
+struct Answer {
+    bool json = false;
+    bool streamMode = false;  // formulas from the standard input: errors on standard output
+    bool flush = true;
+    MessageLanguage language = MessageLanguage::English;
+};
+
 // Evaluates one formula (UTF-8) and writes its output; true on success.
-bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, bool json, bool streamMode,
-                 bool flushAnswer, std::ostream& out, std::ostream& err) {
+bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
+                 std::ostream& out, std::ostream& err) {
     calc.SetFormula(Utf8ToCp1252(formulaUtf8));
     const std::string result = calc.Calc(0);
     const bool ok = !calc.CalcError();
-    if (json) {
+    if (answer.json) {
+        // The engine's own text, for scripts that match it, and the id to translate by.
         const std::string errorText = Cp1252ToUtf8(calc.CalcErrorText());
         out << JsonResultLine(Cp1252ToUtf8(calc.Formula()), Cp1252ToUtf8(result), calc.ResultType(),
-                              ok ? nullptr : &errorText)
+                              ok ? nullptr : &errorText,
+                              ok ? std::string_view() : CalcErrorIdName(calc.CalcErrorId()))
             << '\n';
     } else if (ok) {
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
-    } else if (streamMode) {
-        out << "error: " << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
     } else {
-        err << Cp1252ToUtf8(calc.CalcErrorText()) << '\n';
+        const std::string message = TranslatedCalcError(calc.CalcErrorId(), answer.language,
+                                                        Cp1252ToUtf8(calc.CalcErrorDetail()));
+        if (answer.streamMode) {
+            out << "error: " << message << '\n';
+        } else {
+            err << message << '\n';
+        }
     }
-    if (flushAnswer) out.flush();
+    if (answer.flush) out.flush();
     return ok;
 }
 
@@ -196,29 +211,33 @@ private:
     std::size_t searched_ = 0;  // pending_ holds no '\n' from start_ up to here
 };
 
-std::string TooLongText() {
-    return "formula too long: more than " + std::to_string(kMaxFormulaBytes) + " bytes (" +
-           std::to_string(kMaxFormulaBytes >> 20) + " MiB) in one formula";
+std::string TooLongText(MessageLanguage language) {
+    const std::string bytes = std::to_string(kMaxFormulaBytes);
+    const std::string mebibytes = std::to_string(kMaxFormulaBytes >> 20);
+    if (language == MessageLanguage::German) {
+        return "Formel zu lang: mehr als " + bytes + " Bytes (" + mebibytes +
+               " MiB) in einer Formel";
+    }
+    return "formula too long: more than " + bytes + " bytes (" + mebibytes + " MiB) in one formula";
 }
 
 // The answer to a formula refused for its length, in the form of an engine error.
-void ReportTooLong(bool json, bool streamMode, bool flushAnswer, std::ostream& out,
-                   std::ostream& err) {
-    const std::string text = TooLongText();
-    if (json) {
-        out << JsonResultLine("", "", 1, &text) << '\n';
-    } else if (streamMode) {
-        out << "error: " << text << '\n';
+void ReportTooLong(const Answer& answer, std::ostream& out, std::ostream& err) {
+    if (answer.json) {
+        const std::string text = TooLongText(MessageLanguage::English);
+        out << JsonResultLine("", "", 1, &text, "FormulaTooLong") << '\n';
+    } else if (answer.streamMode) {
+        out << "error: " << TooLongText(answer.language) << '\n';
     } else {
-        err << text << '\n';
+        err << TooLongText(answer.language) << '\n';
     }
-    if (flushAnswer) out.flush();
+    if (answer.flush) out.flush();
 }
 
 }  // namespace
 
 std::string JsonResultLine(const std::string& formula, const std::string& result, int type,
-                           const std::string* error) {
+                           const std::string* error, std::string_view errorId) {
     std::string line = "{\"formula\":";
     AppendJsonString(line, formula);
     line += ",\"result\":";
@@ -229,12 +248,19 @@ std::string JsonResultLine(const std::string& formula, const std::string& result
     } else {
         line += "null";
     }
+    line += ",\"errorId\":";
+    if (error) {
+        AppendJsonString(line, std::string(errorId));
+    } else {
+        line += "null";
+    }
     line += "}";
     return line;
 }
 
 int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err, bool interactive, bool flushEachAnswer) {
+               std::ostream& err, bool interactive, bool flushEachAnswer,
+               MessageLanguage language) {
     Options o;
     if (auto problem = ParseArgs(args, o)) {
         err << "vantilo-calc: " << *problem << '\n' << kUsage;
@@ -254,15 +280,16 @@ int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const std::string& v : o.vars) calc.VarObj().AddLineText(Utf8ToCp1252(v));
 
     if (o.formula) {
+        const Answer answer{o.json, false, true, language};
         if (o.formula->size() > kMaxFormulaBytes) {
-            ReportTooLong(o.json, false, true, out, err);
+            ReportTooLong(answer, out, err);
             return kExitCalcError;
         }
-        return EvaluateOne(calc, *o.formula, o.json, false, true, out, err) ? kExitOk
-                                                                            : kExitCalcError;
+        return EvaluateOne(calc, *o.formula, answer, out, err) ? kExitOk : kExitCalcError;
     }
 
     // One calculator for every line, so variables persist from line to line.
+    const Answer answer{o.json, true, flushEachAnswer, language};
     bool allOk = true;
     LineReader reader(in, kMaxFormulaBytes);
     std::string line;
@@ -271,17 +298,25 @@ int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostr
         const LineReader::Read read = reader.next(line, out);
         if (read == LineReader::Read::End) break;
         if (read == LineReader::Read::TooLong) {
-            ReportTooLong(o.json, true, flushEachAnswer, out, err);
+            ReportTooLong(answer, out, err);
             allOk = false;
             continue;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        allOk = EvaluateOne(calc, line, o.json, true, flushEachAnswer, out, err) && allOk;
+        allOk = EvaluateOne(calc, line, answer, out, err) && allOk;
     }
     if (interactive) out << '\n';
     out.flush();
     return allOk ? kExitOk : kExitCalcError;
+}
+
+MessageLanguage MessageLanguageFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return MessageLanguageOfLocale(value);
+    }
+    return MessageLanguage::English;
 }
 
 }  // namespace vantilo

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "calc_error_messages.h"
 
 namespace vantilo {
 
@@ -31,12 +34,19 @@ inline constexpr char kVersion[] = VANTILO_VERSION;
 // than kMaxFormulaBytes is refused with an error naming the limit (exit status 1); the
 // lines after it are answered as usual. Without
 // flushEachAnswer the answers to lines from in are flushed only before a read that
-// would wait (output to a pipe or a file instead of a terminal).
+// would wait (output to a pipe or a file instead of a terminal). Errors are written in
+// language; the JSON line keeps the engine's own text and adds the error's id.
 int RunCalcCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err, bool interactive, bool flushEachAnswer = true);
+               std::ostream& err, bool interactive, bool flushEachAnswer = true,
+               MessageLanguage language = MessageLanguage::English);
 
-// One line of JSON: {"formula":...,"result":...,"type":...,"error":null or text}.
+// One line of JSON: {"formula":...,"result":...,"type":...,"error":null or text,
+// "errorId":null or name}.
 std::string JsonResultLine(const std::string& formula, const std::string& result, int type,
-                           const std::string* error);
+                           const std::string* error, std::string_view errorId = {});
+
+// The language of the messages from the environment, as the C library picks the locale of
+// messages: LC_ALL, else LC_MESSAGES, else LANG, the first that is set and not empty.
+MessageLanguage MessageLanguageFromEnvironment();
 
 }  // namespace vantilo

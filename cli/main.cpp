@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool terminalOut = isatty(STDOUT_FILENO) != 0;
     const bool interactive = isatty(STDIN_FILENO) != 0 && terminalOut;
-    return vantilo::RunCalcCli(args, std::cin, std::cout, std::cerr, interactive, terminalOut);
+    return vantilo::RunCalcCli(args, std::cin, std::cout, std::cerr, interactive, terminalOut,
+                               vantilo::MessageLanguageFromEnvironment());
 }

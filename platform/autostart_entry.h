@@ -2,12 +2,13 @@
 #pragma once
 #include <QString>
 
-// Starting the program with the desktop session: one machine-wide entry per program.
+// Starting the program with the user's desktop session: one entry per program, the user's own.
 class AutostartEntry {
 public:
     virtual ~AutostartEntry() = default;
     // With bRegister, writes the entry AppTitle that starts the executable AppName (replacing an
-    // earlier one); otherwise removes it. Where the entry cannot be written it does nothing and
-    // reports nothing.
-    virtual void SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) = 0;
+    // earlier one); otherwise removes it. Returns what went wrong (the system's words), empty
+    // when the entry is as asked.
+    virtual QString SetAutostart(const QString& AppName, const QString& AppTitle,
+                                 bool bRegister) = 0;
 };

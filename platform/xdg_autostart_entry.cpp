@@ -37,21 +37,15 @@ QString EscapeStringValue(const QString& text) {
 
 }  // namespace
 
-QString MachineAutostartFolder() {
-    // Only absolute folders count; relative ones are to be ignored.
-    const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    QString first = QStringLiteral("/etc/xdg");
-    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir)) {
-            first = dir;
-            break;
-        }
-    }
-    return QDir::cleanPath(first + QStringLiteral("/autostart"));
+QString UserAutostartFolder() {
+    // A relative XDG_CONFIG_HOME is to be ignored.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(config + QStringLiteral("/autostart"));
 }
 
 QString AutostartEntryPath() {
-    return MachineAutostartFolder() + QLatin1Char('/') + QLatin1String(EntryFileName);
+    return UserAutostartFolder() + QLatin1Char('/') + QLatin1String(EntryFileName);
 }
 
 QString DesktopExecArgument(const QString& argument) {
@@ -86,20 +80,24 @@ QString AutostartEntryText(const QString& executablePath, const QString& name) {
         .arg(EscapeStringValue(name), DesktopExecArgument(executablePath));
 }
 
-void XdgAutostartEntry::SetAutostart(const QString& AppName, const QString& AppTitle,
-                                     bool bRegister) {
-    // Like a registry key opened without creating it: no folder, no entry.
-    if (!QFileInfo(MachineAutostartFolder()).isDir()) return;
+QString XdgAutostartEntry::SetAutostart(const QString& AppName, const QString& AppTitle,
+                                        bool bRegister) {
+    const QString folder = UserAutostartFolder();
     const QString path = AutostartEntryPath();
+    const auto failed = [&path](const QString& why) { return path + QStringLiteral(": ") + why; };
+    const QFileInfo entry(path);
     if (!bRegister) {
-        if (QFileInfo(path).isFile()) QFile::remove(path);
-        return;
+        // Nothing there is what was asked; what is not a file (a folder) is not ours to remove.
+        if (!entry.exists() && !entry.isSymLink()) return {};
+        if (entry.isDir()) return failed(QStringLiteral("a folder, not a file"));
+        QFile file(path);
+        return file.remove() ? QString() : failed(file.errorString());
     }
+    if (!QDir().mkpath(folder)) return failed(QStringLiteral("its folder cannot be made"));
+    if (entry.isDir()) return failed(QStringLiteral("a folder, not a file"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
     file.write(AutostartEntryText(AppName, AppTitle).toUtf8());
-    if (!file.commit()) return;
-    // Every user's session reads the machine-wide entry.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!file.commit()) return failed(file.errorString());
+    return {};
 }

@@ -4,16 +4,18 @@
 
 #include "autostart_entry.h"
 
-// The entry as an XDG autostart desktop file "vantilo.desktop" in the machine-wide autostart
-// folder: "autostart" in the first folder of XDG_CONFIG_DIRS (default /etc/xdg). The folder is
-// not created: a missing or unwritable folder means no entry, as a missing key would.
+// The entry as an XDG autostart desktop file "vantilo.desktop" in the user's own autostart
+// folder: "autostart" in XDG_CONFIG_HOME (default ~/.config), created when missing. The
+// machine-wide folders (XDG_CONFIG_DIRS, /etc/xdg) are for the system's administrator: an
+// ordinary user cannot write them, and an entry there would start the program for every user.
 class XdgAutostartEntry final : public AutostartEntry {
 public:
-    void SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) override;
+    QString SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) override;
 };
 
-// The machine-wide autostart folder, read from the environment at each call.
-QString MachineAutostartFolder();
+// The user's autostart folder, read from the environment at each call: an absolute
+// XDG_CONFIG_HOME, else HOME's ".config".
+QString UserAutostartFolder();
 
 // The full path of the entry file.
 QString AutostartEntryPath();

@@ -8,76 +8,80 @@
         <translation>Vantilo V2.0</translation>
     </message>
     <message>
-        <source>Stundensignal</source>
-        <translation>Stundensignal</translation>
+        <source>&amp;Stundensignal</source>
+        <translation>&amp;Stundensignal</translation>
     </message>
     <message>
-        <source>Viertel-Signal</source>
-        <translation>Viertel-Signal</translation>
+        <source>&amp;Viertel-Signal</source>
+        <translation>&amp;Viertel-Signal</translation>
     </message>
     <message>
         <source>Ton Geben</source>
         <translation>Ton Geben</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
+        <source>I&amp;nfo</source>
+        <translation>I&amp;nfo</translation>
     </message>
     <message>
-        <source>In Tray</source>
-        <translation>In Tray</translation>
+        <source>&amp;In Tray</source>
+        <translation>&amp;In Tray</translation>
     </message>
     <message>
-        <source>Piep jede x Sekunden</source>
-        <translation>Piep jede x Sekunden</translation>
+        <source>&amp;Piep jede x Sekunden</source>
+        <translation>&amp;Piep jede x Sekunden</translation>
     </message>
     <message>
-        <source>Alarm (hh/mm/ss)</source>
-        <translation>Alarm (hh/mm/ss)</translation>
+        <source>&amp;Alarm (hh/mm/ss)</source>
+        <translation>&amp;Alarm (hh/mm/ss)</translation>
     </message>
     <message>
-        <source>Alarm STOP</source>
-        <translation>Alarm STOP</translation>
+        <source>Alarm S&amp;TOP</source>
+        <translation>Alarm S&amp;TOP</translation>
     </message>
     <message>
-        <source>Countdown (hh/mm/ss)</source>
-        <translation>Countdown (hh/mm/ss)</translation>
+        <source>&amp;Countdown (hh/mm/ss)</source>
+        <translation>&amp;Countdown (hh/mm/ss)</translation>
     </message>
     <message>
-        <source>Countdown ALARM Stop</source>
-        <translation>Countdown ALARM Stop</translation>
+        <source>Count&amp;down ALARM Stop</source>
+        <translation>Count&amp;down ALARM Stop</translation>
     </message>
     <message>
         <source>(Sekunden/Anzahl Beep)</source>
         <translation>(Sekunden/Anzahl Beep)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>Sta&amp;rt</source>
+        <translation>Sta&amp;rt</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
+        <source>Paus&amp;e</source>
+        <translation>Paus&amp;e</translation>
     </message>
     <message>
         <source>Stopp</source>
         <translation>Stopp</translation>
     </message>
     <message>
+        <source>St&amp;opp</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
         <source>Stoppuhr</source>
         <translation>Stoppuhr</translation>
     </message>
     <message>
-        <source>Mit Windows starten</source>
-        <translation>Mit Windows starten</translation>
+        <source>&amp;Beim Anmelden starten</source>
+        <translation>&amp;Beim Anmelden starten</translation>
     </message>
     <message>
-        <source>Uhrzeit immer im Vordergrund</source>
-        <translation>Uhrzeit immer im Vordergrund</translation>
+        <source>&amp;Uhrzeit immer im Vordergrund</source>
+        <translation>&amp;Uhrzeit immer im Vordergrund</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -150,6 +154,30 @@
     <message>
         <source>Countdown</source>
         <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer: Ihr fehlt die erste Zeile.</source>
+        <translation>Die Datei %1 ist leer: Ihr fehlt die erste Zeile.</translation>
+    </message>
+    <message>
+        <source>Die erste Zeile von %1, „%2“, ist kein Wahrheitswert (-1 oder 0).</source>
+        <translation>Die erste Zeile von %1, „%2“, ist kein Wahrheitswert (-1 oder 0).</translation>
+    </message>
+    <message>
+        <source>Der Start beim Anmelden kann nicht eingerichtet werden: %1</source>
+        <translation>Der Start beim Anmelden kann nicht eingerichtet werden: %1</translation>
+    </message>
+    <message>
+        <source>Der Start beim Anmelden kann nicht abgeschaltet werden: %1</source>
+        <translation>Der Start beim Anmelden kann nicht abgeschaltet werden: %1</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
@@ -362,96 +390,9 @@ Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderun
 <context>
     <name>CalcErrors</name>
     <message>
-        <source>invalid formule</source>
-        <translation>Ungültige Formel</translation>
-    </message>
-    <message>
-        <source>? operand </source>
-        <translation>Operand fehlt oder ist unbekannt</translation>
-    </message>
-    <message>
-        <source>Invalid expression</source>
-        <translation>Ungültiger Ausdruck</translation>
-    </message>
-    <message>
-        <source>Invalid values</source>
-        <translation>Ungültige Werte</translation>
-    </message>
-    <message>
-        <source>Calculator is busy</source>
-        <translation>Der Rechner ist beschäftigt</translation>
-    </message>
-    <message>
-        <source>Invalid formula (..)</source>
-        <translation>Ungültige Formel (Klammern)</translation>
-    </message>
-    <message>
-        <source>Error, not enough params</source>
-        <translation>Fehler: zu wenige Parameter</translation>
-    </message>
-    <message>
-        <source>Not enough params</source>
-        <translation>Zu wenige Parameter</translation>
-    </message>
-    <message>
-        <source>Too many params</source>
-        <translation>Zu viele Parameter</translation>
-    </message>
-    <message>
-        <source>String value end error</source>
-        <translation>Fehler am Ende eines Textes</translation>
-    </message>
-    <message>
-        <source>Invalid set parameter [..]</source>
-        <translation>Ungültiger Mengenparameter [..]</translation>
-    </message>
-    <message>
-        <source>Invalid parameter for operation in [..]</source>
-        <translation>Ungültiger Parameter für die Operation in [..]</translation>
-    </message>
-    <message>
-        <source>Internal error, function with params</source>
-        <translation>Interner Fehler: Funktion mit Parametern</translation>
-    </message>
-    <message>
-        <source>Formula nested too deeply</source>
-        <translation>Formel zu tief verschachtelt</translation>
-    </message>
-    <message>
-        <source>Formula too complex</source>
-        <translation>Formel zu komplex</translation>
-    </message>
-    <message>
-        <source>Text too long</source>
-        <translation>Text zu lang</translation>
-    </message>
-    <message>
-        <source>Wrong number in %1</source>
-        <translation>Falsche Zahl in %1</translation>
-    </message>
-    <message>
-        <source>Invalid varaible name %1</source>
-        <translation>Ungültiger Variablenname %1</translation>
-    </message>
-    <message>
-        <source>Invalid function %1...)</source>
-        <translation>Ungültige Funktion %1...)</translation>
-    </message>
-    <message>
-        <source>Unknown variable:%1, invalid character in name</source>
-        <translation>Unbekannte Variable: %1, ungültiges Zeichen im Namen</translation>
-    </message>
-    <message>
-        <source>Unknown variable:%1</source>
-        <translation>Unbekannte Variable: %1</translation>
-    </message>
-    <message>
-        <source>Error, convert to numeric value:%1</source>
-        <translation>Fehler beim Umwandeln in eine Zahl: %1</translation>
-    </message>
-    <message>
-        <source>Internal error oper code %1</source>
-        <translation>Interner Fehler, Operationscode %1</translation>
+        <source>de</source>
+        <comment>The language of the calculator's error messages: de or en</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -8,76 +8,80 @@
         <translation>Vantilo V2.0</translation>
     </message>
     <message>
-        <source>Stundensignal</source>
-        <translation>Hourly chime</translation>
+        <source>&amp;Stundensignal</source>
+        <translation>&amp;Hourly chime</translation>
     </message>
     <message>
-        <source>Viertel-Signal</source>
-        <translation>Quarter-hour chime</translation>
+        <source>&amp;Viertel-Signal</source>
+        <translation>&amp;Quarter-hour chime</translation>
     </message>
     <message>
         <source>Ton Geben</source>
         <translation>Play tone</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
+        <source>I&amp;nfo</source>
+        <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>In Tray</source>
-        <translation>To tray</translation>
+        <source>&amp;In Tray</source>
+        <translation>To tra&amp;y</translation>
     </message>
     <message>
-        <source>Piep jede x Sekunden</source>
-        <translation>Beep every x seconds</translation>
+        <source>&amp;Piep jede x Sekunden</source>
+        <translation>&amp;Beep every x seconds</translation>
     </message>
     <message>
-        <source>Alarm (hh/mm/ss)</source>
-        <translation>Alarm (hh/mm/ss)</translation>
+        <source>&amp;Alarm (hh/mm/ss)</source>
+        <translation>&amp;Alarm (hh/mm/ss)</translation>
     </message>
     <message>
-        <source>Alarm STOP</source>
-        <translation>Alarm STOP</translation>
+        <source>Alarm S&amp;TOP</source>
+        <translation>Alar&amp;m STOP</translation>
     </message>
     <message>
-        <source>Countdown (hh/mm/ss)</source>
-        <translation>Countdown (hh/mm/ss)</translation>
+        <source>&amp;Countdown (hh/mm/ss)</source>
+        <translation>&amp;Countdown (hh/mm/ss)</translation>
     </message>
     <message>
-        <source>Countdown ALARM Stop</source>
-        <translation>Countdown ALARM Stop</translation>
+        <source>Count&amp;down ALARM Stop</source>
+        <translation>Count&amp;down ALARM Stop</translation>
     </message>
     <message>
         <source>(Sekunden/Anzahl Beep)</source>
         <translation>(seconds / number of beeps)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>O&amp;K</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>Sta&amp;rt</source>
+        <translation>Sta&amp;rt</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
+        <source>Paus&amp;e</source>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Stopp</source>
         <translation>Stop</translation>
     </message>
     <message>
+        <source>St&amp;opp</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
         <source>Stoppuhr</source>
         <translation>Stopwatch</translation>
     </message>
     <message>
-        <source>Mit Windows starten</source>
-        <translation>Start at login</translation>
+        <source>&amp;Beim Anmelden starten</source>
+        <translation>Start at &amp;login</translation>
     </message>
     <message>
-        <source>Uhrzeit immer im Vordergrund</source>
-        <translation>Time always on top</translation>
+        <source>&amp;Uhrzeit immer im Vordergrund</source>
+        <translation>&amp;Time always on top</translation>
     </message>
     <message>
         <source>Vol</source>
@@ -150,6 +154,30 @@
     <message>
         <source>Countdown</source>
         <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer: Ihr fehlt die erste Zeile.</source>
+        <translation>The file %1 is empty: it has no first line.</translation>
+    </message>
+    <message>
+        <source>Die erste Zeile von %1, „%2“, ist kein Wahrheitswert (-1 oder 0).</source>
+        <translation>The first line of %1, "%2", is not a truth value (-1 or 0).</translation>
+    </message>
+    <message>
+        <source>Der Start beim Anmelden kann nicht eingerichtet werden: %1</source>
+        <translation>Start at login cannot be set up: %1</translation>
+    </message>
+    <message>
+        <source>Der Start beim Anmelden kann nicht abgeschaltet werden: %1</source>
+        <translation>Start at login cannot be switched off: %1</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
@@ -362,96 +390,9 @@ The file %2 stays as it was; Vantilo tries again at the next change and when it 
 <context>
     <name>CalcErrors</name>
     <message>
-        <source>invalid formule</source>
-        <translation>Invalid formula</translation>
-    </message>
-    <message>
-        <source>? operand </source>
-        <translation>Missing or unknown operand</translation>
-    </message>
-    <message>
-        <source>Invalid expression</source>
-        <translation>Invalid expression</translation>
-    </message>
-    <message>
-        <source>Invalid values</source>
-        <translation>Invalid values</translation>
-    </message>
-    <message>
-        <source>Calculator is busy</source>
-        <translation>The calculator is busy</translation>
-    </message>
-    <message>
-        <source>Invalid formula (..)</source>
-        <translation>Invalid formula (brackets)</translation>
-    </message>
-    <message>
-        <source>Error, not enough params</source>
-        <translation>Error: not enough parameters</translation>
-    </message>
-    <message>
-        <source>Not enough params</source>
-        <translation>Not enough parameters</translation>
-    </message>
-    <message>
-        <source>Too many params</source>
-        <translation>Too many parameters</translation>
-    </message>
-    <message>
-        <source>String value end error</source>
-        <translation>Error at the end of a text</translation>
-    </message>
-    <message>
-        <source>Invalid set parameter [..]</source>
-        <translation>Invalid set parameter [..]</translation>
-    </message>
-    <message>
-        <source>Invalid parameter for operation in [..]</source>
-        <translation>Invalid parameter for the operation in [..]</translation>
-    </message>
-    <message>
-        <source>Internal error, function with params</source>
-        <translation>Internal error: function with parameters</translation>
-    </message>
-    <message>
-        <source>Formula nested too deeply</source>
-        <translation>Formula nested too deeply</translation>
-    </message>
-    <message>
-        <source>Formula too complex</source>
-        <translation>Formula too complex</translation>
-    </message>
-    <message>
-        <source>Text too long</source>
-        <translation>Text too long</translation>
-    </message>
-    <message>
-        <source>Wrong number in %1</source>
-        <translation>Wrong number in %1</translation>
-    </message>
-    <message>
-        <source>Invalid varaible name %1</source>
-        <translation>Invalid variable name %1</translation>
-    </message>
-    <message>
-        <source>Invalid function %1...)</source>
-        <translation>Invalid function %1...)</translation>
-    </message>
-    <message>
-        <source>Unknown variable:%1, invalid character in name</source>
-        <translation>Unknown variable: %1, invalid character in name</translation>
-    </message>
-    <message>
-        <source>Unknown variable:%1</source>
-        <translation>Unknown variable: %1</translation>
-    </message>
-    <message>
-        <source>Error, convert to numeric value:%1</source>
-        <translation>Cannot convert to a number: %1</translation>
-    </message>
-    <message>
-        <source>Internal error oper code %1</source>
-        <translation>Internal error, operation code %1</translation>
+        <source>de</source>
+        <comment>The language of the calculator's error messages: de or en</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <set>
+
 #include "calc_error_text.h"
 #include "calculator_panel.h"
 #include "interface_language.h"
@@ -22,7 +24,7 @@ class CalculatorPanelTest : public MainWindowFixture {
 protected:
     CalculatorPanel* panel() { return ui().calculatorPanel; }
     QListWidget* historyList() { return panel()->findChild<QListWidget*>("historyList"); }
-    QLabel* link(const char* name) { return panel()->findChild<QLabel*>(name); }
+    QPushButton* link(const char* name) { return panel()->findChild<QPushButton*>(name); }
     QStringList history() {
         QStringList lines;
         for (int i = 0; i < historyList()->count(); ++i) lines << historyList()->item(i)->text();
@@ -33,9 +35,12 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
-    // A click with the left button: released over the widget.
+    // A click with the left button: pressed and released over the widget.
     void click(QWidget* target) {
         const QPointF centre = QRectF(target->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
@@ -157,7 +162,7 @@ TEST_F(CalculatorPanelTest, EachFunctionLinkShowsItsCaptionAndHintAndWrapsTheWho
         {"cotangentLink", "Label11", "Kotangens", "CTg(x)", "Ctg(1)"},
     };
     for (const Link& l : links) {
-        QLabel* label = link(l.name);
+        QPushButton* label = link(l.name);
         ASSERT_NE(label, nullptr) << l.name;
         EXPECT_EQ(label->property("designId").toString(), l.designId);
         EXPECT_EQ(label->text(), QString::fromUtf8(l.caption));
@@ -300,11 +305,21 @@ TEST_F(CalculatorPanelTest, TabFromTheFieldWalksTheOpenPanelAndEscapeReturnsToTh
         }
         return walked.join(' ');
     };
-    // Into the links and the history while the panel is open, then on to OK, which closes it.
+    // Into the links, the history and the close mark while the panel is open, then on to OK,
+    // which closes it.
     EXPECT_EQ(
-        walk(Qt::Key_Tab, 11),
+        walk(Qt::Key_Tab, 12),
         "formulaEdit sumLink averageLink largestLink smallestLink fractionLink exponentialLink "
-        "squareRootLink cosineLink cotangentLink historyList formulaButton");
+        "squareRootLink cosineLink cotangentLink historyList closeLink formulaButton");
+    EXPECT_FALSE(panelShown());
+    // The close mark, reached by the keyboard, closes the panel and gives the field the focus.
+    ui().formulaEdit->setFocus(Qt::TabFocusReason);
+    ui().formulaEdit->setText("z");
+    walk(Qt::Key_Tab, 11);
+    ASSERT_TRUE(link("closeLink")->hasFocus());
+    EXPECT_TRUE(panelShown());
+    press(link("closeLink"), Qt::Key_Return);
+    EXPECT_TRUE(ui().formulaEdit->hasFocus());
     EXPECT_FALSE(panelShown());
     // Back from the first link to the field, the panel staying open.
     ui().formulaEdit->setFocus(Qt::TabFocusReason);
@@ -361,35 +376,39 @@ TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
     EXPECT_EQ(messages.warnings[1], QString::fromUtf8("Cannot convert to a number: zä"));
 }
 
-// Each of the engine's errors has its message in both catalogues, under the engine's own text.
-TEST(CalcErrorText, EveryErrorHasItsMessageInBothCatalogues) {
-    QTranslator catalogues[2];
-    for (int i = 0; i < 2; ++i) {
-        bool loaded = false;
-        for (const QString& folder : DefaultCatalogueFolders())
-            loaded = loaded || catalogues[i].load(i == 0 ? "vantilo_de" : "vantilo_en", folder);
-        ASSERT_TRUE(loaded);
-    }
+// Each of the engine's errors has its message in both languages, in the table the command line
+// uses too, with a place for the detail where the engine's message has one; each catalogue
+// names the language of the messages.
+TEST(CalcErrorText, EveryErrorHasItsMessageInBothLanguages) {
+    using enum vantilo::CalcErrorId;
+    // The messages that name something: a name, a number, a formula, a code.
+    const std::set<vantilo::CalcErrorId> withDetail{
+        WrongNumber, InvalidVariableName, InvalidFunction, UnknownVariable, InvalidNameCharacter,
+        OperCode,    NotANumber};
     for (std::size_t i = 0; i < vantilo::kCalcErrorIdCount; ++i) {
         const auto id = static_cast<vantilo::CalcErrorId>(i);
-        const char* source = CalcErrorSource(id);
-        if (id == vantilo::CalcErrorId::HostMessage) {
-            EXPECT_EQ(source, nullptr);
-            EXPECT_EQ(CalcErrorForDisplay(id, "as it is"), "as it is");
-            continue;
+        const bool hasDetail = withDetail.count(id) > 0;
+        for (const auto language :
+             {vantilo::MessageLanguage::German, vantilo::MessageLanguage::English}) {
+            const char* pattern = vantilo::CalcErrorPattern(id, language);
+            if (id == vantilo::CalcErrorId::HostMessage) {
+                EXPECT_EQ(pattern, nullptr);
+                continue;
+            }
+            ASSERT_NE(pattern, nullptr) << i;
+            EXPECT_EQ(std::string(pattern).find("%1") != std::string::npos, hasDetail) << pattern;
         }
-        ASSERT_NE(source, nullptr) << i;
-        // The source is the engine's message, with "%1" where the detail goes.
-        const QString pattern = QString::fromLatin1(source);
-        const bool hasSlot = pattern.contains("%1");
-        EXPECT_EQ((hasSlot ? pattern.arg("DETAIL") : pattern).toStdString(),
-                  hasSlot ? vantilo::ErrorMessage(id, "DETAIL") : vantilo::ErrorMessage(id))
-            << source;
-        for (const QTranslator& catalogue : catalogues) {
-            const QString shown = catalogue.translate("CalcErrors", source);
-            EXPECT_FALSE(shown.isEmpty()) << source;
-            EXPECT_EQ(shown.contains("%1"), hasSlot) << source;
-        }
+        EXPECT_FALSE(vantilo::CalcErrorIdName(id).empty()) << i;
+    }
+    for (const char* code : {"de", "en"}) {
+        QTranslator catalogue;
+        bool loaded = false;
+        for (const QString& folder : DefaultCatalogueFolders())
+            loaded = loaded || catalogue.load(QString("vantilo_") + code, folder);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(catalogue.translate("CalcErrors", "de",
+                                      "The language of the calculator's error messages: de or en"),
+                  code);
     }
 }
 

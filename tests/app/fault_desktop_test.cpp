@@ -5,6 +5,7 @@
 // with the program running and everything the user entered still in place.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 
@@ -57,26 +58,27 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryKeepsTheChoiceAndSaysSo) {
-    // Even root cannot create files in /proc.
+TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryDoesNotMatter) {
+    // Even root cannot create files in /proc; no marker file is made, so none is missed.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));
+    form1->prepareShowing();
     ui().autostartBox->setChecked(true);
-    ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].contains(QLatin1String(MarkerFileName)))
-        << messages.messages[0].toStdString();
-    EXPECT_TRUE(autostart.calls.isEmpty());  // no entry the marker could not record
-    EXPECT_TRUE(ui().autostartBox->isChecked());
+    EXPECT_TRUE(messages.messages.isEmpty());
+    ASSERT_EQ(autostart.calls.size(), 1);
+    EXPECT_TRUE(autostart.calls[0].bRegister);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/") + QLatin1String(MarkerFileName)));
     entries[QStringLiteral("autostartBox")] = QStringLiteral("on");
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, MarkerFileThatIsAFolderIsReportedOnWriting) {
+TEST_F(DesktopFaultTest, MarkerFileThatIsAFolderIsReportedOnReadingAndWriting) {
     ASSERT_TRUE(QDir().mkdir(QLatin1String(MarkerFileName)));
-    ui().autostartBox->setChecked(true);
+    form1->prepareShowing();
     EXPECT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(autostart.calls.isEmpty());
+    ui().autostartBox->setChecked(true);
+    EXPECT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(autostart.calls.size(), 1);  // the entry does not depend on the marker
     EXPECT_TRUE(QFileInfo(QLatin1String(MarkerFileName)).isDir());
     ExpectStillRunning(*form1, clock);
 }
@@ -173,12 +175,12 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
     ExpectStillRunning(main, clock);
 }
 
-TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
+TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAloneAndReported) {
     QTemporaryDir config;
     const QString folder = config.filePath(QStringLiteral("autostart"));
     ASSERT_TRUE(WriteAll(folder, "not a folder\n"));
-    const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
-    qputenv("XDG_CONFIG_DIRS", config.path().toLocal8Bit());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
     XdgAutostartEntry entry;
     Services withRealEntry = with(entry);
@@ -186,15 +188,16 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAlone) {
     main.tickDriver().setAutomatic(false);
     EnterTypicalEntries(MainWindowControls::of(main));
     MainWindowControls::of(main).autostartBox->setChecked(true);
-    EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("-1\r\n"));
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_TRUE(messages.messages[0].contains(folder)) << messages.messages[0].toStdString();
     MainWindowControls::of(main).autostartBox->setChecked(false);
-    EXPECT_EQ(ReadAll(QLatin1String(MarkerFileName)), QByteArray("0\r\n"));
+    EXPECT_EQ(messages.messages.size(), 1);  // no entry there: nothing to remove
     EXPECT_EQ(ReadAll(folder), QByteArray("not a folder\n"));
-    EXPECT_TRUE(messages.messages.isEmpty());  // a missing entry is not reported
+    EXPECT_FALSE(QFile::exists(QLatin1String(MarkerFileName)));
     ExpectStillRunning(main, clock);
 
     if (previous.isNull())
-        qunsetenv("XDG_CONFIG_DIRS");
+        qunsetenv("XDG_CONFIG_HOME");
     else
-        qputenv("XDG_CONFIG_DIRS", previous);
+        qputenv("XDG_CONFIG_HOME", previous);
 }

@@ -27,6 +27,11 @@ void writeMarker(const QByteArray& content) {
     file.write(content);
 }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
 }  // namespace
 
 using FormShowTest = MainWindowFixture;
@@ -82,19 +87,49 @@ INSTANTIATE_TEST_SUITE_P(Contents, MarkerFileTest,
                                            MarkerCase{"false\r\n-1\r\n", false},
                                            MarkerCase{"2.5\n", true}));
 
-TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherSteps) {
-    for (const QByteArray& content : {QByteArray("yes\r\n"), QByteArray()}) {
+TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherStepsInTheInterfaceLanguage) {
+    struct Case {
+        QByteArray content;
+        const char* language;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"yes\r\n", "German",
+         "Die erste Zeile von save_checkbox6.txt, „yes“, ist kein Wahrheitswert (-1 oder 0)."},
+        {"yes\r\n", "English",
+         "The first line of save_checkbox6.txt, \"yes\", is not a truth value (-1 or 0)."},
+        {"", "German", "Die Datei save_checkbox6.txt ist leer: Ihr fehlt die erste Zeile."},
+        {"", "English", "The file save_checkbox6.txt is empty: it has no first line."},
+    };
+    for (const Case& c : cases) {
         messages.messages.clear();
-        writeMarker(content);
-        ui().stopwatchDisplay->setText("x");
-        form1->show();
-        EXPECT_FALSE(ui().autostartBox->isChecked());
-        EXPECT_EQ(ui().stopwatchDisplay->text(), "");
+        writeMarker(c.content);
+        locale.languageName = c.language;
+        // The marker is read at a window's first showing.
+        auto fresh = std::make_unique<MainWindow>(services);
+        fresh->tickDriver().setAutomatic(false);
+        fresh->setWindows(form2.get(), form3.get());
+        auto& controls = MainWindowControls::of(*fresh);
+        controls.stopwatchDisplay->setText("x");
+        fresh->show();
+        EXPECT_FALSE(controls.autostartBox->isChecked());
+        EXPECT_EQ(controls.stopwatchDisplay->text(), "");
         ASSERT_EQ(messages.messages.size(), 1);
-        EXPECT_TRUE(messages.messages[0].contains("save_checkbox6.txt"));
-        form1->hide();
+        EXPECT_EQ(messages.messages[0], QString::fromUtf8(c.message));
     }
-    EXPECT_TRUE(messages.messages[0].contains("empty"));
+}
+
+TEST_F(FormShowTest, TheMarkerIsReadAtTheFirstShowingOnly) {
+    writeMarker("-1\r\n");
+    form1->show();
+    EXPECT_TRUE(ui().autostartBox->isChecked());
+    // The user's own choice afterwards is not undone by a later showing.
+    ui().autostartBox->setChecked(false);
+    EXPECT_EQ(ReadAll(MarkerFileName), QByteArray("0\r\n"));  // kept in step
+    writeMarker("-1\r\n");
+    form1->hide();
+    form1->show();
+    EXPECT_FALSE(ui().autostartBox->isChecked());
 }
 
 TEST_F(FormShowTest, NoMarkerFileLeavesTheBoxAlone) {
@@ -126,31 +161,31 @@ struct ControlCase {
 TEST_F(FormShowTest, ControlsKeepTheirDesignedArrangementTextsAndVisibility) {
     const ControlCase controls[] = {
         {"clockFace", {3, 32, 360, 88}, QString(40, ' '), false},
-        {"hourlyChimeBox", {16, 136, 95, 19}, "Stundensignal", false},
-        {"quarterChimeBox", {16, 156, 90, 19}, "Viertel-Signal", false},
+        {"hourlyChimeBox", {16, 136, 95, 19}, "&Stundensignal", false},
+        {"quarterChimeBox", {16, 156, 90, 19}, "&Viertel-Signal", false},
         {"testToneButton", {128, 128, 71, 24}, "Ton Geben", true},
-        {"infoButton", {101, 468, 71, 22}, "Info", false},
-        {"trayButton", {13, 468, 71, 22}, "In Tray", false},
-        {"beeperBox", {16, 206, 131, 19}, "Piep jede x Sekunden", false},
-        {"alarmBox", {16, 256, 119, 19}, "Alarm (hh/mm/ss)", false},
-        {"alarmStopButton", {208, 128, 125, 56}, "Alarm STOP", true},
-        {"countdownBox", {16, 300, 150, 19}, "Countdown (hh/mm/ss)", false},
-        {"countdownStopButton", {208, 128, 155, 58}, "Countdown ALARM Stop", true},
+        {"infoButton", {101, 468, 71, 22}, "I&nfo", false},
+        {"trayButton", {13, 468, 71, 22}, "&In Tray", false},
+        {"beeperBox", {16, 206, 131, 19}, "&Piep jede x Sekunden", false},
+        {"alarmBox", {16, 256, 119, 19}, "&Alarm (hh/mm/ss)", false},
+        {"alarmStopButton", {208, 128, 125, 56}, "Alarm S&TOP", true},
+        {"countdownBox", {16, 300, 150, 19}, "&Countdown (hh/mm/ss)", false},
+        {"countdownStopButton", {208, 128, 155, 58}, "Count&down ALARM Stop", true},
         {"beeperHint", {32, 224, 98, 12}, "(Sekunden/Anzahl Beep)", false},
         {"formulaEdit", {16, 408, 264, 23}, "1+1", false},
         {"sumLink", {16, 40, 41, 15}, "Summe", false},
         {"largestLink", {16, 72, 68, 15}, "Größter Wert", false},
         {"cotangentLink", {96, 104, 56, 15}, "Kotangens", false},
         {"closeLink", {312, 0, 11, 16}, "X", false},
-        {"formulaButton", {300, 408, 51, 25}, "OK", false},
-        {"stopwatchStartButton", {144, 349, 59, 22}, "Start", false},
-        {"stopwatchPauseButton", {215, 349, 59, 22}, "Pause", false},
-        {"stopwatchStopButton", {285, 349, 59, 22}, "Stopp", false},
+        {"formulaButton", {300, 408, 51, 25}, "O&K", false},
+        {"stopwatchStartButton", {144, 349, 59, 22}, "Sta&rt", false},
+        {"stopwatchPauseButton", {215, 349, 59, 22}, "Paus&e", false},
+        {"stopwatchStopButton", {285, 349, 59, 22}, "St&opp", false},
         {"stopwatchDisplay", {16, 368, 74, 28}, "Label19", false},
         {"stopwatchCaption", {16, 352, 49, 15}, "Stoppuhr", false},
         {"countdownDisplay", {16, 318, 74, 28}, "Label20", false},
-        {"autostartBox", {15, 440, 129, 19}, "Mit Windows starten", true},
-        {"floatingClockButton", {164, 160, 185, 23}, "Uhrzeit immer im Vordergrund", false},
+        {"autostartBox", {15, 440, 129, 19}, "&Beim Anmelden starten", false},
+        {"floatingClockButton", {164, 160, 185, 23}, "&Uhrzeit immer im Vordergrund", false},
         {"volumeCaption", {256, 456, 17, 15}, "Vol", false},
     };
     QWidget* window = form1.get();

@@ -225,11 +225,9 @@ TEST_P(MainWindowFitTest, EveryControlHasANameForTheScreenReader) {
             if (QAccessibleInterface* child = node->child(i)) open.push_back(child);
         }
     }
-    for (QWidget* unseen :
-         {static_cast<QWidget*>(ui().autostartBox), static_cast<QWidget*>(ui().testToneButton)}) {
-        EXPECT_EQ(offered.count(unseen), 0u) << unseen->objectName().toStdString();
-    }
+    EXPECT_EQ(offered.count(ui().testToneButton), 0u);
     EXPECT_EQ(offered.count(ui().alarmHourEdit), 1u);
+    EXPECT_EQ(offered.count(ui().autostartBox), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FontsAndLanguages, MainWindowFitTest,

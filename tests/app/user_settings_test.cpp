@@ -123,6 +123,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         u.countdownBox->setChecked(true);  // running: not remembered as such
         u.volumeEdit->setValue(99);
         u.clockSizeSlider->setValue(33);
+        u.autostartBox->setChecked(true);
         chooseLanguage(u, 1);
         first.form1->startStopwatch();  // the stopwatch runs
 
@@ -159,6 +160,10 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_EQ(u.volumeEdit->value(), 99);
     EXPECT_EQ(u.clockSizeSlider->value(), 33);
     EXPECT_EQ(u.clockFace->font().pointSize(), 33);
+    // Start at login comes back, and the entry is written again for this start's program.
+    EXPECT_TRUE(u.autostartBox->isChecked());
+    ASSERT_FALSE(autostart.calls.isEmpty());
+    EXPECT_TRUE(autostart.calls.back().bRegister);
     second.form1->show();
     EXPECT_EQ(u.languageBox->currentText(), "en");  // over the German system
 

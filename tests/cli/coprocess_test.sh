@@ -14,7 +14,7 @@ ask() {
 }
 ask 'a:=6*7' 42
 ask 'a+1' 43
-ask '1+' 'error: ? operand '
+ask '1+' 'error: Missing or unknown operand'
 ask 'x' 100
 # End of input: the program ends, with status 1 for the formula that failed.
 eval "exec ${CALC[1]}>&-"

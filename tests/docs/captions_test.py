@@ -25,6 +25,11 @@ import xml.etree.ElementTree as ET
 CAPTION_PROPERTIES = {"text", "windowTitle", "title"}
 
 
+def without_mnemonic(text):
+    """The caption as it reads: "&Stundensignal" is Stundensignal, "&&" one "&"."""
+    return re.sub(r"&(.)", r"\1", text) if text else text
+
+
 def shown_text(text):
     """A text a user can read as a caption: some letter in it, not a placeholder of the forms
     (the "LabelN" texts the displays replace, the floating clock's "aaa") and no template."""
@@ -42,8 +47,9 @@ def form_captions(paths):
             if prop.get("name") not in CAPTION_PROPERTIES:
                 continue
             string = prop.find("string")
-            if string is not None and string.text and shown_text(string.text):
-                captions.add(string.text)
+            text = without_mnemonic(string.text) if string is not None else None
+            if text and shown_text(text):
+                captions.add(text)
     return captions
 
 
@@ -64,10 +70,10 @@ def catalogue(path):
 def context_messages(context):
     messages = {}
     for message in context.iter("message"):
-        source = message.findtext("source") or ""
+        source = without_mnemonic(message.findtext("source") or "")
         translation = message.find("translation")
         text = translation.text if translation is not None and translation.text else source
-        messages[source] = text
+        messages[source] = without_mnemonic(text)
     return messages
 
 

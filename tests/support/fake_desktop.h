@@ -39,10 +39,12 @@ struct AutostartCall {
 
 class RecordingAutostart final : public AutostartEntry {
 public:
-    void SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) override {
+    QString SetAutostart(const QString& AppName, const QString& AppTitle, bool bRegister) override {
         calls.append({AppName, AppTitle, bRegister});
+        return failure;
     }
     QList<AutostartCall> calls;
+    QString failure;  // what every call answers: empty, it worked
 };
 
 // Records what it is asked to open. works false: it cannot ask anything; failsLater: it

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The machine-wide XDG autostart entry: its text, writing, removal, and folders that cannot
-// take it.
+// The user's XDG autostart entry: its text, writing, removal, and folders that cannot take it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "xdg_autostart_entry.h"
 
@@ -63,20 +64,46 @@ QString ExecValue(const QString& entryText) {
     return {};
 }
 
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), previous_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_) {
+            qputenv(name_, previous_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray previous_;
+    bool had_;
+};
+
 class AutostartFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = qgetenv("XDG_CONFIG_DIRS");
-        hadPrevious_ = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
         ASSERT_TRUE(config_.isValid());
-        qputenv("XDG_CONFIG_DIRS", (config_.path() + ":/etc/xdg").toLocal8Bit());
+        ASSERT_TRUE(system_.isValid());
+        home_ = std::make_unique<ScopedVariable>("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+        // A machine-wide folder that could be written: it must stay untouched all the same.
+        ASSERT_TRUE(QDir().mkpath(system_.path() + "/autostart"));
+        dirs_ = std::make_unique<ScopedVariable>("XDG_CONFIG_DIRS", system_.path().toLocal8Bit());
     }
     void TearDown() override {
-        if (hadPrevious_) {
-            qputenv("XDG_CONFIG_DIRS", previous_);
-        } else {
-            qunsetenv("XDG_CONFIG_DIRS");
-        }
+        EXPECT_EQ(QDir(system_.path() + "/autostart")
+                      .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                      .size(),
+                  0);
+        dirs_.reset();
+        home_.reset();
     }
     QString autostartDir() const { return config_.path() + "/autostart"; }
     QString entryPath() const { return autostartDir() + "/vantilo.desktop"; }
@@ -87,11 +114,12 @@ protected:
     }
 
     QTemporaryDir config_;
+    QTemporaryDir system_;
     XdgAutostartEntry entry_;
 
 private:
-    QByteArray previous_;
-    bool hadPrevious_ = false;
+    std::unique_ptr<ScopedVariable> home_;
+    std::unique_ptr<ScopedVariable> dirs_;
 };
 
 }  // namespace
@@ -131,73 +159,74 @@ TEST(AutostartEntryText, NamesTheProgramAndStartsItByItsFullPath) {
     EXPECT_EQ(DecodeExecArgument(ExecValue(text)), path);
 }
 
-TEST(MachineAutostartFolder, FirstAbsoluteFolderOfXdgConfigDirsOrEtcXdg) {
-    const QByteArray previous = qgetenv("XDG_CONFIG_DIRS");
-    const bool had = qEnvironmentVariableIsSet("XDG_CONFIG_DIRS");
+TEST(UserAutostartFolder, AbsoluteXdgConfigHomeElseTheHomesConfigFolder) {
+    const ScopedVariable home("HOME", "/home/someone");
     const struct {
-        const char* dirs;
+        const char* configHome;
         const char* folder;
     } cases[] = {
-        {"/a/b:/c", "/a/b/autostart"}, {"/a/b/:/c", "/a/b/autostart"},  {"", "/etc/xdg/autostart"},
-        {":/c", "/c/autostart"},       {"relative:/c", "/c/autostart"},
+        {"/a/b", "/a/b/autostart"},
+        {"/a/b/", "/a/b/autostart"},
+        {"", "/home/someone/.config/autostart"},
+        {"relative/dir", "/home/someone/.config/autostart"},
     };
     for (const auto& c : cases) {
-        qputenv("XDG_CONFIG_DIRS", c.dirs);
-        EXPECT_EQ(MachineAutostartFolder().toStdString(), c.folder) << c.dirs;
+        const ScopedVariable configHome("XDG_CONFIG_HOME", c.configHome);
+        EXPECT_EQ(UserAutostartFolder().toStdString(), c.folder) << c.configHome;
     }
-    qunsetenv("XDG_CONFIG_DIRS");
-    EXPECT_EQ(MachineAutostartFolder().toStdString(), "/etc/xdg/autostart");
-    if (had) qputenv("XDG_CONFIG_DIRS", previous);
+    {
+        const ScopedVariable configHome("XDG_CONFIG_HOME", "");
+        qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(UserAutostartFolder().toStdString(), "/home/someone/.config/autostart");
+    }
 }
 
-TEST_F(AutostartFolder, RegisteringWritesTheEntryAndUnregisteringRemovesIt) {
-    ASSERT_TRUE(QDir().mkpath(autostartDir()));
+TEST_F(AutostartFolder, RegisteringWritesTheUsersEntryAndUnregisteringRemovesIt) {
+    // The user's folder is made when it is missing (a new account has none).
+    ASSERT_FALSE(QFileInfo::exists(autostartDir()));
     const QString exe = QStringLiteral("/opt/My Apps/$v/vantilo");
-    entry_.SetAutostart(exe, QStringLiteral("Vantilo"), true);
+    EXPECT_EQ(entry_.SetAutostart(exe, QStringLiteral("Vantilo"), true), QString());
+    EXPECT_EQ(AutostartEntryPath(), entryPath());
     EXPECT_EQ(readEntry(), AutostartEntryText(exe, QStringLiteral("Vantilo")));
-    EXPECT_TRUE(QFile::permissions(entryPath()) & QFileDevice::ReadOther);
 
     // Registering again replaces the earlier entry.
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), true);
+    EXPECT_EQ(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", true), QString());
     EXPECT_EQ(readEntry(), AutostartEntryText("/usr/bin/vantilo", "Vantilo"));
 
-    entry_.SetAutostart(exe, QStringLiteral("Vantilo"), false);
+    EXPECT_EQ(entry_.SetAutostart(exe, QStringLiteral("Vantilo"), false), QString());
     EXPECT_FALSE(QFile::exists(entryPath()));
     // Removing what is not there is no error.
-    entry_.SetAutostart(exe, QStringLiteral("Vantilo"), false);
+    EXPECT_EQ(entry_.SetAutostart(exe, QStringLiteral("Vantilo"), false), QString());
     EXPECT_EQ(QDir(autostartDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }
 
-TEST_F(AutostartFolder, AFolderThatCannotTakeTheEntryChangesNothing) {
-    // No autostart folder: it is not created.
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), true);
-    EXPECT_FALSE(QFileInfo::exists(autostartDir()));
-
+TEST_F(AutostartFolder, AFolderThatCannotTakeTheEntryIsReportedAndLeftAlone) {
     // "autostart" is a file, not a folder.
     {
         QFile file(autostartDir());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a folder");
     }
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), true);
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), false);
+    EXPECT_FALSE(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", true).isEmpty());
+    // Nothing there to remove: what was asked holds.
+    EXPECT_EQ(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", false), QString());
     QFile file(autostartDir());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a folder"));
 }
 
-TEST_F(AutostartFolder, AnEntryPathThatIsAFolderIsLeftAlone) {
+TEST_F(AutostartFolder, AnEntryPathThatIsAFolderIsReportedAndLeftAlone) {
     ASSERT_TRUE(QDir().mkpath(entryPath()));
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), true);
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), false);
+    EXPECT_FALSE(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", true).isEmpty());
+    EXPECT_FALSE(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", false).isEmpty());
     EXPECT_TRUE(QFileInfo(entryPath()).isDir());
 }
 
-TEST_F(AutostartFolder, AReadOnlyFolderChangesNothing) {
+TEST_F(AutostartFolder, AReadOnlyFolderIsReported) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_TRUE(QDir().mkpath(autostartDir()));
     QFile::setPermissions(autostartDir(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    entry_.SetAutostart(QStringLiteral("/usr/bin/vantilo"), QStringLiteral("Vantilo"), true);
+    EXPECT_FALSE(entry_.SetAutostart("/usr/bin/vantilo", "Vantilo", true).isEmpty());
     EXPECT_FALSE(QFile::exists(entryPath()));
     QFile::setPermissions(autostartDir(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -206,7 +235,6 @@ TEST_F(AutostartFolder, AReadOnlyFolderChangesNothing) {
 // The entry as the desktop's own tools read it: it validates, and a launcher starts exactly
 // the program at an awkward path.
 TEST_F(AutostartFolder, DesktopToolsAcceptTheEntryAndStartExactlyThatProgram) {
-    ASSERT_TRUE(QDir().mkpath(autostartDir()));
     const QString programDir = config_.path() + "/My Apps/$HOME `id` \"q\" back\\slash";
     ASSERT_TRUE(QDir().mkpath(programDir));
     const QString program = programDir + "/vantilo";
@@ -222,7 +250,7 @@ TEST_F(AutostartFolder, DesktopToolsAcceptTheEntryAndStartExactlyThatProgram) {
     }
     QFile::setPermissions(program,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    entry_.SetAutostart(program, QStringLiteral("Vantilo"), true);
+    ASSERT_EQ(entry_.SetAutostart(program, QStringLiteral("Vantilo"), true), QString());
 
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (!validate.isEmpty()) {

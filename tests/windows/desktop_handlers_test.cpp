@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,39 +100,59 @@ TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) 
     }
 }
 
-TEST_F(DesktopHandlersTest, CheckingWritesTheMarkerAndTheAutostartEntry) {
+TEST_F(DesktopHandlersTest, TheBoxWritesTheEntryAndKeepsTheChoiceWithoutAMarkerFile) {
+    form1->show();
+    ASSERT_TRUE(ui().autostartBox->isVisibleTo(form1.get()));
     ui().autostartBox->setChecked(true);
-    EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_EQ(autostart.calls[0].appName, QCoreApplication::applicationFilePath());
     EXPECT_EQ(autostart.calls[0].appTitle, "Vantilo");
     EXPECT_TRUE(autostart.calls[0].bRegister);
+    EXPECT_TRUE(form1->preferences().autostart);
+    // No marker file is made in the current directory.
+    EXPECT_FALSE(QFile::exists(MarkerFileName));
 
     ui().autostartBox->setChecked(false);
-    EXPECT_EQ(readFile(MarkerFileName), QByteArray("0\r\n"));
     ASSERT_EQ(autostart.calls.size(), 2);
     EXPECT_FALSE(autostart.calls[1].bRegister);
+    EXPECT_FALSE(form1->preferences().autostart);
+    EXPECT_FALSE(QFile::exists(MarkerFileName));
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
-TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
-    // "-1": the next start checks the box, which writes the marker and registers again.
-    ui().autostartBox->setChecked(true);
-    autostart.calls.clear();
-    auto next = std::make_unique<MainWindow>(services);
-    next->tickDriver().setAutomatic(false);
-    next->setWindows(form2.get(), form3.get());
-    next->show();
-    EXPECT_TRUE(MainWindowControls::of(*next).autostartBox->isChecked());
+TEST_F(DesktopHandlersTest, TheRememberedChoiceRegistersAgainAtTheNextStart) {
+    Preferences remembered;
+    remembered.autostart = true;
+    form1->setPreferences(remembered);
+    EXPECT_TRUE(ui().autostartBox->isChecked());
+    ASSERT_EQ(autostart.calls.size(), 1);  // with the executable's path of this start
+    EXPECT_TRUE(autostart.calls[0].bRegister);
+    form1->show();
+    EXPECT_EQ(autostart.calls.size(), 1);
+}
+
+TEST_F(DesktopHandlersTest, AnExistingMarkerFileIsHonouredOverTheRememberedChoiceAndKeptInStep) {
+    // "-1": the first showing checks the box, which registers and writes the marker again.
+    QFile marker(MarkerFileName);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("-1\r\n");
+    marker.close();
+    form1->setPreferences(Preferences{});  // remembered: off
+    form1->show();
+    EXPECT_TRUE(ui().autostartBox->isChecked());
+    EXPECT_TRUE(form1->preferences().autostart);
     EXPECT_EQ(readFile(MarkerFileName), QByteArray("-1\r\n"));
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(autostart.calls[0].bRegister);
-    next.reset();
 
-    // "0": the box stays unchecked and nothing is written or removed.
+    // The user's choice afterwards goes into the marker too.
     ui().autostartBox->setChecked(false);
+    EXPECT_EQ(readFile(MarkerFileName), QByteArray("0\r\n"));
+
+    // "0" at the next start: the box stays unchecked and nothing is written or removed, even
+    // where the remembered choice was on.
     autostart.calls.clear();
-    next = std::make_unique<MainWindow>(services);
+    auto next = std::make_unique<MainWindow>(services);
     next->tickDriver().setAutomatic(false);
     next->setWindows(form2.get(), form3.get());
     next->show();
@@ -140,16 +161,43 @@ TEST_F(DesktopHandlersTest, TheMarkerFileRoundTrips) {
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
-TEST_F(DesktopHandlersTest, AMarkerFileThatCannotBeWrittenIsReportedAndNothingElseIsLost) {
-    // A folder where the file should be: it cannot be written.
-    ASSERT_TRUE(QDir().mkdir(MarkerFileName));
+TEST_F(DesktopHandlersTest, FailuresAreReportedInTheInterfaceLanguageAndTheChoiceStays) {
+    form1->show();
+    autostart.failure = "/home/u/.config/autostart/vantilo.desktop: Permission denied";
     ui().autostartBox->setChecked(true);
     ASSERT_EQ(messages.messages.size(), 1);
-    EXPECT_TRUE(messages.messages[0].contains(MarkerFileName))
-        << messages.messages[0].toStdString();
-    EXPECT_TRUE(autostart.calls.isEmpty());
+    EXPECT_EQ(messages.messages[0],
+              "Der Start beim Anmelden kann nicht eingerichtet werden: "
+              "/home/u/.config/autostart/vantilo.desktop: Permission denied");
     EXPECT_TRUE(ui().autostartBox->isChecked());
+    EXPECT_TRUE(form1->preferences().autostart);
+
+    ASSERT_TRUE(form1->language().switchTo("en"));
+    ui().autostartBox->setChecked(false);
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[1],
+              "Start at login cannot be switched off: "
+              "/home/u/.config/autostart/vantilo.desktop: Permission denied");
+
+    // A marker file that cannot be written: said, and the entry is written all the same.
+    autostart.failure.clear();
+    ASSERT_TRUE(QDir().mkdir(MarkerFileName));
+    auto next = std::make_unique<MainWindow>(services);
+    next->tickDriver().setAutomatic(false);
+    next->setWindows(form2.get(), form3.get());
+    locale.languageName = "English";
+    next->show();  // a folder, not a file: it cannot be read
+    ASSERT_EQ(messages.messages.size(), 3);
+    EXPECT_TRUE(messages.messages[2].startsWith("The file save_checkbox6.txt cannot be read"))
+        << messages.messages[2].toStdString();
+    autostart.calls.clear();
+    MainWindowControls::of(*next).autostartBox->setChecked(true);
+    ASSERT_EQ(messages.messages.size(), 4);
+    EXPECT_TRUE(messages.messages[3].startsWith("The file save_checkbox6.txt cannot be written"))
+        << messages.messages[3].toStdString();
+    ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(QFileInfo(MarkerFileName).isDir());
+    ASSERT_TRUE(form1->language().switchTo("de"));
 }
 
 using DesktopDialogTest = DialogFixture;

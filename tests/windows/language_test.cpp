@@ -47,9 +47,9 @@ protected:
 TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestoresThem) {
     select(1);
     Captions en = captions();
-    EXPECT_EQ(en.hourly, "Hourly chime");
-    EXPECT_EQ(en.floatingClock, "Time always on top");
-    EXPECT_EQ(en.beeper, "Beep every x seconds");
+    EXPECT_EQ(en.hourly, "&Hourly chime");
+    EXPECT_EQ(en.floatingClock, "&Time always on top");
+    EXPECT_EQ(en.beeper, "&Beep every x seconds");
     EXPECT_EQ(en.stopwatch, "Stopwatch");
     EXPECT_EQ(en.title2, "Time");
     EXPECT_EQ(en.show, "Show");
@@ -62,9 +62,9 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
     select(0);
     Captions de = captions();
     EXPECT_EQ(de.main, "Vantilo V2.0");
-    EXPECT_EQ(de.hourly, "Stundensignal");
-    EXPECT_EQ(de.floatingClock, "Uhrzeit immer im Vordergrund");
-    EXPECT_EQ(de.beeper, "Piep jede x Sekunden");
+    EXPECT_EQ(de.hourly, "&Stundensignal");
+    EXPECT_EQ(de.floatingClock, "&Uhrzeit immer im Vordergrund");
+    EXPECT_EQ(de.beeper, "&Piep jede x Sekunden");
     EXPECT_EQ(de.stopwatch, "Stoppuhr");
     EXPECT_EQ(de.title2, "Uhrzeit");
     EXPECT_EQ(de.show, "Anzeigen");
@@ -96,7 +96,7 @@ TEST_F(LanguageTest, MessageBoxTextsFollowTheLanguage) {
     select(1);
     messages.answers = {true};
     form2->chooseColourMode();
-    ASSERT_TRUE(QDir().mkdir(MarkerFileName));
+    autostart.failure = "x";
     ui().autostartBox->setChecked(true);
     select(0);
     messages.answers = {true};
@@ -107,20 +107,20 @@ TEST_F(LanguageTest, MessageBoxTextsFollowTheLanguage) {
               (QStringList{"Should the font colour adapt automatically?",
                            "Soll die Schriftfarbe sich automatisch anpassen?"}));
     ASSERT_EQ(messages.messages.size(), 2);
-    EXPECT_TRUE(messages.messages[0].startsWith("The file save_checkbox6.txt cannot be written"));
-    EXPECT_TRUE(messages.messages[1].startsWith("Die Datei save_checkbox6.txt kann nicht"));
+    EXPECT_EQ(messages.messages[0], "Start at login cannot be set up: x");
+    EXPECT_EQ(messages.messages[1], "Der Start beim Anmelden kann nicht abgeschaltet werden: x");
 }
 
 TEST_F(LanguageTest, TheShowingTakesTheSystemLanguage) {
     locale.languageName = "English";
     form1->show();
     settle();
-    EXPECT_EQ(ui().hourlyChimeBox->text(), "Hourly chime");
+    EXPECT_EQ(ui().hourlyChimeBox->text(), "&Hourly chime");
     form1->hide();
     locale.languageName = "German";
     form1->show();
     settle();
-    EXPECT_EQ(ui().hourlyChimeBox->text(), "Stundensignal");
+    EXPECT_EQ(ui().hourlyChimeBox->text(), "&Stundensignal");
 }
 
 TEST(InterfaceLanguage, WithoutACatalogueTheTextsStay) {
