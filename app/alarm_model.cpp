@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <utility>
 
 #include "missed_moments.h"
@@ -24,7 +25,11 @@ bool AlarmModel::ringFor(const QDate& date, const QTime& time) {
 }
 
 void AlarmModel::step(std::int64_t second) {
-    if (!settings_.armed()) return;
+    if (!settings_.armed()) {
+        snoozedUntil_.reset();
+        return;
+    }
+    endSnooze(second, std::nullopt);
     const QTime at = setTime();
     if (!at.isValid()) return;
     const QDateTime before = QDateTime::fromSecsSinceEpoch(second - 1);
@@ -38,6 +43,9 @@ void AlarmModel::step(std::int64_t second) {
 
 void AlarmModel::catchUp(std::int64_t gapStart, std::int64_t now) {
     if (!settings_.armed() || ringing()) return;
+    // A snooze whose moment the gap hid; one at `now` itself rings on time at the step.
+    endSnooze(now - 1, now);
+    if (ringing()) return;
     const QTime at = setTime();
     const auto date = LatestOccurrenceWithin(at, gapStart, now);
     if (!date || !ringFor(*date, at)) return;
@@ -47,4 +55,33 @@ void AlarmModel::catchUp(std::int64_t gapStart, std::int64_t now) {
 
 void AlarmModel::ring() {
     ringer_.ring(settings_.armed());
+}
+
+bool AlarmModel::snooze(std::int64_t now) {
+    if (!ringing_) return false;
+    ringing_ = false;
+    const std::int32_t minutes = settings_.snoozeMinutes ? settings_.snoozeMinutes() : 5;
+    snoozedUntil_ = now + std::int64_t{std::clamp(minutes, MinSnoozeMinutes, MaxSnoozeMinutes)} * 60;
+    return true;
+}
+
+void AlarmModel::resumeSnooze(std::int64_t until, std::int64_t now) {
+    constexpr std::int64_t day = 24 * 3600;
+    if (until <= 0 || until < now - day) {
+        snoozedUntil_.reset();
+        return;
+    }
+    snoozedUntil_ = std::min(until, now + std::int64_t{MaxSnoozeMinutes} * 60);
+    // Its moment passed while the program was not running: rung at the next tick, late.
+    if (until <= now) snoozedUntil_ = now;
+    resumedLate_ = until <= now;
+}
+
+void AlarmModel::endSnooze(std::int64_t second, std::optional<std::int64_t> lateAt) {
+    if (!snoozedUntil_ || second < *snoozedUntil_ || ringing_) return;
+    if (std::exchange(resumedLate_, false) && !lateAt) lateAt = second;
+    snoozedUntil_.reset();
+    ringing_ = true;
+    if (lateAt) ringer_.markLate(*lateAt);
+    ring();
 }

@@ -4,6 +4,12 @@
 // until stopped. It rings once per day and set time, whatever the clock does: a time that a
 // change to summer time skips rings right after the change, a time that the change back
 // repeats rings at its first occurrence, and a clock set back does not ring it again.
+//
+// A ringing alarm can be snoozed: it falls silent and rings again once the snooze length has
+// passed, at an absolute moment (seconds since the epoch), so a change of the clock's zone
+// or of summer time does not move it; the moment is handled by the same ticks as the set
+// time, so a clock set back does not ring it twice and a gap over it rings it once, late.
+// Stop ends the ringing and any snooze for the day; switching the alarm off ends a snooze.
 #include <QDate>
 #include <QTime>
 
@@ -16,10 +22,16 @@
 
 class AlarmModel {
 public:
+    // The snooze lengths a user can set, in minutes.
+    static constexpr std::int32_t MinSnoozeMinutes = 1;
+    static constexpr std::int32_t MaxSnoozeMinutes = 60;
+
     struct Settings {
         std::function<bool()> armed;
         // The set time; a minute or second of 60 never occurs.
         std::function<std::int32_t()> hour, minute, second;
+        // The snooze length in minutes, read as a snooze begins.
+        std::function<std::int32_t()> snoozeMinutes;
     };
 
     AlarmModel(ToneOutput output, Settings settings, RingHooks hooks);
@@ -33,16 +45,34 @@ public:
     // now (seconds since the epoch), so it rings once, late.
     void catchUp(std::int64_t gapStart, std::int64_t now);
     void ring();
-    void stop() { ringing_ = false; }
+    // Ends the ringing and any snooze.
+    void stop() {
+        ringing_ = false;
+        snoozedUntil_.reset();
+    }
     bool ringing() const { return ringing_; }
+    // While it rings: silent until the snooze length after `now` (seconds since the epoch).
+    // Returns whether it was snoozed.
+    bool snooze(std::int64_t now);
+    // The moment a snoozed alarm rings again, else empty.
+    std::optional<std::int64_t> snoozedUntil() const { return snoozedUntil_; }
+    // A snooze kept from an earlier run: rings again at `until`; a moment already past rings
+    // at the next tick, late (a moment more than a day past is forgotten, one further ahead
+    // than the longest snooze is taken as that far).
+    void resumeSnooze(std::int64_t until, std::int64_t now);
 
 private:
     QTime setTime() const;
     // Rings for the set time on `date` unless it already rang for it.
     bool ringFor(const QDate& date, const QTime& time);
+    // Rings again for a snooze whose moment is at or before `second`, late (rung at lateAt)
+    // when a gap hid it.
+    void endSnooze(std::int64_t second, std::optional<std::int64_t> lateAt);
 
     bool ringing_ = false;
     Settings settings_;
     Ringer ringer_;
     std::optional<std::pair<QDate, QTime>> rungFor_;
+    std::optional<std::int64_t> snoozedUntil_;
+    bool resumedLate_ = false;  // a snooze from an earlier run whose moment had passed
 };

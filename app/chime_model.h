@@ -14,6 +14,7 @@ public:
         std::function<bool()> quarterly;  // the quarter-hour chime sounds
         std::function<bool()> beeper;     // the beeper's burst sounds with every sequence
         std::function<std::int32_t()> beepsPerBurst;
+        std::function<std::int32_t()> beeperInterval;  // seconds: how long a burst may wait
         std::function<TVolumeLevel()> volume;
     };
 
@@ -31,4 +32,5 @@ private:
 
     ToneOutput output_;
     Settings settings_;
+    std::uint64_t bursts_ = 0;  // the number of the latest burst
 };

@@ -73,6 +73,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
                   stopCountdown();
               }
           },
+          [this](RingKind kind) {
+              if (kind == RingKind::Alarm) snoozeAlarm();
+          },
           [this] {
               if (tray_) tray_->update();
           })),
@@ -85,15 +88,14 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // designed sizes); it cannot be resized by hand.
     ui->clockFace->setText(QString(40, QChar(' ')));
     applyDesignedFonts();
-    // The stop buttons and the formula panel are drawn above the rows they cover; their room is
-    // kept while they are hidden, so showing them never moves or resizes the window.
-    for (QWidget* cover : {static_cast<QWidget*>(ui->alarmStopButton),
-                           static_cast<QWidget*>(ui->countdownStopButton),
-                           static_cast<QWidget*>(ui->calculatorPanel)}) {
-        QSizePolicy policy = cover->sizePolicy();
+    // The formula panel is drawn above the rows it covers; its room is kept while it is
+    // hidden, so showing it never moves or resizes the window.
+    {
+        QSizePolicy policy = ui->calculatorPanel->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
-        cover->setSizePolicy(policy);
+        ui->calculatorPanel->setSizePolicy(policy);
     }
+    prepareRingingBar();
     // Controls that are never shown (the test-tone button, the autostart box) are kept in a
     // window of their own that is never shown either, so screen readers, which list a
     // window's controls whether shown or not, do not offer them.
@@ -103,11 +105,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
          {static_cast<QWidget*>(ui->testToneButton), static_cast<QWidget*>(ui->autostartBox)}) {
         w->setParent(unseen);
     }
-    // Enter as well as Space on a focused stop button stops the ringing.
-    ui->alarmStopButton->setAutoDefault(true);
-    ui->countdownStopButton->setAutoDefault(true);
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
-    new RingingKeyboard(this, {ui->alarmStopButton, ui->countdownStopButton},
+    new RingingKeyboard(this, {ui->alarmStopButton, ui->alarmSnoozeButton, ui->countdownStopButton},
                         [this] { stopRinging(); });
 
     tray_ = new TrayController(*this, services.tray, trayActions());
@@ -122,6 +121,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // The window keeps within the screen's free area; where the rows are taller or wider than
     // that, they scroll, and the control with the focus is scrolled into view.
     OnEvent(ui->Rows, QEvent::Resize, [this] { fitToScreen(); });
+    // The ringing bar above the rows: the window grows by it, or the rows' view shrinks.
+    OnEvent(ui->ringingBar, QEvent::ShowToParent, [this] { fitToScreen(); });
+    OnEvent(ui->ringingBar, QEvent::HideToParent, [this] { fitToScreen(); });
+    OnEvent(ui->ringingBar, QEvent::LayoutRequest, [this] { fitToScreen(); });
     OnEvent(this, QEvent::ScreenChangeInternal, [this] {
         fitToScreen();
         if (isVisible()) keepOnScreen();
@@ -195,6 +198,9 @@ void MainWindow::connectHandlers() {
     // Only a selection by the user: selecting by program raises no event.
     connect(u.languageBox, &QComboBox::activated, this, [this] { languageChosen(); });
 
+    // The bar names the alarm's set time and the snooze length as they are now.
+    connect(this, &MainWindow::preferencesChanged, this, [this] { updateRingingBar(); });
+
     connectCalculatorPanel();
 }
 
@@ -261,8 +267,15 @@ void MainWindow::fitToScreen() {
     fittedFor_ = frameMargins();
     // The rows take their size from their layout at once, also while the window is hidden.
     ui->FormLayout->activate();
+    // The ringing bar, while shown, lies above the rows and never scrolls: it takes its
+    // height from the room the rows have.
+    QSize content = ui->Rows->size();
+    if (!ui->ringingBar->isHidden()) {
+        const QSize bar = ui->ringingBar->sizeHint();
+        content = QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
+    }
     const QSize size =
-        FittedWindowSize(ui->Rows->size(), screen->availableGeometry().size(), fittedFor_,
+        FittedWindowSize(content, screen->availableGeometry().size(), fittedFor_,
                          ui->RowsScroll->verticalScrollBar()->sizeHint().width());
     if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
 }
@@ -278,7 +291,8 @@ void MainWindow::keepOnScreen() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
-    // The program ends: what rings stops and nothing more is heard.
+    // The program ends: what rings stops and nothing more is heard. A snooze is kept: the
+    // alarm rings again at its moment after a restart.
     aids_->alarm.stop();
     aids_->countdown.stop();
     sounds_->stopAll();

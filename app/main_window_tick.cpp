@@ -35,6 +35,7 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
     // 5. The alarm, after what a gap before this second hid: it rings once, late.
     if (gapStart) aids_->alarm.catchUp(*gapStart, second);
     aids_->alarm.step(second);
+    followSnooze();
     // 6 to 8. The real seconds.
     stepCounters(counterSteps, second);
 
