@@ -29,7 +29,7 @@ void AlarmModel::step(std::int64_t second) {
         snoozedUntil_.reset();
         return;
     }
-    endSnooze(second, std::nullopt);
+    endSnooze(second);
     const QTime at = setTime();
     if (!at.isValid()) return;
     const QDateTime before = QDateTime::fromSecsSinceEpoch(second - 1);
@@ -43,9 +43,6 @@ void AlarmModel::step(std::int64_t second) {
 
 void AlarmModel::catchUp(std::int64_t gapStart, std::int64_t now) {
     if (!settings_.armed() || ringing()) return;
-    // A snooze whose moment the gap hid; one at `now` itself rings on time at the step.
-    endSnooze(now - 1, now);
-    if (ringing()) return;
     const QTime at = setTime();
     const auto date = LatestOccurrenceWithin(at, gapStart, now);
     if (!date || !ringFor(*date, at)) return;
@@ -71,17 +68,15 @@ void AlarmModel::resumeSnooze(std::int64_t until, std::int64_t now) {
         snoozedUntil_.reset();
         return;
     }
+    // A moment that passed while the program was not running rings at the next tick, late.
     snoozedUntil_ = std::min(until, now + std::int64_t{MaxSnoozeMinutes} * 60);
-    // Its moment passed while the program was not running: rung at the next tick, late.
-    if (until <= now) snoozedUntil_ = now;
-    resumedLate_ = until <= now;
 }
 
-void AlarmModel::endSnooze(std::int64_t second, std::optional<std::int64_t> lateAt) {
+void AlarmModel::endSnooze(std::int64_t second) {
     if (!snoozedUntil_ || second < *snoozedUntil_ || ringing_) return;
-    if (std::exchange(resumedLate_, false) && !lateAt) lateAt = second;
+    // Every second is handled in turn, so a second past the moment means a gap hid it.
+    if (second > *snoozedUntil_) ringer_.markLate(second);
     snoozedUntil_.reset();
     ringing_ = true;
-    if (lateAt) ringer_.markLate(*lateAt);
     ring();
 }

@@ -65,14 +65,12 @@ private:
     QTime setTime() const;
     // Rings for the set time on `date` unless it already rang for it.
     bool ringFor(const QDate& date, const QTime& time);
-    // Rings again for a snooze whose moment is at or before `second`, late (rung at lateAt)
-    // when a gap hid it.
-    void endSnooze(std::int64_t second, std::optional<std::int64_t> lateAt);
+    // Rings again for a snooze whose moment is at or before `second`; late when past it.
+    void endSnooze(std::int64_t second);
 
     bool ringing_ = false;
     Settings settings_;
     Ringer ringer_;
     std::optional<std::pair<QDate, QTime>> rungFor_;
     std::optional<std::int64_t> snoozedUntil_;
-    bool resumedLate_ = false;  // a snooze from an earlier run whose moment had passed
 };

@@ -14,8 +14,8 @@ public:
         std::function<bool()> quarterly;  // the quarter-hour chime sounds
         std::function<bool()> beeper;     // the beeper's burst sounds with every sequence
         std::function<std::int32_t()> beepsPerBurst;
-        std::function<std::int32_t()> beeperInterval;  // seconds: how long a burst may wait
         std::function<TVolumeLevel()> volume;
+        std::function<std::int32_t()> beeperInterval;  // seconds: how long a burst may wait
     };
 
     ChimeModel(ToneOutput output, Settings settings);

@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QPalette>
+#include <QSpinBox>
 #include <QTime>
 
 #include "display_text.h"
@@ -18,6 +18,16 @@ namespace {
 
 // The bar's colour: a warm yellow that stands out from every control, with black text on it.
 const QColor RingingBarColour(0xff, 0xd8, 0x5c);
+
+// A button's text as a notification shows it: no mnemonic mark ("&&" is an ampersand).
+QString WithoutMnemonic(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain;
+}
 
 }  // namespace
 
@@ -37,7 +47,8 @@ ToneOutput MainWindow::tones() {
 RingHooks MainWindow::ringHooksOf(RingKind kind) {
     return {[this, kind](std::optional<std::int64_t> lateAt) {
                 alerts_->started(kind, ringingText(kind, lateAt), tr("Stopp"),
-                                 kind == RingKind::Alarm ? snoozeText() : QString(), this);
+                                 kind == RingKind::Alarm ? WithoutMnemonic(snoozeText()) : QString(),
+                                 this);
             },
             [this, kind] { showRingingRow(kind, true); },
             [this, kind] {
@@ -52,6 +63,7 @@ void MainWindow::prepareRingingBar() {
     palette.setColor(QPalette::Window, RingingBarColour);
     palette.setColor(QPalette::WindowText, Qt::black);
     u.ringingBar->setPalette(palette);
+    u.RingingBarLayout->setColumnStretch(0, 1);  // the text takes what room is left
     for (QLabel* text : {u.alarmRingingText, u.countdownRingingText}) {
         QFont font = text->font();
         font.setBold(true);

@@ -6,8 +6,8 @@
 TimingAids::TimingAids(const Preferences& p, Outlets outlets)
     : chimes(outlets.tones, {[&p] { return p.hourlyChime; }, [&p] { return p.quarterChime; },
                              [&p] { return p.beeper; }, [&p] { return p.beeperCount; },
-                             [&p] { return p.beeperInterval; },
-                             [&p] { return static_cast<TVolumeLevel>(p.volume); }}),
+                             [&p] { return static_cast<TVolumeLevel>(p.volume); },
+                             [&p] { return p.beeperInterval; }}),
       beeper(
           chimes, [&p] { return p.beeper; }, [&p] { return p.beeperInterval; }),
       alarm(outlets.tones,

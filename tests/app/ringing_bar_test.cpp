@@ -22,6 +22,18 @@ enum class Ringing { Alarm, Countdown, Both };
 
 using BarCase = std::tuple<Ringing, const char*>;  // what rings, the language
 
+const char* NameOf(Ringing ringing) {
+    switch (ringing) {
+        case Ringing::Alarm:
+            return "alarm";
+        case Ringing::Countdown:
+            return "countdown";
+        case Ringing::Both:
+            break;
+    }
+    return "both";
+}
+
 class RingingBarTest : public TimingFixture, public ::testing::WithParamInterface<BarCase> {
 protected:
     void settle() {
@@ -74,7 +86,9 @@ TEST_P(RingingBarTest, SaysWhatRingsCoversNothingAndShowsWhole) {
         EXPECT_EQ(ui().alarmSnoozeButton->text(),
                   german ? "Sch&lummern (5 min)" : "S&nooze (5 min)");
     }
-    if (countdown) EXPECT_EQ(ui().countdownRingingText->text(), "Countdown");
+    if (countdown) {
+        EXPECT_EQ(ui().countdownRingingText->text(), "Countdown");
+    }
     // The STOP buttons keep their texts and names, and the focus goes to one of them.
     const std::pair<QWidget*, const char*> stops[] = {
         {ui().alarmStopButton, "Alarm STOP"}, {ui().countdownStopButton, "Countdown ALARM Stop"}};
@@ -122,10 +136,9 @@ TEST_P(RingingBarTest, SaysWhatRingsCoversNothingAndShowsWhole) {
     }
 
     if (const QByteArray folder = qgetenv("VANTILO_SCREENSHOTS"); !folder.isEmpty()) {
-        const char* names[] = {"alarm", "countdown", "both"};
         const QString file = QStringLiteral("%1/ringing-bar-%2-%3-%4.png")
                                  .arg(QString::fromLocal8Bit(folder),
-                                      QString::fromLatin1(names[static_cast<int>(ringing)]),
+                                      QString::fromLatin1(NameOf(ringing)),
                                       QString::fromLatin1(language),
                                       QString::number(form1->devicePixelRatioF()));
         form1->grab().save(file);
@@ -143,9 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Ringing::Alarm, Ringing::Countdown, Ringing::Both),
                        ::testing::Values("de", "en")),
     [](const ::testing::TestParamInfo<BarCase>& p) {
-        const char* names[] = {"alarm", "countdown", "both"};
-        return std::string(names[static_cast<int>(std::get<0>(p.param))]) + "_" +
-               std::get<1>(p.param);
+        return std::string(NameOf(std::get<0>(p.param))) + "_" + std::get<1>(p.param);
     });
 
 }  // namespace

@@ -31,17 +31,36 @@ protected:
     }
 };
 
-TEST_F(SoundQueueTest, ANoonChimeWithABeeperEveryTwoSecondsPlaysEveryToneWhole) {
+// A beep tells a moment: a burst that could not start within its own interval (behind the
+// twelve strokes of noon) is dropped, so after the chime one burst plays, at its time, not a
+// pile of late ones; the chime plays whole.
+TEST_F(SoundQueueTest, ANoonChimeDropsTheBeeperBurstsWhoseMomentPassedWhileItPlayed) {
     ui().quarterChimeBox->setChecked(false);
     beepEvery(2, 1);
     tickAt(QTime(11, 59, 50));
     runFor(40'000);  // to 12:00:30
     playOut();
     expectOneAtATime();
-    // Twenty bursts of the beeper's own, and the one that goes with the chime.
     EXPECT_EQ(countOf(HourTone), 12);
-    EXPECT_EQ(countOf(BeepTone), 21);
-    for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
+    QList<QDateTime> beeps;
+    for (const PlayedTone& tone : sound.tones) {
+        EXPECT_FALSE(tone.cutAfterMs);
+        if (tone.frequency == BeepTone.frequency) beeps << tone.startedAt;
+    }
+    // Four bursts before noon, none during the strokes (12:00:00 to 12:00:12), then one at
+    // each even second from the chime's end, on time.
+    const QDateTime noon(clock.now().date(), QTime(12, 0, 0));
+    QStringList heardAt;
+    for (const QDateTime& at : beeps) heardAt << at.toString(QStringLiteral("mm:ss.zzz"));
+    EXPECT_EQ(heardAt.mid(0, 5), (QStringList{"59:52.000", "59:54.000", "59:56.000", "59:58.000",
+                                              "00:12.000"}));
+    EXPECT_EQ(beeps.size(), 4 + 10);
+    int afterChime = 0;
+    for (const QDateTime& at : beeps) {
+        const qint64 ms = noon.msecsTo(at);
+        if (ms >= 12'000 && ms < 16'700) ++afterChime;  // the 4.7 s after the strokes
+    }
+    EXPECT_EQ(afterChime, 3);  // 12:00:12, :14 and :16 (before: nine)
 }
 
 TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
@@ -66,8 +85,10 @@ TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
         if (t.frequency == BeepTone.frequency && t.startedAtElapsedMs > lastAlarm)
             ++beepsAfterLastRing;
     EXPECT_GT(beepsBeforeStop, 12);
+    // Whole bursts only: a burst is dropped whole when the ringing kept it past its
+    // interval, never cut short.
     EXPECT_EQ(countOf(BeepTone) % 3, 0);
-    EXPECT_EQ(countOf(BeepTone), 3 * 10);  // a burst at every second tick of the 21
+    EXPECT_GE(countOf(BeepTone), 3 * 7);  // of the ten asked for
     EXPECT_GT(beepsAfterLastRing, 0);
 }
 
