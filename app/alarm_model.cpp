@@ -58,7 +58,8 @@ bool AlarmModel::snooze(std::int64_t now) {
     if (!ringing_) return false;
     ringing_ = false;
     const std::int32_t minutes = settings_.snoozeMinutes ? settings_.snoozeMinutes() : 5;
-    snoozedUntil_ = now + std::int64_t{std::clamp(minutes, MinSnoozeMinutes, MaxSnoozeMinutes)} * 60;
+    snoozedUntil_ =
+        now + std::int64_t{std::clamp(minutes, MinSnoozeMinutes, MaxSnoozeMinutes)} * 60;
     return true;
 }
 

@@ -185,6 +185,7 @@ void MainWindow::connectHandlers() {
     connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(); });
     connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(); });
     connect(u.alarmStopButton, &QPushButton::clicked, this, [this] { stopAlarm(); });
+    connect(u.alarmSnoozeButton, &QPushButton::clicked, this, [this] { snoozeAlarm(); });
     connect(u.countdownStopButton, &QPushButton::clicked, this, [this] { stopCountdown(); });
     connect(u.stopwatchStartButton, &QPushButton::clicked, this, [this] { startStopwatch(); });
     connect(u.stopwatchPauseButton, &QPushButton::clicked, this, [this] { pauseStopwatch(); });
@@ -274,9 +275,8 @@ void MainWindow::fitToScreen() {
         const QSize bar = ui->ringingBar->sizeHint();
         content = QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
     }
-    const QSize size =
-        FittedWindowSize(content, screen->availableGeometry().size(), fittedFor_,
-                         ui->RowsScroll->verticalScrollBar()->sizeHint().width());
+    const QSize size = FittedWindowSize(content, screen->availableGeometry().size(), fittedFor_,
+                                        ui->RowsScroll->verticalScrollBar()->sizeHint().width());
     if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
 }
 

@@ -4,8 +4,8 @@
 // alerts, and keeps the window's handlers for them.
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QPalette>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTime>
 
@@ -46,9 +46,9 @@ ToneOutput MainWindow::tones() {
 
 RingHooks MainWindow::ringHooksOf(RingKind kind) {
     return {[this, kind](std::optional<std::int64_t> lateAt) {
-                alerts_->started(kind, ringingText(kind, lateAt), tr("Stopp"),
-                                 kind == RingKind::Alarm ? WithoutMnemonic(snoozeText()) : QString(),
-                                 this);
+                alerts_->started(
+                    kind, ringingText(kind, lateAt), tr("Stopp"),
+                    kind == RingKind::Alarm ? WithoutMnemonic(snoozeText()) : QString(), this);
             },
             [this, kind] { showRingingRow(kind, true); },
             [this, kind] {

@@ -60,13 +60,12 @@ private:
 };
 
 // The keyboard while STOP buttons are shown: a STOP button coming up keeps in mind where the
-// focus was (the window gives the button the focus unless the user is typing, IsTyping); when a focused STOP button goes, the focus moves to
-// another shown STOP button or back where it was, never on to the next control in the window
-// (a Space meant for STOP would switch that on). Escape in the window runs stop while a STOP
-// button is shown.
-// Whether the focus widget is one the user types into (a text field, a spin box) or lies in
-// the calculator panel: ringing must not take the focus from it (the panel closes when the
-// focus leaves it).
+// focus was (the window gives the button the focus unless the user is typing, IsTyping); when a
+// focused STOP button goes, the focus moves to another shown STOP button or back where it was,
+// never on to the next control in the window (a Space meant for STOP would switch that on). Escape
+// in the window runs stop while a STOP button is shown. Whether the focus widget is one the user
+// types into (a text field, a spin box) or lies in the calculator panel: ringing must not take the
+// focus from it (the panel closes when the focus leaves it).
 bool IsTyping(const QWidget* focus);
 
 class RingingKeyboard final : public QObject {

@@ -75,8 +75,11 @@ struct Switches {
     int volume = 30;
 
     ChimeModel::Settings settings() {
-        return {[this] { return hourly; }, [this] { return quarterly; }, [this] { return beeper; },
-                [this] { return beeps; }, [this] { return static_cast<TVolumeLevel>(volume); },
+        return {[this] { return hourly; },
+                [this] { return quarterly; },
+                [this] { return beeper; },
+                [this] { return beeps; },
+                [this] { return static_cast<TVolumeLevel>(volume); },
                 [] { return 30; }};
     }
 };
@@ -294,12 +297,9 @@ TEST(AlarmModelTest, AKeptSnoozeRingsAtItsMomentLateOrNotAtAll) {
     };
     const std::int64_t longest = std::int64_t{AlarmModel::MaxSnoozeMinutes} * 60;
     const Case cases[] = {
-        {now + 180, now + 180, std::nullopt},
-        {now + 100'000'000, now + longest, std::nullopt},
-        {now - 600, now + 1, now + 1},
-        {now - 2 * 86400, std::nullopt, std::nullopt},
-        {0, std::nullopt, std::nullopt},
-        {-5, std::nullopt, std::nullopt},
+        {now + 180, now + 180, std::nullopt}, {now + 100'000'000, now + longest, std::nullopt},
+        {now - 600, now + 1, now + 1},        {now - 2 * 86400, std::nullopt, std::nullopt},
+        {0, std::nullopt, std::nullopt},      {-5, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.until - now);

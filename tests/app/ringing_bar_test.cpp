@@ -136,11 +136,10 @@ TEST_P(RingingBarTest, SaysWhatRingsCoversNothingAndShowsWhole) {
     }
 
     if (const QByteArray folder = qgetenv("VANTILO_SCREENSHOTS"); !folder.isEmpty()) {
-        const QString file = QStringLiteral("%1/ringing-bar-%2-%3-%4.png")
-                                 .arg(QString::fromLocal8Bit(folder),
-                                      QString::fromLatin1(NameOf(ringing)),
-                                      QString::fromLatin1(language),
-                                      QString::number(form1->devicePixelRatioF()));
+        const QString file =
+            QStringLiteral("%1/ringing-bar-%2-%3-%4.png")
+                .arg(QString::fromLocal8Bit(folder), QString::fromLatin1(NameOf(ringing)),
+                     QString::fromLatin1(language), QString::number(form1->devicePixelRatioF()));
         form1->grab().save(file);
     }
 
@@ -151,12 +150,13 @@ TEST_P(RingingBarTest, SaysWhatRingsCoversNothingAndShowsWhole) {
     EXPECT_EQ(form1->size(), quiet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WhatRings, RingingBarTest,
-    ::testing::Combine(::testing::Values(Ringing::Alarm, Ringing::Countdown, Ringing::Both),
-                       ::testing::Values("de", "en")),
-    [](const ::testing::TestParamInfo<BarCase>& p) {
-        return std::string(NameOf(std::get<0>(p.param))) + "_" + std::get<1>(p.param);
-    });
+INSTANTIATE_TEST_SUITE_P(WhatRings, RingingBarTest,
+                         ::testing::Combine(::testing::Values(Ringing::Alarm, Ringing::Countdown,
+                                                              Ringing::Both),
+                                            ::testing::Values("de", "en")),
+                         [](const ::testing::TestParamInfo<BarCase>& p) {
+                             return std::string(NameOf(std::get<0>(p.param))) + "_" +
+                                    std::get<1>(p.param);
+                         });
 
 }  // namespace

@@ -113,8 +113,7 @@ void PrintTo(const Place& place, std::ostream* out) {
     *out << place.name;
 }
 
-void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              const QString& text = {}) {
+void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(QApplication::focusWidget(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -122,10 +121,16 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
 }
 
 const Place Places[] = {
-    {"window", [](SnoozeTest& t) { static_cast<SnoozePlaceTest&>(t).controls().alarmSnoozeButton->click(); },
+    {"window",
+     [](SnoozeTest& t) { static_cast<SnoozePlaceTest&>(t).controls().alarmSnoozeButton->click(); },
      [](SnoozeTest& t) { static_cast<SnoozePlaceTest&>(t).controls().alarmStopButton->click(); }},
-    // Alt+L ("Sch&lummern") snoozes; Escape stops.
-    {"keyboard", [](SnoozeTest&) { PressKey(Qt::Key_L, Qt::AltModifier); },
+    // Tab from STOP to Snooze and Space snoozes; Escape stops. (Alt+L, the button's mnemonic,
+    // cannot be sent where the offscreen platform keeps no mnemonics.)
+    {"keyboard",
+     [](SnoozeTest&) {
+         PressKey(Qt::Key_Tab);  // from STOP, which has the focus
+         PressKey(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+     },
      [](SnoozeTest&) { PressKey(Qt::Key_Escape); }},
     {"notification",
      [](SnoozeTest& t) {
@@ -148,12 +153,15 @@ TEST_P(SnoozePlaceTest, SilentThenRingsAgainAfterTheLengthAgainUntilStopped) {
     ui().hourlyChimeBox->setFocus(Qt::TabFocusReason);
     armAt(7, 15, 0);
     QList<bool> snoozedSilently;  // after each snooze: silent, its bar row and notification gone
-    answer(SnoozeUntil(3), [&] {
-        place.snooze(*this);
-        snoozedSilently << (!aids().alarm.ringing() && ui().alarmStopButton->isHidden() &&
-                            ui().ringingBar->isHidden() && openAlarmNotification() == 0 &&
-                            form1->preferences().alarmSnoozedUntil > 0);
-    }, [&] { place.stop(*this); });
+    answer(
+        SnoozeUntil(3),
+        [&] {
+            place.snooze(*this);
+            snoozedSilently << (!aids().alarm.ringing() && ui().alarmStopButton->isHidden() &&
+                                ui().ringingBar->isHidden() && openAlarmNotification() == 0 &&
+                                form1->preferences().alarmSnoozedUntil > 0);
+        },
+        [&] { place.stop(*this); });
     tickAt(QTime(7, 14, 59));
     runFor(20 * 60 * 1000);
     // Each ringing sounds one tone; the snooze counts from the second it was pressed in.
@@ -261,8 +269,9 @@ TEST_P(SnoozeNightTest, RingsAgainFiveRealMinutesLaterAndOnlyOnce) {
     ui().hourlyChimeBox->setChecked(false);
     ui().quarterChimeBox->setChecked(false);
     armAt(c.alarm.hour(), c.alarm.minute(), c.alarm.second());
-    answer(SnoozeUntil(3), [&] { ui().alarmSnoozeButton->click(); },
-           [&] { ui().alarmStopButton->click(); });
+    answer(
+        SnoozeUntil(3), [&] { ui().alarmSnoozeButton->click(); },
+        [&] { ui().alarmStopButton->click(); });
     clock.set(c.start);
     tick();
     runFor(2 * 3600 * 1000);
@@ -273,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     Berlin, SnoozeNightTest,
     ::testing::Values(
         // 02:00 CET becomes 03:00 CEST.
-        NightCase{QDateTime(QDate(2027, 3, 28), QTime(1, 56, 58)), QTime(1, 57, 0),
+        NightCase{QDateTime(QDate(2027, 3, 28), QTime(1, 56, 58)),
+                  QTime(1, 57, 0),
                   {"01:57:00 CET", "03:02:00 CEST", "03:07:00 CEST"}},
         // 03:00 CEST becomes 02:00 CET: the snooze rings in the repeated hour, and its 02:58
         // comes round again without a ring.
@@ -288,8 +298,9 @@ TEST_F(SnoozeTest, AGapOverTheEndRingsOnceLateAndAClockSetBackRingsNothingTwice)
            [&] { ui().alarmSnoozeButton->click(); }, [&] { ui().alarmStopButton->click(); });
     tickAt(QTime(7, 15, 0));
     runFor(1000);
-    ASSERT_EQ(aids().alarm.snoozedUntil(), QDateTime(clock.now().date(), QTime(7, 20, 0))
-                                               .toSecsSinceEpoch());
+    // Snoozed in the second 07:15:01.
+    ASSERT_EQ(aids().alarm.snoozedUntil(),
+              QDateTime(clock.now().date(), QTime(7, 20, 1)).toSecsSinceEpoch());
     clock.set(clock.now().addSecs(30 * 60));  // the clock jumps to 07:45:01
     tick();
     runFor(2000);
@@ -345,8 +356,8 @@ TEST_P(SnoozeRestartTest, TheSnoozeOutlivesTheProgram) {
         if (tone.frequency != AlarmTone.frequency) return;
         rungAt << tone.startedAt;
         if (++tones == 1) {
-            QMetaObject::invokeMethod(qApp, [&] { next.form1->stopAlarm(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [&] { next.form1->stopAlarm(); }, Qt::QueuedConnection);
         }
     };
     const qint64 until = clock.elapsedMs() + 10 * 60 * 1000;
@@ -368,8 +379,10 @@ TEST_P(SnoozeRestartTest, TheSnoozeOutlivesTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(
     Restarts, SnoozeRestartTest,
-    ::testing::Values(RestartCase{"within", 2, {"07:15:00", "07:20:00"}, nullptr},
-                      RestartCase{"past", 30, {"07:15:00", "07:45:01"},
+    ::testing::Values(RestartCase{"within", 2, {"07:15:00", "07:20:01"}, nullptr},
+                      RestartCase{"past",
+                                  30,
+                                  {"07:15:00", "07:45:01"},
                                   "Alarm 07:15:00, verspätet: geläutet um 07:45:01"},
                       RestartCase{"days", 3 * 24 * 60, {"07:15:00"}, nullptr}),
     [](const ::testing::TestParamInfo<RestartCase>& p) { return std::string(p.param.name); });
@@ -388,11 +401,12 @@ TEST_F(SnoozeTest, TypingInTheFormulaFieldKeepsTheFocusAndThePanel) {
     bool panelAndBarAtTone = true;
     listen([&, n = 0](const PlayedTone&) mutable {
         focusAtTone << QApplication::focusWidget()->objectName();
-        panelAndBarAtTone = panelAndBarAtTone && ui().calculatorPanel->isVisible() &&
-                            ui().ringingBar->isVisible();
+        panelAndBarAtTone =
+            panelAndBarAtTone && ui().calculatorPanel->isVisible() && ui().ringingBar->isVisible();
         if (++n == 1) PressKey(Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
         if (n == 2) {
-            QMetaObject::invokeMethod(qApp, [] { PressKey(Qt::Key_Escape); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { PressKey(Qt::Key_Escape); }, Qt::QueuedConnection);
         }
     });
     tickAt(QTime(10, 20, 30));
@@ -410,7 +424,8 @@ TEST_F(SnoozeTest, TypingInTheFormulaFieldKeepsTheFocusAndThePanel) {
     listen([&, n = 0](const PlayedTone&) mutable {
         if (++n == 1) {
             focusAtRing = QApplication::focusWidget()->objectName();
-            QMetaObject::invokeMethod(qApp, [] { PressKey(Qt::Key_Space); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { PressKey(Qt::Key_Space); }, Qt::QueuedConnection);
         }
     });
     clock.set(clock.now().addDays(1));

@@ -47,20 +47,22 @@ TEST_F(SoundQueueTest, ANoonChimeDropsTheBeeperBurstsWhoseMomentPassedWhileItPla
         EXPECT_FALSE(tone.cutAfterMs);
         if (tone.frequency == BeepTone.frequency) beeps << tone.startedAt;
     }
-    // Four bursts before noon, none during the strokes (12:00:00 to 12:00:12), then one at
-    // each even second from the chime's end, on time.
+    // A burst every odd second before noon, none during the strokes (12:00:00 to 12:00:12),
+    // then the one of 12:00:11 (within its two seconds) as they end, and each later one on
+    // time.
     const QDateTime noon(clock.now().date(), QTime(12, 0, 0));
     QStringList heardAt;
     for (const QDateTime& at : beeps) heardAt << at.toString(QStringLiteral("mm:ss.zzz"));
-    EXPECT_EQ(heardAt.mid(0, 5), (QStringList{"59:52.000", "59:54.000", "59:56.000", "59:58.000",
-                                              "00:12.000"}));
-    EXPECT_EQ(beeps.size(), 4 + 10);
+    EXPECT_EQ(heardAt.join(' ').toStdString(),
+              "59:51.000 59:53.000 59:55.000 59:57.000 59:59.000 00:12.000 00:13.000 00:15.000 "
+              "00:17.000 00:19.000 00:21.000 00:23.000 00:25.000 00:27.000 00:29.000");
+    EXPECT_EQ(beeps.size(), 15);
     int afterChime = 0;
     for (const QDateTime& at : beeps) {
         const qint64 ms = noon.msecsTo(at);
         if (ms >= 12'000 && ms < 16'700) ++afterChime;  // the 4.7 s after the strokes
     }
-    EXPECT_EQ(afterChime, 3);  // 12:00:12, :14 and :16 (before: nine)
+    EXPECT_EQ(afterChime, 3);  // 12:00:12, :13 and :15 (before: nine)
 }
 
 TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {

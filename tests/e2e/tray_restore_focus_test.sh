@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A window restored from the tray has the keyboard: after "In Tray", a double click on the
-# tray icon, and then a single click, bring the main window back as the window manager's
-# active window (_NET_ACTIVE_WINDOW) with the input focus, so typing goes to it.
+# A window restored from the tray has the keyboard: after "In Tray" and work in another
+# program's window, a double click on the tray icon, and then a single click, bring the main
+# window back as the window manager's active window (_NET_ACTIVE_WINDOW) with the input focus,
+# so typing goes to it.
 # Usage: tray_restore_focus_test.sh VANTILO
 . "$(dirname "$0")/e2e_lib.sh"
 exe=$1
@@ -14,6 +15,10 @@ start_app LANG=de_DE.UTF-8 "$exe"
 main=$(wait_window "Vantilo V2.0" 30) || fail "no main window titled \"Vantilo V2.0\""
 sleep 2
 tray_button=$(find_word "$main" Tray) || fail "no \"In Tray\" button"
+# Another program's window, where the user works while Vantilo is in the tray.
+xlogo -geometry 200x200+40+600 >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+other=$(wait_window "xlogo" 10) || fail "the other program's window did not appear"
 
 # tray_icon: the id of the program's icon inside the tray (top right).
 tray_icon() {
@@ -38,15 +43,19 @@ expect_active() {
         [ -n "$active" ] && [ $((active)) -eq "$win" ] && [ "$focus" -eq "$win" ] && return 0
         sleep 0.2
     done
-    fail "after $how the active window is ${active:-none} and the focus $focus, not the main window $win"
+    fail "after $how the active window is ${active:-none} and the focus $focus, not $win"
 }
 
 for how in "double click" "click"; do
     click "$main" $tray_button
     wait_gone "Vantilo V2.0" 10 || fail "\"In Tray\" did not hide the main window"
     icon=$(tray_icon) || fail "no tray icon inside the tray"
+    # The user works in the other window: it is active and has their latest input.
+    click "$other" 100 100
+    xdotool key --window "$other" space
+    expect_active "$other" "a click into the other program's window"
     if [ "$how" = "double click" ]; then
-        xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay 80 1
+        xdotool mousemove --window "$icon" 8 8 click --repeat 2 --delay "${E2E_CLICK_DELAY:-80}" 1
     else
         xdotool mousemove --window "$icon" 8 8 click 1
     fi
