@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chime_model.h"
 
+#include <algorithm>
 #include <utility>
 
 ChimeModel::ChimeModel(ToneOutput output, Settings settings)
@@ -23,7 +24,11 @@ void ChimeModel::play(std::int32_t hourCount, std::int32_t quarterCount) {
 
 void ChimeModel::sequence(ToneKind kind, std::int32_t count, std::int32_t frequency,
                           std::int32_t duration) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        output_.queue({kind, frequency, duration, settings_.volume, {}});
+    ToneRequest tone{kind, frequency, duration, settings_.volume, {}};
+    if (kind == ToneKind::Beeper && count > 0) {
+        tone.burst = ++bursts_;
+        const std::int32_t interval = settings_.beeperInterval ? settings_.beeperInterval() : 0;
+        tone.maxWaitMs = std::int64_t{std::max(interval, 1)} * 1000;
     }
+    for (std::int32_t i = 0; i < count; ++i) output_.queue(tone);
 }

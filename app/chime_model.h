@@ -21,6 +21,7 @@ public:
         std::function<bool()> beeper;     // the beeper's burst sounds with every sequence
         std::function<std::int32_t()> beepsPerBurst;
         std::function<TVolumeLevel()> volume;
+        std::function<std::int32_t()> beeperInterval;  // seconds: how long a burst may wait
     };
 
     ChimeModel(ToneOutput output, Settings settings);
@@ -41,5 +42,6 @@ private:
 
     ToneOutput output_;
     Settings settings_;
+    std::uint64_t bursts_ = 0;  // the number of the latest burst
     SoundedMoments<RememberedMoments> struck_;
 };

@@ -75,6 +75,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
                   stopCountdown();
               }
           },
+          [this](RingKind kind) {
+              if (kind == RingKind::Alarm) snoozeAlarm();
+          },
           [this] {
               if (tray_) tray_->update();
           })),
@@ -92,26 +95,26 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // designed sizes); it cannot be resized by hand.
     ui->clockFace->setText(QString(40, QChar(' ')));
     applyDesignedFonts();
-    // The stop buttons and the formula panel are drawn above the rows they cover; their room is
-    // kept while they are hidden, so showing them never moves or resizes the window.
-    for (QWidget* cover : {static_cast<QWidget*>(ui->alarmStopButton),
-                           static_cast<QWidget*>(ui->countdownStopButton),
-                           static_cast<QWidget*>(ui->calculatorPanel)}) {
-        QSizePolicy policy = cover->sizePolicy();
+    // The formula panel is drawn above the rows it covers; its room is kept while it is
+    // hidden, so showing it never moves or resizes the window.
+    {
+        QSizePolicy policy = ui->calculatorPanel->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
-        cover->setSizePolicy(policy);
+        ui->calculatorPanel->setSizePolicy(policy);
     }
+    prepareRingingBar();
     // The test-tone button is never shown: it is kept in a window of its own that is never
     // shown either, so screen readers, which list a window's controls whether shown or not,
     // do not offer it.
     auto* unseen = new QWidget(this, Qt::Window);
     unseen->setObjectName(QStringLiteral("UnseenControls"));
     ui->testToneButton->setParent(unseen);
-    // Enter as well as Space on a focused stop button stops the ringing.
+    // Enter as well as Space on a focused stop or snooze button acts on it.
     ui->alarmStopButton->setAutoDefault(true);
+    ui->alarmSnoozeButton->setAutoDefault(true);
     ui->countdownStopButton->setAutoDefault(true);
     // A shown STOP button has the focus and gives it back; Escape stops what rings.
-    new RingingKeyboard(this, {ui->alarmStopButton, ui->countdownStopButton},
+    new RingingKeyboard(this, {ui->alarmStopButton, ui->alarmSnoozeButton, ui->countdownStopButton},
                         [this] { stopRinging(); });
 
     tray_ = new TrayController(*this, services.tray, trayActions());
@@ -126,6 +129,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // The window keeps within the screen's free area; where the rows are taller or wider than
     // that, they scroll, and the control with the focus is scrolled into view.
     OnEvent(ui->Rows, QEvent::Resize, [this] { fitToScreen(); });
+    // The ringing bar above the rows: the window grows by it, or the rows' view shrinks.
+    OnEvent(ui->ringingBar, QEvent::ShowToParent, [this] { fitToScreen(); });
+    OnEvent(ui->ringingBar, QEvent::HideToParent, [this] { fitToScreen(); });
+    OnEvent(ui->ringingBar, QEvent::LayoutRequest, [this] { fitToScreen(); });
     OnEvent(this, QEvent::ScreenChangeInternal, [this] {
         fitToScreen();
         if (isVisible()) keepOnScreen();
@@ -188,6 +195,7 @@ void MainWindow::connectHandlers() {
     connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(); });
     connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(); });
     connect(u.alarmStopButton, &QPushButton::clicked, this, [this] { stopAlarm(); });
+    connect(u.alarmSnoozeButton, &QPushButton::clicked, this, [this] { snoozeAlarm(); });
     connect(u.countdownStopButton, &QPushButton::clicked, this, [this] { stopCountdown(); });
     connect(u.stopwatchStartButton, &QPushButton::clicked, this, [this] { startStopwatch(); });
     connect(u.stopwatchPauseButton, &QPushButton::clicked, this, [this] { pauseStopwatch(); });
@@ -200,6 +208,9 @@ void MainWindow::connectHandlers() {
     connect(u.clockSizeSlider, &QSlider::valueChanged, this, [this] { clockSizeChanged(); });
     // Only a selection by the user: selecting by program raises no event.
     connect(u.languageBox, &QComboBox::activated, this, [this] { languageChosen(); });
+
+    // The bar names the alarm's set time and the snooze length as they are now.
+    connect(this, &MainWindow::preferencesChanged, this, [this] { updateRingingBar(); });
 
     connectCalculatorPanel();
 }
@@ -267,9 +278,15 @@ void MainWindow::fitToScreen() {
     fittedFor_ = frameMargins();
     // The rows take their size from their layout at once, also while the window is hidden.
     ui->FormLayout->activate();
-    const QSize size =
-        FittedWindowSize(ui->Rows->size(), screen->availableGeometry().size(), fittedFor_,
-                         ui->RowsScroll->verticalScrollBar()->sizeHint().width());
+    // The ringing bar, while shown, lies above the rows and never scrolls: it takes its
+    // height from the room the rows have.
+    QSize content = ui->Rows->size();
+    if (!ui->ringingBar->isHidden()) {
+        const QSize bar = ui->ringingBar->sizeHint();
+        content = QSize(std::max(content.width(), bar.width()), content.height() + bar.height());
+    }
+    const QSize size = FittedWindowSize(content, screen->availableGeometry().size(), fittedFor_,
+                                        ui->RowsScroll->verticalScrollBar()->sizeHint().width());
     if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
 }
 
@@ -284,7 +301,8 @@ void MainWindow::keepOnScreen() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!event->isAccepted()) return;
-    // The program ends: what rings stops and nothing more is heard.
+    // The program ends: what rings stops and nothing more is heard. A snooze is kept: the
+    // alarm rings again at its moment after a restart.
     aids_->alarm.stop();
     aids_->countdown.stop();
     sounds_->stopAll();

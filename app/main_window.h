@@ -47,6 +47,8 @@ inline constexpr char MarkerFileName[] = "save_checkbox6.txt";
 // The alarm's set time and the countdown's full time, in the display form of SecondsToTime.
 QString AlarmTimeText(const Preferences& preferences);
 QString CountdownTimeText(const Preferences& preferences);
+// A time of day as "07:15", or "07:15:30" where it has seconds.
+QString ShortTimeText(std::int64_t seconds);
 
 class MainWindow : public QWidget, public MainWindowLink, private TickTarget {
     Q_OBJECT
@@ -105,6 +107,8 @@ public:
 
     // Beeper, alarm and countdown (main_window_timing.cpp).
     void stopAlarm();
+    // A ringing alarm falls silent and rings again after the snooze length.
+    void snoozeAlarm();
     void stopCountdown();
 
     // Notifications, urgency and the tray's ringing state of what rings.
@@ -154,6 +158,14 @@ private:
     // button, the notification and the tray.
     ToneOutput tones();
     RingHooks ringHooksOf(RingKind kind);
+    // The ringing bar above the rows: a row for each kind whose STOP button is shown, with
+    // what rings, its STOP button and, for a ringing alarm, the Snooze button.
+    void prepareRingingBar();
+    void showRingingRow(RingKind kind, bool shown);
+    void updateRingingBar();
+    QString snoozeText() const;
+    // The preferences keep the moment a snoozed alarm rings again (for a restart).
+    void followSnooze();
     std::unique_ptr<TimingAids> makeTimingAids();  // main_window_timing.cpp
     // Every control the user sets changes preferences_ (main_window_preferences.cpp).
     void bindPreferences();

@@ -37,11 +37,19 @@ TrayActions MainWindow::trayActions() {
             },
             [this] { return aids_->anyRinging(); },
             [this] { stopRinging(); },
+            [this] { return aids_->alarm.ringing(); },
+            [this] { snoozeAlarm(); },
+            [this] { return snoozeText(); },
             [this] { showManual(); },
             [this] { close(); },
             [this]() -> std::optional<QString> {
                 if (!preferences_.alarm) return std::nullopt;
-                return AlarmTimeText(preferences_);
+                const QString time = AlarmTimeText(preferences_);
+                const auto until = aids_->alarm.snoozedUntil();
+                if (!until) return time;
+                const QTime again = QDateTime::fromSecsSinceEpoch(*until).time();
+                return tr("%1, schlummert bis %2")
+                    .arg(time, SecondsToTime(again.msecsSinceStartOfDay() / 1000));
             },
             [this]() -> std::optional<std::int64_t> {
                 if (!preferences_.countdownOn) return std::nullopt;
@@ -84,7 +92,10 @@ void MainWindow::languageChosen() {
 
 void MainWindow::changeEvent(QEvent* event) {
     // The designer texts only: the hidden counters and the displays are not translatable.
-    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateRingingBar();  // its texts are made in code
+    }
     // A new desktop font changes the displays' faces: they take the size it needs.
     if (event->type() == QEvent::FontChange) fitDisplays();
     // Left while something rings: the window asks for attention again.

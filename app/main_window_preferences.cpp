@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "main_window.h"
+#include "timing_aids.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -82,6 +83,14 @@ void MainWindow::setPreferences(const Preferences& preferences) {
     // What a control could not hold (a number beyond its range) is what it holds now.
     for (const auto& binding : Numbers) preferences_.*binding.value = (u.*binding.box)->value();
     preferences_.clockSize = u.clockSizeSlider->value();
+    // A snooze kept from the last run rings again at its moment (at once, late, if that has
+    // passed).
+    if (preferences.alarmSnoozedUntil > 0) {
+        aids_->alarm.resumeSnooze(preferences.alarmSnoozedUntil,
+                                  services_.clock.msecsSinceEpoch() / 1000);
+    }
+    preferences_.alarmSnoozedUntil = aids_->alarm.snoozedUntil().value_or(0);
+    updateRingingBar();
 }
 
 QStringList MainWindow::offeredLanguages() const {

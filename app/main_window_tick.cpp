@@ -34,8 +34,9 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
         floatingClock_->tick();
     }
 
-    // 5. The alarm.
+    // 5. The alarm (and the end of a snooze).
     aids_->alarm.step(second, tickReading_);
+    followSnooze();
     // 6 to 8. The real seconds.
     stepCounters(counterSteps, second);
 

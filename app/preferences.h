@@ -26,6 +26,10 @@ struct Preferences {
     std::int32_t alarmHour = 1;
     std::int32_t alarmMinute = 1;
     std::int32_t alarmSecond = 1;
+    // The snooze length in minutes, and while the alarm is snoozed the moment it rings again
+    // (seconds since the epoch, so no change of the zone moves it), else 0.
+    std::int32_t snoozeMinutes = 5;
+    std::int64_t alarmSnoozedUntil = 0;
 
     // The countdown's full time. Whether it runs is set too, but not remembered: a countdown
     // starts stopped.

@@ -1,30 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ringing_alerts.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
 
 RingingAlerts::RingingAlerts(DesktopNotifier& notifier, std::function<void(RingKind)> stop,
-                             std::function<void()> changed)
-    : notifier_(notifier), stop_(std::move(stop)), changed_(std::move(changed)) {
+                             std::function<void(RingKind)> snooze, std::function<void()> changed)
+    : notifier_(notifier),
+      stop_(std::move(stop)),
+      snooze_(std::move(snooze)),
+      changed_(std::move(changed)) {
     notifier_.setActionHandler([this](DesktopNotifier::Id id, const QString& key) {
-        if (key != QLatin1String(StopAction)) return;
+        const bool stops = key == QLatin1String(StopAction);
+        if (!stops && key != QLatin1String(SnoozeAction)) return;
         for (const RingKind kind : {RingKind::Alarm, RingKind::Countdown}) {
-            if (id != 0 && ids_[index(kind)] == id) stop_(kind);
+            if (id == 0 || ids_[index(kind)] != id) continue;
+            if (stops) {
+                stop_(kind);
+            } else if (snooze_) {
+                snooze_(kind);
+            }
         }
     });
 }
 
 void RingingAlerts::started(RingKind kind, const QString& text, const QString& stopLabel,
-                            QWidget* window) {
+                            const QString& snoozeLabel, QWidget* window) {
     if (ringing(kind)) return;
     window_ = window;
-    ids_[index(kind)] =
-        notifier_.show(text, QString(), {QString::fromLatin1(StopAction), stopLabel});
+    QStringList actions{QString::fromLatin1(StopAction), stopLabel};
+    if (!snoozeLabel.isEmpty()) actions << QString::fromLatin1(SnoozeAction) << snoozeLabel;
+    ids_[index(kind)] = notifier_.show(text, QString(), actions);
     askForAttention();
     if (changed_) changed_();
 }
@@ -42,6 +56,18 @@ void RingingAlerts::activationChanged() {
 
 void RingingAlerts::askForAttention() {
     if (window_ && !window_->isActiveWindow()) notifier_.requestAttention(window_);
+}
+
+bool IsTyping(const QWidget* focus) {
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+            w->inherits("CalculatorPanel")) {
+            return true;
+        }
+        if (w->isWindow()) break;
+    }
+    return false;
 }
 
 RingingKeyboard::RingingKeyboard(QWidget* window, std::vector<QWidget*> stopButtons,
@@ -95,7 +121,10 @@ void RingingKeyboard::hidden(QWidget* button) {
     if (window_->focusWidget() == button) {
         QWidget* next = nullptr;
         for (QWidget* other : stopButtons_) {
-            if (!other->isHidden()) next = other;
+            if (!other->isHidden()) {
+                next = other;
+                break;
+            }
         }
         if (!next && before_ && before_->isVisibleTo(window_) && before_->isEnabled() &&
             before_->focusPolicy() != Qt::NoFocus) {

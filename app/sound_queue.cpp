@@ -35,7 +35,16 @@ std::optional<ToneKind> SoundQueue::playing() const {
 }
 
 void SoundQueue::add(ToneRequest tone) {
-    waiting_.push_back({std::move(tone), clock_.elapsedMs()});
+    const std::int64_t now = clock_.elapsedMs();
+    if (tone.burst != 0) {
+        // A burst of a later second replaces one that still waits.
+        constexpr std::int64_t second = 1000;
+        drop([&](const Entry& e) {
+            return e.tone.burst != 0 && e.tone.burst != tone.burst &&
+                   e.tone.burst != startedBurst_ && now - e.askedAtMs >= second;
+        });
+    }
+    waiting_.push_back({std::move(tone), now});
     dropStale();
     if (!playing_) startNext();
 }
@@ -66,27 +75,40 @@ void SoundQueue::stopAll() {
     }
 }
 
-void SoundQueue::dropStale() {
-    // Only chimes and beeps wait that long: a device that stalls must not pile them up.
-    const std::int64_t now = clock_.elapsedMs();
+template <typename Stale>
+std::size_t SoundQueue::drop(Stale stale) {
     std::vector<std::function<void()>> done;
     for (auto it = waiting_.begin(); it != waiting_.end();) {
-        const bool timed = it->tone.kind == ToneKind::Chime || it->tone.kind == ToneKind::Beeper;
-        if (timed && now - it->askedAtMs > MaxWaitMs) {
+        if (stale(*it)) {
             done.push_back(std::move(it->tone.done));
             it = waiting_.erase(it);
         } else {
             ++it;
         }
     }
-    if (done.empty()) return;
-    std::fprintf(stderr,
-                 "vantilo: %zu tone(s) could not start within a minute of their moment and were "
-                 "dropped\n",
-                 done.size());
     for (auto& d : done) {
         if (d) d();
     }
+    return done.size();
+}
+
+void SoundQueue::dropStale() {
+    const std::int64_t now = clock_.elapsedMs();
+    // A beeper burst that has not begun within its interval: its moment is gone.
+    drop([&](const Entry& e) {
+        return e.tone.burst != 0 && e.tone.burst != startedBurst_ && e.tone.maxWaitMs > 0 &&
+               now - e.askedAtMs >= e.tone.maxWaitMs;
+    });
+    // Only chimes and beeps wait that long: a device that stalls must not pile them up.
+    const std::size_t dropped = drop([&](const Entry& e) {
+        const bool timed = e.tone.kind == ToneKind::Chime || e.tone.kind == ToneKind::Beeper;
+        return timed && now - e.askedAtMs > MaxWaitMs;
+    });
+    if (dropped == 0) return;
+    std::fprintf(stderr,
+                 "vantilo: %zu tone(s) could not start within a minute of their moment and were "
+                 "dropped\n",
+                 dropped);
 }
 
 void SoundQueue::startNext() {
@@ -95,6 +117,7 @@ void SoundQueue::startNext() {
     playing_ = std::move(waiting_.front());
     waiting_.pop_front();
     cutting_ = false;
+    if (playing_->tone.burst != 0) startedBurst_ = playing_->tone.burst;
     const ToneRequest& tone = playing_->tone;
     const TVolumeLevel volume = tone.volume ? tone.volume() : TVolumeLevel{0};
     const std::uint64_t serial = ++serial_;

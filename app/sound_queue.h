@@ -8,7 +8,10 @@
 //
 // Bounded: a chime or beeper tone that could not start within a minute of being asked for is
 // dropped (one line on standard error says so); the ringing kinds ask for their next tone only
-// when the previous one has finished, so at most one of theirs waits.
+// when the previous one has finished, so at most one of theirs waits. A beeper burst goes
+// sooner: one that could not start within its interval, or that still waits when a burst of a
+// later second is asked for, is dropped whole (a beep that late tells the wrong time); a burst
+// that has started plays to its end.
 #include <QObject>
 
 #include <cstdint>
@@ -52,12 +55,16 @@ private:
     void startNext();
     void finished(std::uint64_t serial);
     void dropStale();
+    // Drops the waiting tones `stale` picks, and runs their done.
+    template <typename Stale>
+    std::size_t drop(Stale stale);
 
     SoundPlayer& player_;
     const Clock& clock_;
     std::deque<Entry> waiting_;
     std::optional<Entry> playing_;
     std::uint64_t serial_ = 0;
+    std::uint64_t startedBurst_ = 0;  // the burst whose first tone has been started
     bool cutting_ = false;
     std::shared_ptr<Mailbox> mailbox_;
 };

@@ -17,6 +17,11 @@ struct ToneRequest {
     // Runs once on the window's thread when the tone has been heard, was cut, removed by a
     // stop, or dropped; not when the queue itself goes away.
     std::function<void()> done;
+    // The beeper's bursts: the tones of one burst share a number (0: no burst). A burst that
+    // could not start within maxWaitMs of being asked for (its interval) is dropped whole,
+    // and so is one still waiting when the next burst is asked for: one burst waits at most.
+    std::uint64_t burst = 0;
+    std::int64_t maxWaitMs = 0;
 };
 
 struct ToneOutput {

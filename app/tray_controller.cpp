@@ -8,6 +8,7 @@
 
 #include "program_icon.h"
 #include "system_tray.h"
+#include "window_activation.h"
 
 TrayController::TrayController(QWidget& window, SystemTray& tray, TrayActions actions)
     : QObject(&window), window_(window), tray_(tray), ringing_(actions.ringing) {
@@ -58,7 +59,9 @@ void TrayController::prepareIcon() {
 void TrayController::showWindow() {
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.show();
-    window_.activateWindow();
+    // The keyboard goes to the window, however it came back (a click, a double click, the
+    // menu, a second start).
+    ActivateWindow(window_);
     // While something rings the icon stays, so its menu can stop it.
     icon_->setVisible(ringing_());
 }

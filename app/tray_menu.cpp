@@ -11,15 +11,19 @@ TrayMenu::TrayMenu(TrayActions actions, std::function<bool()> windowShown,
                    std::function<void()> showOrHide, QWidget* parent)
     : QMenu(parent), actions_(std::move(actions)), windowShown_(std::move(windowShown)) {
     setObjectName(QStringLiteral("TrayMenu"));
+    // What rings comes first: the entries a user opening the menu then looks for.
+    stop = addAction(QString(), this, [this] { actions_.stopRinging(); });
+    snooze = addAction(QString(), this, [this] { actions_.snoozeAlarm(); });
+    ringingSeparator = addSeparator();
     showHide = addAction(QString(), this, std::move(showOrHide));
     floating = addAction(QString(), this, [this] { actions_.showFloatingClock(); });
-    stop = addAction(QString(), this, [this] { actions_.stopRinging(); });
     help = addAction(QString(), this, [this] { actions_.showHelp(); });
     addSeparator();
     quit = addAction(QString(), this, [this] { actions_.quit(); });
     showHide->setObjectName(QStringLiteral("TrayShowHide"));
     floating->setObjectName(QStringLiteral("TrayFloating"));
     stop->setObjectName(QStringLiteral("TrayStop"));
+    snooze->setObjectName(QStringLiteral("TraySnooze"));
     help->setObjectName(QStringLiteral("TrayHelp"));
     quit->setObjectName(QStringLiteral("TrayQuit"));
     connect(this, &QMenu::aboutToShow, this, &TrayMenu::refresh);
@@ -29,8 +33,12 @@ TrayMenu::TrayMenu(TrayActions actions, std::function<bool()> windowShown,
 void TrayMenu::refresh() {
     showHide->setText(windowShown_() ? tr("Hauptfenster ausblenden") : tr("Hauptfenster anzeigen"));
     floating->setText(tr("Uhrzeit immer im Vordergrund"));
+    const bool ringing = actions_.ringing();
     stop->setText(tr("Alarm stoppen"));
-    stop->setVisible(actions_.ringing());
+    stop->setVisible(ringing);
+    snooze->setText(actions_.snoozeText());
+    snooze->setVisible(actions_.alarmRinging());
+    ringingSeparator->setVisible(ringing);
     help->setText(tr("Hilfe"));
     quit->setText(tr("Beenden"));
 }

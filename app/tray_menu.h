@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tray icon's context menu: show or hide the main window, show the floating clock, stop
-// what rings (only while something rings), the manual, quit. The entries' texts follow the
-// interface language and the window's state each time the menu opens.
+// The tray icon's context menu: while something rings, first stop it and snooze a ringing
+// alarm; then show or hide the main window, show the floating clock, the manual, quit. The
+// entries' texts follow the interface language and the window's state each time the menu
+// opens.
 #include <QMenu>
 #include <QString>
 
@@ -19,6 +20,10 @@ struct TrayActions {
     // Whether the alarm or the countdown rings, and stopping them.
     std::function<bool()> ringing;
     std::function<void()> stopRinging;
+    // Whether the alarm rings (it can be snoozed), snoozing it, and the entry's text.
+    std::function<bool()> alarmRinging;
+    std::function<void()> snoozeAlarm;
+    std::function<QString()> snoozeText;
     std::function<void()> showHelp;
     std::function<void()> quit;
     // The alarm's set time while it is switched on, else empty.
@@ -42,9 +47,11 @@ public:
     // either is switched on.
     QString toolTip(const QTime& time) const;
 
+    QAction* stop = nullptr;
+    QAction* snooze = nullptr;
+    QAction* ringingSeparator = nullptr;
     QAction* showHide = nullptr;
     QAction* floating = nullptr;
-    QAction* stop = nullptr;
     QAction* help = nullptr;
     QAction* quit = nullptr;
 

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "alarm_model.h"
 #include "floating_clock.h"
 #include "main_window.h"
 #include "screen_place.h"
@@ -35,7 +36,7 @@ constexpr std::size_t ListedProblems = 20;
 
 // How a key's value is kept: a switch, a whole number within a range, the language's name, or
 // the floating clock's fixed colour.
-enum class Kind { Flag, Number, Language, Colour };
+enum class Kind { Flag, Number, Language, Colour, Moment };
 
 // One key of the file and the member of Preferences it keeps. The order is that of the file.
 struct SettingKey {
@@ -74,6 +75,12 @@ const SettingKey SettingKeys[] = {
     Number("main", "alarmHour", VANTILO_MEMBER(int, alarmHour), 0, 23),
     Number("main", "alarmMinute", VANTILO_MEMBER(int, alarmMinute), 0, 60),
     Number("main", "alarmSecond", VANTILO_MEMBER(int, alarmSecond), 0, 60),
+    Number("main", "snoozeMinutes", VANTILO_MEMBER(int, snoozeMinutes),
+           AlarmModel::MinSnoozeMinutes, AlarmModel::MaxSnoozeMinutes),
+    // A snoozed alarm rings again at this moment (seconds since the epoch), also after a
+    // restart.
+    {"main", "alarmSnoozedUntil", Kind::Moment, nullptr, nullptr, 0, 0,
+     [](const Preferences& p) { return p.alarmSnoozedUntil > 0; }},
     Number("main", "countdownHours", VANTILO_MEMBER(int, countdownHours), 0, 9999),
     Number("main", "countdownMinutes", VANTILO_MEMBER(int, countdownMinutes), 0, 9999),
     Number("main", "countdownSeconds", VANTILO_MEMBER(int, countdownSeconds), 0, 99999),
@@ -280,6 +287,23 @@ int UserSettings::readInt(const char* group, const char* name, int minimum, int 
     return kept;
 }
 
+std::int64_t UserSettings::readMoment(const char* group, const char* name) {
+    const Found* found = find(group, name);
+    if (!found) return 0;
+    std::string_view text = found->value;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || end != text.data() + text.size() || error != std::errc() || value <= 0) {
+        report(Key(group, name), "line " + std::to_string(found->line) + ": the value " +
+                                     Quoted(found->value) + " of " + Key(group, name) +
+                                     " is no moment; it is ignored");
+        return 0;
+    }
+    return value;
+}
+
 Preferences UserSettings::read(Preferences preferences) {
     for (const SettingKey& entry : SettingKeys) {
         switch (entry.kind) {
@@ -319,6 +343,9 @@ Preferences UserSettings::read(Preferences preferences) {
                                    Quoted(found->value) + " cannot be read; black is used");
                     }
                 }
+                break;
+            case Kind::Moment:
+                preferences.alarmSnoozedUntil = readMoment(entry.group, entry.name);
                 break;
         }
     }
@@ -482,6 +509,9 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
                 break;
             case Kind::Colour:
                 value = Utf8(preferences.fixedColour.name());
+                break;
+            case Kind::Moment:
+                value = std::to_string(preferences.alarmSnoozedUntil);
                 break;
         }
         (std::string_view(entry.group) == "main" ? main : floating)

@@ -88,6 +88,8 @@ private:
     const Found* find(const char* group, const char* name) const;
     bool readBool(const char* group, const char* name, bool fallback);
     int readInt(const char* group, const char* name, int minimum, int maximum, int fallback);
+    // Seconds since the epoch, 0 when missing or unreadable.
+    std::int64_t readMoment(const char* group, const char* name);
     void applyMainWindowPlace(const Preferences& preferences);
     void applyFloatingClock(const Preferences& preferences);
     void restoreHistory();

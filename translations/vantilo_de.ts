@@ -179,6 +179,18 @@
         <source>Uhrzeit</source>
         <translation>Uhrzeit</translation>
     </message>
+    <message>
+        <source>Sch&amp;lummern</source>
+        <translation>Sch&amp;lummern</translation>
+    </message>
+    <message>
+        <source>Sch&amp;lummern (%1 min)</source>
+        <translation>Sch&amp;lummern (%1 min)</translation>
+    </message>
+    <message>
+        <source>%1, schlummert bis %2</source>
+        <translation>%1, schlummert bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorPanel</name>

@@ -179,6 +179,18 @@
         <source>Uhrzeit</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>Sch&amp;lummern</source>
+        <translation>S&amp;nooze</translation>
+    </message>
+    <message>
+        <source>Sch&amp;lummern (%1 min)</source>
+        <translation>S&amp;nooze (%1 min)</translation>
+    </message>
+    <message>
+        <source>%1, schlummert bis %2</source>
+        <translation>%1, snoozed until %2</translation>
+    </message>
 </context>
 <context>
     <name>CalculatorPanel</name>

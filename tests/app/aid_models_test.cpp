@@ -76,8 +76,12 @@ struct Switches {
     int volume = 30;
 
     ChimeModel::Settings settings() {
-        return {[this] { return hourly; }, [this] { return quarterly; }, [this] { return beeper; },
-                [this] { return beeps; }, [this] { return static_cast<TVolumeLevel>(volume); }};
+        return {[this] { return hourly; },
+                [this] { return quarterly; },
+                [this] { return beeper; },
+                [this] { return beeps; },
+                [this] { return static_cast<TVolumeLevel>(volume); },
+                [] { return 30; }};
     }
 };
 
@@ -214,9 +218,10 @@ struct AlarmRig {
     RingLog log;
     bool armed = true;
     std::int32_t hour = 7, minute = 0, second = 0;
+    std::int32_t snoozeMinutes = 5;
     AlarmModel alarm{speaker.output(),
                      {[this] { return armed; }, [this] { return hour; }, [this] { return minute; },
-                      [this] { return second; }},
+                      [this] { return second; }, [this] { return snoozeMinutes; }},
                      log.hooks()};
     // The tick of a second that reads `reading`.
     void step(const QDateTime& reading) { alarm.step(reading.toSecsSinceEpoch(), reading); }
@@ -305,6 +310,58 @@ TEST(AlarmModelTest, AJumpOverTheSetTimeRingsOnceLate) {
     // The lateness belongs to that ringing only; a jump that lands on the set time is on time.
     rig.step(QTime(7, 0, 0), TestDay.addDays(1));
     EXPECT_EQ(rig.log.started.back(), std::nullopt);
+}
+
+// A snooze kept by an earlier run, whatever moment the file holds: ahead rings at it (no later
+// than the longest snooze from now), past rings at the next second, late, and one more than a
+// day past, or none, is forgotten.
+TEST(AlarmModelTest, AKeptSnoozeRingsAtItsMomentLateOrNotAtAll) {
+    const std::int64_t now = Local(QTime(7, 17, 0)).toSecsSinceEpoch();
+    struct Case {
+        std::int64_t until;
+        std::optional<std::int64_t> ringsAt;
+        std::optional<std::int64_t> late;
+    };
+    const std::int64_t longest = std::int64_t{AlarmModel::MaxSnoozeMinutes} * 60;
+    const Case cases[] = {
+        {now + 180, now + 180, std::nullopt}, {now + 100'000'000, now + longest, std::nullopt},
+        {now - 600, now + 1, now + 1},        {now - 2 * 86400, std::nullopt, std::nullopt},
+        {0, std::nullopt, std::nullopt},      {-5, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.until - now);
+        AlarmRig rig;
+        rig.hour = 3;  // the set time plays no part
+        rig.alarm.resumeSnooze(c.until, now);
+        std::optional<std::int64_t> rang;
+        for (std::int64_t second = now + 1; second <= now + longest + 5 && !rang; ++second) {
+            rig.step(QDateTime::fromSecsSinceEpoch(second));
+            if (rig.alarm.ringing()) rang = second;
+        }
+        EXPECT_EQ(rang, c.ringsAt);
+        if (rang) {
+            EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{c.late});
+        }
+        EXPECT_FALSE(rig.alarm.snoozedUntil());
+        rig.stopAfter(1);
+    }
+}
+
+TEST(AlarmModelTest, ASnoozeLastsItsLengthWithinItsRangeAndOnlyARingingAlarmSnoozes) {
+    const std::int64_t seven = Local(QTime(7, 0, 0)).toSecsSinceEpoch();
+    for (const auto& [minutes, expected] :
+         {std::pair{5, 5}, std::pair{0, 1}, std::pair{12, 12}, std::pair{999, 60}}) {
+        AlarmRig rig;
+        rig.snoozeMinutes = minutes;
+        EXPECT_FALSE(rig.alarm.snooze(seven));  // nothing rings
+        rig.step(QTime(7, 0, 0));
+        ASSERT_TRUE(rig.alarm.snooze(seven));
+        EXPECT_FALSE(rig.alarm.ringing());
+        EXPECT_EQ(rig.alarm.snoozedUntil(), seven + expected * 60) << minutes;
+        rig.alarm.stop();  // a stop ends the snooze too
+        EXPECT_FALSE(rig.alarm.snoozedUntil());
+        rig.speaker.removeAll();
+    }
 }
 
 TEST(AlarmModelTest, AZoneChangeIsAJumpOfTheLocalTimeLikeAnyOther) {

@@ -157,7 +157,8 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     });
     panel->hide();
 
-    // A shown stop button lies above what it covers: a click at its centre reaches it.
+    // A shown stop button lies in the ringing bar above the rows, which it covers not: a
+    // click at its centre reaches it, and the rows' controls stay where they were.
     using Ring = std::function<void()>;
     for (const auto& [ring, button] :
          {std::pair{Ring([&] { form1->timingAids().alarm.ring(); }), ui().alarmStopButton},
@@ -165,14 +166,21 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
                     ui().countdownStopButton}}) {
         ring();  // its aid is switched off: shows the button, rings nothing
         settle();
-        expectFitAndNoOverlap(
-            rows, [&](const QWidget* a, const QWidget* b) { return a == button || b == button; });
-        QWidget* hit = rows->childAt(button->geometry().center());
+        expectFitAndNoOverlap(rows, [](const QWidget*, const QWidget*) { return false; });
+        EXPECT_FALSE(rows->isAncestorOf(button));
+        EXPECT_EQ(Clipped(button).toStdString(), "") << button->objectName().toStdString();
+        QWidget* hit = form1->childAt(button->mapTo(form1.get(), button->rect().center()));
         EXPECT_TRUE(hit == button || button->isAncestorOf(hit))
             << button->objectName().toStdString() << " is covered by "
             << (hit ? hit->objectName().toStdString() : "nothing");
         EXPECT_TRUE(button->hasFocus() || !form1->isActiveWindow());
-        button->hide();
+        if (button == ui().alarmStopButton) {
+            form1->stopAlarm();
+        } else {
+            form1->stopCountdown();
+        }
+        settle();
+        EXPECT_TRUE(ui().ringingBar->isHidden());
     }
 }
 

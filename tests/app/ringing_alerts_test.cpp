@@ -74,7 +74,7 @@ TEST_F(RingingAlertsTest, EachKindGetsANotificationWhoseStopStopsOnlyThatKind) {
 
     EXPECT_EQ(whileBoth, (QStringList{"Alarm 10:20:30", "Countdown 00:00:03"}));
     const auto& first = notifier.shown.front();
-    EXPECT_EQ(first.actions, (QStringList{"stop", "Stopp"}));
+    EXPECT_EQ(first.actions, (QStringList{"stop", "Stopp", "snooze", "Schlummern (5 min)"}));
     EXPECT_EQ(notifier.attentionRequests, 2);
     // The countdown's Stop did what its STOP button does, and nothing to the alarm.
     EXPECT_FALSE(ui().countdownBox->isChecked());
@@ -101,11 +101,12 @@ TEST_F(RingingAlertsTest, ANotificationOfAnotherKindOrActionStopsNothing) {
 }
 
 // The keyboard meets the ringing: the STOP button has the focus, Escape stops, and the focus
-// goes back where it was, not on to the beeper's check box after the buttons.
+// goes back where it was, not on to the next control after the buttons. (From a field the user
+// types in the STOP button takes no focus: timing_snooze_test.cpp.)
 TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     form1->show();
     QApplication::setActiveWindow(form1.get());
-    ui().countdownMinutesEdit->setFocus(Qt::TabFocusReason);
+    ui().countdownBox->setFocus(Qt::TabFocusReason);
     armAlarm(10, 20, 30);
     startCountdown(0, 3);
     QStringList focusAtTone;
@@ -126,7 +127,7 @@ TEST_F(RingingAlertsTest, StopTakesTheFocusEscapeStopsAndTheFocusGoesBack) {
     EXPECT_FALSE(aids().countdown.ringing());
     EXPECT_EQ(countOf(AlarmTone), 3);
     EXPECT_TRUE(ui().alarmStopButton->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), ui().countdownMinutesEdit);
+    EXPECT_EQ(QApplication::focusWidget(), ui().countdownBox);
 
     // With nothing ringing, Escape keeps its other uses: in the formula field it closes the
     // panel and stops nothing.

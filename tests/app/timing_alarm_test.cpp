@@ -140,7 +140,8 @@ TEST_F(AlarmTest, TheShownStopButtonHasTheFocusSoSpaceOrEnterStopsTheRinging) {
     QApplication::setActiveWindow(form1.get());
     int minute = 20;
     for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
-        ui().formulaEdit->setFocus();
+        // (From a field the user types in, the focus stays there: timing_snooze_test.cpp.)
+        ui().hourlyChimeBox->setFocus();
         armAt(10, ++minute, 5);
         bool focused = false;
         listen([&, n = 0](const PlayedTone&) mutable {

@@ -31,17 +31,38 @@ protected:
     }
 };
 
-TEST_F(SoundQueueTest, ANoonChimeWithABeeperEveryTwoSecondsPlaysEveryToneWhole) {
+// A beep tells a moment: a burst that could not start within its own interval (behind the
+// twelve strokes of noon) is dropped, so after the chime one burst plays, at its time, not a
+// pile of late ones; the chime plays whole.
+TEST_F(SoundQueueTest, ANoonChimeDropsTheBeeperBurstsWhoseMomentPassedWhileItPlayed) {
     ui().quarterChimeBox->setChecked(false);
     beepEvery(2, 1);
     tickAt(QTime(11, 59, 50));
     runFor(40'000);  // to 12:00:30
     playOut();
     expectOneAtATime();
-    // Twenty bursts of the beeper's own, and the one that goes with the chime.
     EXPECT_EQ(countOf(HourTone), 12);
-    EXPECT_EQ(countOf(BeepTone), 21);
-    for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
+    QList<QDateTime> beeps;
+    for (const PlayedTone& tone : sound.tones) {
+        EXPECT_FALSE(tone.cutAfterMs);
+        if (tone.frequency == BeepTone.frequency) beeps << tone.startedAt;
+    }
+    // A burst every odd second before noon, none during the strokes (12:00:00 to 12:00:12),
+    // then the one of 12:00:11 (within its two seconds) as they end, and each later one on
+    // time.
+    const QDateTime noon(clock.now().date(), QTime(12, 0, 0));
+    QStringList heardAt;
+    for (const QDateTime& at : beeps) heardAt << at.toString(QStringLiteral("mm:ss.zzz"));
+    EXPECT_EQ(heardAt.join(' ').toStdString(),
+              "59:51.000 59:53.000 59:55.000 59:57.000 59:59.000 00:12.000 00:13.000 00:15.000 "
+              "00:17.000 00:19.000 00:21.000 00:23.000 00:25.000 00:27.000 00:29.000");
+    EXPECT_EQ(beeps.size(), 15);
+    int afterChime = 0;
+    for (const QDateTime& at : beeps) {
+        const qint64 ms = noon.msecsTo(at);
+        if (ms >= 12'000 && ms < 16'700) ++afterChime;  // the 4.7 s after the strokes
+    }
+    EXPECT_EQ(afterChime, 3);  // 12:00:12, :13 and :15 (before: nine)
 }
 
 TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
@@ -66,8 +87,10 @@ TEST_F(SoundQueueTest, AnAlarmThatStartsInsideABeepBurstLetsTheBeeperGoOn) {
         if (t.frequency == BeepTone.frequency && t.startedAtElapsedMs > lastAlarm)
             ++beepsAfterLastRing;
     EXPECT_GT(beepsBeforeStop, 12);
+    // Whole bursts only: a burst is dropped whole when the ringing kept it past its
+    // interval, never cut short.
     EXPECT_EQ(countOf(BeepTone) % 3, 0);
-    EXPECT_EQ(countOf(BeepTone), 3 * 10);  // a burst at every second tick of the 21
+    EXPECT_GE(countOf(BeepTone), 3 * 7);  // of the ten asked for
     EXPECT_GT(beepsAfterLastRing, 0);
 }
 
