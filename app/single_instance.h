@@ -32,6 +32,10 @@ public:
     // The display the program shows on (Wayland's, else X11's), fit for a file name.
     static QString SessionName();
 
+    // The launcher's activation token (XDG_ACTIVATION_TOKEN), handed to the first program with
+    // the request so that a Wayland compositor lets it come to the front.
+    void setActivationToken(const QString& token);
+
     // Takes the session or hands the start over. Waits at most waitMs for an answer.
     Role claim(int waitMs = 3000);
     // Why the guard could not be set up or the other program did not answer.
@@ -40,8 +44,9 @@ public:
     QString socketPath() const;
 
 signals:
-    // A later start asked this program to show its main window.
-    void activationRequested();
+    // A later start asked this program to show its main window; token is the later start's
+    // activation token, empty when it had none.
+    void activationRequested(const QString& token);
 
 private:
     bool prepareDirectory();
@@ -51,6 +56,7 @@ private:
 
     QString directory_;
     QString session_;
+    QByteArray token_;
     QString error_;
     int lockFd_ = -1;
     QLocalServer* server_ = nullptr;

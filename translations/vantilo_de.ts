@@ -325,6 +325,13 @@ Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderun
     </message>
 </context>
 <context>
+    <name>TrayController</name>
+    <message>
+        <source>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</source>
+        <translation>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Hauptfenster ausblenden</source>

@@ -325,6 +325,13 @@ The file %2 stays as it was; Vantilo tries again at the next change and when it 
     </message>
 </context>
 <context>
+    <name>TrayController</name>
+    <message>
+        <source>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</source>
+        <translation>No notification area (tray) and no taskbar: a hidden window could not come back. On GNOME the extension “AppIndicator and KStatusNotifierItem Support” adds a notification area.</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Hauptfenster ausblenden</source>

@@ -57,6 +57,30 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     ExpectStillRunning(*form1, clock);
 }
 
+// Neither a tray nor a taskbar (stock GNOME, bare sway): minimising would lose the window, so
+// "In Tray" is disabled and says why; a tray that comes later brings the button back.
+TEST_F(DesktopFaultTest, WithoutTrayAndTaskbarTheTrayButtonIsDisabledAndSaysWhy) {
+    tray.available = false;
+    tray.minimisable = false;
+    form1->show();
+    tickAt(QTime(11, 0, 1));
+    EXPECT_FALSE(ui().trayButton->isEnabled());
+    EXPECT_TRUE(ui().trayButton->toolTip().contains(QLatin1String("AppIndicator")))
+        << ui().trayButton->toolTip().toStdString();
+    form1->tray().hideWindow();  // also from elsewhere: nothing happens
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_FALSE(form1->isMinimized());
+
+    tray.available = true;
+    tickAt(QTime(11, 0, 2));
+    EXPECT_TRUE(ui().trayButton->isEnabled());
+    EXPECT_TRUE(ui().trayButton->toolTip().isEmpty());
+    ui().trayButton->click();
+    EXPECT_FALSE(form1->isVisible());
+    form1->restoreFromTray();
+    ExpectStillRunning(*form1, clock);
+}
+
 TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryKeepsTheChoiceAndSaysSo) {
     // Even root cannot create files in /proc.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));

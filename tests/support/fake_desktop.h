@@ -62,7 +62,9 @@ public:
 class FakeTray final : public SystemTray {
 public:
     bool isAvailable() const override { return available; }
+    bool restoresMinimised() const override { return minimisable; }
     bool available = true;
+    bool minimisable = true;
 };
 
 class FakeCompositor final : public Compositor {

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on a headless Wayland compositor with XWayland, as a user of GNOME or sway has it.
+# Through XWayland (the default where it exists): the floating clock's time is read by OCR
+# from the compositor's screenshots, drawn at a contrast of at least 3:1 against what lies
+# behind it, over a white desktop, a black one and a light focused window; it stays above a
+# focused maximised native window with its frame shown and hidden; it opens beside the main
+# window; "In Tray" without a tray or taskbar leaves the window where it is. Natively
+# (QT_QPA_PLATFORM=wayland): the clock blends without stale pixels, the limits are said on
+# stderr, and a second start with the launcher's activation token brings the first to the front.
+# Usage: wayland_desktop_test.sh VANTILO LIGHT_WINDOW --compositor gnome|sway [--screenshots DIR]
+. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
+exe=$1
+light_exe=$2
+shift 2
+compositor=gnome
+shots=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --compositor) compositor=$2; shift ;;
+        --screenshots) shots=$2; shift ;;
+    esac
+    shift
+done
+
+case $compositor in
+    gnome) needed=(gnome-shell Xwayland gdbus) ;;
+    sway) needed=(sway swaymsg grim Xwayland setpriv) ;;
+esac
+for program in "${needed[@]}"; do
+    command -v "$program" >/dev/null || { echo "SKIP: $program is not installed"; exit 77; }
+done
+
+# The floating clock's title, and the rule the manual gives sway users to keep it above.
+clock_title=Uhrzeit
+case $compositor in
+    gnome) start_gnome ;;
+    sway) start_sway <<<"for_window [title=\"^$clock_title\$\"] floating enable, sticky enable" ;;
+    *) fail "unknown compositor $compositor" ;;
+esac
+echo "$compositor: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+
+problems=()
+problem() {
+    echo "PROBLEM: $*" >&2
+    problems+=("$*")
+}
+
+# The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS.
+read_time() {
+    convert "$1" -resize 300% "$E2E_TMP/read.png"
+    tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
+        grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' || true
+}
+
+seconds_of() {
+    local h m s
+    IFS=: read -r h m s <<<"$1"
+    echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
+}
+
+# check_readable WHAT: the clock in a fresh screenshot reads as the time of day, its text
+# pixels at 3:1 or more against the background behind it.
+check_readable() {
+    local what=$1 rect x y w h shot="$E2E_TMP/screen-$1.png" now shown result
+    rect=$(wait_rect "$clock_title" 5) || { problem "$what: the floating clock is not shown"; return; }
+    read -r x y w h <<<"$rect"
+    now=$(date +%H:%M:%S)
+    screenshot "$shot"
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/clock-$what.png"
+    result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/clock-$what.png" "$E2E_TMP/text-$what.pgm")
+    shown=$(read_time "$E2E_TMP/text-$what.pgm")
+    echo "$compositor $what: clock at $rect, background share ratio = $result, reads \"$shown\" at $now"
+    local share ratio
+    read -r _ share ratio <<<"$result"
+    awk -v r="$ratio" -v s="$share" 'BEGIN {exit !(r >= 3 && s >= 0.01)}' ||
+        problem "$what: the clock's text has no 3:1 contrast against its background ($result)"
+    if [ -z "$shown" ]; then
+        problem "$what: the clock's time cannot be read"
+    else
+        local lag=$(($(seconds_of "$now") - $(seconds_of "$shown")))
+        [ "${lag#-}" -le 2 ] || problem "$what: the clock reads $shown at $now"
+    fi
+    [ -n "$shots" ] && cp "$shot" "$shots/$compositor-$what.png"
+    return 0
+}
+
+# check_above WHAT: the clock lies above the focused light window.
+check_above() {
+    local order
+    order=$(stacking)
+    echo "$compositor $1: stacking $order, focus on \"$(focused)\""
+    awk -F'|' -v c="$clock_title" '{for (i = 1; i <= NF; i++) {if ($i == c) ci = i; if ($i == "Light window") li = i}}
+        END {exit !(ci > li && li > 0)}' <<<"$order" ||
+        problem "$1: the floating clock is not above the focused window ($order)"
+}
+
+# find_on_screen WORD: "X Y" of the first word with WORD in it in a screenshot.
+find_on_screen() {
+    local try
+    for try in 1 2 3; do
+        screenshot "$E2E_TMP/find.png"
+        convert "$E2E_TMP/find.png" -resize 200% -colorspace Gray "$E2E_TMP/find-ocr.png"
+        tesseract "$E2E_TMP/find-ocr.png" - --psm 11 tsv 2>/dev/null |
+            awk -F'\t' -v w="$1" 'NR > 1 && index($12, w) {
+                printf "%d %d\n", ($7 + $9 / 2) / 2, ($8 + $10 / 2) / 2; found = 1; exit }
+                END { exit !found }' && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
+# clock_control CAPTION: points at the clock's text so its controls show and clicks the one
+# with CAPTION ("Anzeigen", "Ausblenden").
+clock_control() {
+    local x y w h i at
+    read -r x y w h <<<"$(window_rect "$clock_title")"
+    for ((i = 8; i < w - 8; i += 8)); do
+        xdotool mousemove $((x + i)) $((y + h / 2))
+        sleep 0.03
+    done
+    at=$(find_on_screen "$1") || { problem "the clock's control \"$1\" does not show"; return 1; }
+    xdotool mousemove ${at% *} ${at#* } sleep 0.2 click 1
+    sleep 1
+    xdotool mousemove 2 $((WL_HEIGHT - 2))
+    sleep 0.5
+}
+
+start_light_window() {
+    QT_QPA_PLATFORM=wayland "$light_exe" >"$E2E_TMP/light.log" 2>&1 &
+    light_pid=$!
+    E2E_PIDS+=($light_pid)
+    wait_rect "Light window" 20 >/dev/null || fail "the light window did not open"
+    sleep 1
+    activate "Light window"
+}
+
+# --- Through XWayland, the default ---
+desktop "#ffffff"
+# Not start_app: that asks for X11 itself, and here the program must choose it on its own.
+mkdir -p "$E2E_TMP/cwd"
+(cd "$E2E_TMP/cwd" && exec env -u QT_QPA_PLATFORM LANG=de_DE.UTF-8 \
+    XDG_CONFIG_HOME="$E2E_TMP/config" "$exe") >"$E2E_TMP/app.log" 2>&1 &
+E2E_APP_PID=$!
+E2E_PIDS+=($E2E_APP_PID)
+main=$(wait_window "Vantilo V2.0" 30) || fail "no main window"
+sleep 2
+front=$(find_word "$main" Vordergrund) || fail "no \"Uhrzeit immer im Vordergrund\" button"
+click "$main" $front
+wait_rect "$clock_title" 10 >/dev/null || fail "the floating clock did not appear"
+sleep 2
+read -r cx cy cw ch <<<"$(window_rect "$clock_title")"
+read -r mx my mw mh <<<"$(window_rect "Vantilo V2.0")"
+echo "$compositor: main window at $mx $my ${mw}x$mh, clock at $cx $cy ${cw}x$ch"
+if [ $((cx + cw)) -gt "$mx" ] && [ "$cx" -lt $((mx + mw)) ] &&
+    [ $((cy + ch)) -gt "$my" ] && [ "$cy" -lt $((my + mh)) ]; then
+    problem "the floating clock opened on top of the main window"
+fi
+# Over the desktops with the frame, then without it.
+check_readable white-framed
+desktop "#000000"
+check_readable black-framed
+clock_control Ausblenden
+check_readable black
+desktop "#ffffff"
+check_readable white
+
+# Above a focused maximised window of another program, with the frame hidden, shown, hidden.
+start_light_window
+check_readable light
+check_above "frame hidden"
+clock_control Anzeigen
+activate "Light window"
+check_above "frame shown"
+clock_control Ausblenden
+activate "Light window"
+check_above "frame hidden again"
+check_readable light-again
+
+# "In Tray" with neither a tray nor a taskbar: the window stays (a hidden or minimised window
+# would be lost); the button says why.
+activate "Vantilo V2.0"
+tray_button=$(find_word "$main" Tray) || fail "no \"In Tray\" button"
+click "$main" $tray_button
+sleep 1
+xdotool search --onlyvisible --name "^Vantilo V2.0\$" >/dev/null ||
+    problem "\"In Tray\" took the main window away with no tray to bring it back"
+xprop -id "$main" WM_STATE | grep -q -i iconic && problem "\"In Tray\" minimised the window"
+close_window "Vantilo V2.0"
+wait_exit 10
+grep -q "native Wayland" "$E2E_TMP/app.log" && problem "through XWayland the program says it runs natively"
+kill "$light_pid" 2>/dev/null || true
+
+# --- Natively: blended without stale pixels over a black desktop, across second changes ---
+desktop "#000000"
+mkdir -p "$E2E_TMP/cwd"
+(cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 \
+    XDG_CONFIG_HOME="$E2E_TMP/config" "$exe") >"$E2E_TMP/native.log" 2>&1 &
+E2E_APP_PID=$!
+E2E_PIDS+=($E2E_APP_PID)
+wait_rect "Vantilo V2.0" 30 >/dev/null || fail "no native main window"
+rect=$(wait_rect "$clock_title" 10) || fail "the floating clock did not come back shown natively"
+sleep 2
+rect=$(window_rect "$clock_title")
+read -r x y w h <<<"$rect"
+for ((i = 0; i < 6; i++)); do
+    now=$(date +%H:%M:%S)
+    screenshot "$E2E_TMP/native-$i.png"
+    convert "$E2E_TMP/native-$i.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/native-clock.png"
+    keyed=$(convert "$E2E_TMP/native-clock.png" -format %c histogram:info:- | grep -c '(240,240,240)' || true)
+    result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/native-clock.png" "$E2E_TMP/native.pgm")
+    read -r background share ratio <<<"$result"
+    shown=$(read_time "$E2E_TMP/native.pgm")
+    echo "$compositor native frame $i: clock at $rect reads \"$shown\" at $now, $result, key pixels $keyed"
+    [ "$keyed" -eq 0 ] || problem "native frame $i: $keyed pixels of the transparent colour"
+    [ "$background" = "0,0,0" ] || problem "native frame $i: the clock's window is not see-through ($background)"
+    # A block of stale pixels would cover much of the window.
+    awk -v s="$share" 'BEGIN {exit !(s >= 0.01 && s < 0.45)}' ||
+        problem "native frame $i: text pixels cover $share of the clock"
+    if [ -z "$shown" ]; then
+        problem "native frame $i: the time cannot be read"
+    else
+        lag=$(($(seconds_of "$now") - $(seconds_of "$shown")))
+        [ "${lag#-}" -le 2 ] || problem "native frame $i: the clock reads $shown at $now"
+    fi
+    sleep 0.4
+done
+[ -n "$shots" ] && cp "$E2E_TMP/native-0.png" "$shots/$compositor-native.png"
+grep -q "native Wayland: the compositor places" "$E2E_TMP/native.log" ||
+    problem "natively the program does not say that it cannot place its windows"
+
+# A second start with the launcher's token brings the first one in front of a focused window.
+start_light_window
+token=$(activation_token)
+env QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN="$token" XDG_CONFIG_HOME="$E2E_TMP/config" \
+    "$exe" >"$E2E_TMP/second.log" 2>&1 || problem "the second start ended with status $?"
+if [ -n "$token" ]; then
+    for ((i = 0; i < 25; i++)); do
+        [ "$(focused)" = "Vantilo V2.0" ] && break
+        sleep 0.2
+    done
+    [ "$(focused)" = "Vantilo V2.0" ] ||
+        problem "the second start with token \"$token\" did not bring the first to the front (focus on \"$(focused)\")"
+else
+    echo "$compositor: no activation token to be had; the second start only handed over"
+fi
+kill "$light_pid" 2>/dev/null || true
+kill -TERM "$E2E_APP_PID" 2>/dev/null || true
+wait_exit 10
+
+if [ ${#problems[@]} -gt 0 ]; then
+    printf '  - %s\n' "${problems[@]}" >&2
+    fail "${#problems[@]} problems on $compositor"
+fi
+echo "$compositor desktop test passed"
