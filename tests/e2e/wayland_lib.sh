@@ -136,7 +136,8 @@ window_rect() {
         gnome)
             shell_eval "global.get_window_actors().map(a => a.meta_window)
                 .filter(w => w.get_title() === '$1').map(w => {
-                    const r = w.get_frame_rect(); return [r.x, r.y, r.width, r.height].join(' ');
+                    const r = w.frame_rect_to_client_rect(w.get_frame_rect());
+                    return [r.x, r.y, r.width, r.height].join(' ');
                 })[0] || ''" ;;
         sway)
             swaymsg -t get_tree | python3 -c '
@@ -168,7 +169,8 @@ stacking() {
     case $WL_KIND in
         gnome)
             shell_eval "global.display.sort_windows_by_stacking(global.display.list_all_windows())
-                .filter(w => w.showing_on_its_workspace()).map(w => w.get_title()).join('|')" ;;
+                .filter(w => w.showing_on_its_workspace() && w.get_title() !== 'gnome-shell')
+                .map(w => w.get_title() + (w.is_above() ? ' (above)' : '')).join('|')" ;;
         sway)
             # Tiled windows lie below the floating ones, each group in tree order; a fullscreen
             # window covers them all.
@@ -211,6 +213,18 @@ activate() {
                 .filter(w => w.get_title() === '$1')
                 .forEach(w => w.activate(global.get_current_time()))" >/dev/null ;;
         sway) swaymsg "[title=\"^$1\$\"] focus" >/dev/null ;;
+    esac
+    sleep 0.5
+}
+
+# move_window TITLE X Y: puts the window's frame at X, Y, as a user's drag would (on native
+# Wayland only the compositor can).
+move_window() {
+    case $WL_KIND in
+        gnome)
+            shell_eval "global.get_window_actors().map(a => a.meta_window)
+                .filter(w => w.get_title() === '$1').forEach(w => w.move_frame(true, $2, $3))" >/dev/null ;;
+        sway) swaymsg "[title=\"^$1\$\"] floating enable, move absolute position $2 $3" >/dev/null ;;
     esac
     sleep 0.5
 }
