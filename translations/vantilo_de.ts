@@ -266,6 +266,10 @@
         <translation>Stellen Sie den Sekunden Rhytmus ein, indem die Zeitfarbe angepasst wird (Standart 30)</translation>
     </message>
     <message>
+        <source>Sekunden zwischen den Anpassungen der Schriftfarbe</source>
+        <translation>Sekunden zwischen den Anpassungen der Schriftfarbe</translation>
+    </message>
+    <message>
         <source>Schriftfarbe wechseln</source>
         <translation>Schriftfarbe wechseln</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>Set the interval in seconds at which the time colour is adapted (default 30)</translation>
     </message>
     <message>
+        <source>Sekunden zwischen den Anpassungen der Schriftfarbe</source>
+        <translation>Seconds between adjustments of the text colour</translation>
+    </message>
+    <message>
         <source>Schriftfarbe wechseln</source>
         <translation>Change font colour</translation>
     </message>

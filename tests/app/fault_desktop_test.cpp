@@ -169,18 +169,21 @@ TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) 
     form2->show();
     for (int i = 0; i < 30; ++i) nextTick();
     EXPECT_FALSE(screen.reads.isEmpty());
-    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // the complement of black
+    // Nothing read is no black to take the complement of: outlined text instead.
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
+    EXPECT_EQ(form2->outlineColor(), QColor(Qt::black));
     EXPECT_EQ(floating().timeText->text(), ui().clockFace->text());
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
-    // The offscreen platform has no desktop to grab: whatever the screen answers, also for a
-    // point outside every screen, is a colour, and the floating clock takes its complement.
+TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenRefuseAndSayWhy) {
+    // The offscreen platform has no desktop to grab: the screen says so rather than answering
+    // black, and the floating clock draws its text to read on any background.
     QtScreenPixels real;
-    EXPECT_TRUE(real.colorAt(10, 10).isValid());
-    EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
+    EXPECT_FALSE(real.colorAt(10, 10).isValid());
+    EXPECT_FALSE(real.colorAt(-5, 100000).isValid());
+    EXPECT_FALSE(real.whyUnreadable().isEmpty());
     Services withRealScreen = with(real);
     const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
     MainWindow& main = *onRealScreen.form1;
@@ -191,7 +194,8 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
         clock.advanceMs(1000);
         main.tickDriver().tick();
     }
-    EXPECT_TRUE(floatingClock.fontColor().isValid());
+    EXPECT_EQ(floatingClock.fontColor(), QColor(Qt::white));
+    EXPECT_EQ(floatingClock.outlineColor(), QColor(Qt::black));
     EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(),
               MainWindowControls::of(main).clockFace->text());
     ExpectStillRunning(main, clock);
