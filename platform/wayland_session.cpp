@@ -16,11 +16,14 @@ void ReportWaylandLimits() {
     reported = true;
     std::fputs(
         "vantilo: native Wayland: the compositor places the windows, so their saved places "
-        "are not used.\n"
-        "vantilo: native Wayland: the floating clock cannot ask to stay above other windows "
-        "(start without QT_QPA_PLATFORM=wayland to use XWayland, or pin it with a compositor "
-        "rule).\n",
+        "are not used.\n",
         stderr);
+    std::fprintf(stderr,
+                 "vantilo: native Wayland: the floating clock cannot ask to stay above other "
+                 "windows (start without QT_QPA_PLATFORM=wayland to use XWayland, or pin it with "
+                 "a compositor rule; on sway: for_window [app_id=\"%s\" "
+                 "title=\"^(Uhrzeit|Time)$\"] floating enable, sticky enable).\n",
+                 QGuiApplication::desktopFileName().toUtf8().constData());
 }
 
 bool DesktopRestoresMinimised(const QString& currentDesktop, bool waylandSession) {

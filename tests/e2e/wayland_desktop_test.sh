@@ -8,7 +8,9 @@
 # window; "In Tray" without a tray or taskbar leaves the window where it is. Natively
 # (QT_QPA_PLATFORM=wayland): the clock blends without stale pixels, the limits are said on
 # stderr, and a second start with the launcher's activation token brings the first to the front.
-# Usage: wayland_desktop_test.sh VANTILO LIGHT_WINDOW --compositor gnome|sway [--screenshots DIR]
+# Usage: wayland_desktop_test.sh VANTILO LIGHT_WINDOW --compositor gnome|sway
+#                                [--part xwayland|native] [--screenshots DIR]
+# --part runs only the XWayland or only the native half (both by default).
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 # On failure the program's and the compositor's last words, and the screen.
@@ -27,10 +29,12 @@ exe=$1
 light_exe=$2
 shift 2
 compositor=gnome
+part=all
 shots=""
 while [ $# -gt 0 ]; do
     case $1 in
         --compositor) compositor=$2; shift ;;
+        --part) part=$2; shift ;;
         --screenshots) shots=$2; shift ;;
     esac
     shift
@@ -48,7 +52,7 @@ done
 clock_title=Uhrzeit
 case $compositor in
     gnome) start_gnome ;;
-    sway) start_sway <<<"for_window [title=\"^$clock_title\$\"] floating enable, sticky enable" ;;
+    sway) start_sway <<<'for_window [class="Vantilo" window_role="floating-clock"] floating enable, sticky enable' ;;
     *) fail "unknown compositor $compositor" ;;
 esac
 echo "$compositor: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
@@ -164,6 +168,7 @@ start_light_window() {
 }
 
 # --- Through XWayland, the default ---
+if [ "$part" != native ]; then
 desktop "#ffffff"
 # Not start_app: that asks for X11 itself, and here the program must choose it on its own.
 mkdir -p "$E2E_TMP/cwd"
@@ -214,17 +219,25 @@ sleep 1
 xdotool search --onlyvisible --name "^Vantilo V2.0\$" >/dev/null ||
     problem "\"In Tray\" took the main window away with no tray to bring it back"
 xprop -id "$main" WM_STATE | grep -q -i iconic && problem "\"In Tray\" minimised the window"
-close_window "Vantilo V2.0"
+close_title "Vantilo V2.0"
 wait_exit 10
 grep -q "native Wayland" "$E2E_TMP/app.log" && problem "through XWayland the program says it runs natively"
 kill "$light_pid" 2>/dev/null || true
+fi
 
 # --- Natively: blended without stale pixels over a black desktop, across second changes ---
 desktop "#000000"
+if [ "$part" != xwayland ]; then
 # Shown at the start, without its frame, whatever the hovering above achieved.
 settings="$E2E_TMP/config/vantilo/vantilo.conf"
-[ -f "$settings" ] || fail "no settings file after the first run"
-sed -i -e 's/^framed=.*/framed=false/' -e 's/^shown=.*/shown=true/' "$settings"
+mkdir -p "$(dirname "$settings")"
+touch "$settings"
+sed -i -e '/^framed=/d' -e '/^shown=/d' "$settings"
+if grep -q '^\[floating\]' "$settings"; then
+    sed -i 's/^\[floating\]$/[floating]\nframed=false\nshown=true/' "$settings"
+else
+    printf '[floating]\nframed=false\nshown=true\n' >>"$settings"
+fi
 mkdir -p "$E2E_TMP/cwd"
 (cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=wayland LANG=de_DE.UTF-8 \
     XDG_CONFIG_HOME="$E2E_TMP/config" "$exe") >"$E2E_TMP/native.log" 2>&1 &
@@ -234,7 +247,7 @@ wait_rect "Vantilo V2.0" 30 >/dev/null || fail "no native main window"
 rect=$(wait_rect "$clock_title" 10) || fail "the floating clock did not come back shown natively"
 sleep 1
 # Wherever the compositor put it: over the black desktop, off the main window.
-move_window "$clock_title" 760 320
+move_window "$clock_title" 900 320
 xdotool mousemove 2 $((WL_HEIGHT - 2))
 sleep 1
 rect=$(window_rect "$clock_title")
@@ -285,6 +298,7 @@ fi
 kill "$light_pid" 2>/dev/null || true
 kill -TERM "$E2E_APP_PID" 2>/dev/null || true
 wait_exit 10
+fi
 
 if [ ${#problems[@]} -gt 0 ]; then
     printf '  - %s\n' "${problems[@]}" >&2

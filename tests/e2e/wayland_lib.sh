@@ -105,8 +105,12 @@ start_sway() {
         sleep 0.2
     done
     [ -n "$SWAYSOCK" ] || fail "sway did not start ($(tail -n 3 "$E2E_TMP/compositor.log"))"
-    export SWAYSOCK XDG_RUNTIME_DIR="$run"
-    export WAYLAND_DISPLAY=$(cd "$run" && ls wayland-* | grep -v lock | head -n1)
+    # The test's programs keep a runtime folder of their own (Qt wants it owned by its user)
+    # and reach sway's display by its full path.
+    mkdir -p "$E2E_TMP/run"
+    chmod 700 "$E2E_TMP/run"
+    export SWAYSOCK XDG_RUNTIME_DIR="$E2E_TMP/run"
+    export WAYLAND_DISPLAY="$run/$(cd "$run" && ls wayland-* | grep -v lock | head -n1)"
     # sway starts XWayland for its children; its display number is in their environment. Only
     # its own user may connect at first: the test's user is let in too.
     swaymsg "exec sh -c 'xhost +si:localuser:$(id -un) >/dev/null; echo \$DISPLAY > $run/display'" >/dev/null
@@ -215,6 +219,17 @@ activate() {
         sway) swaymsg "[title=\"^$1\$\"] focus" >/dev/null ;;
     esac
     sleep 0.5
+}
+
+# close_title TITLE: asks the window to close, as its close button would.
+close_title() {
+    case $WL_KIND in
+        gnome)
+            shell_eval "global.get_window_actors().map(a => a.meta_window)
+                .filter(w => w.get_title() === '$1')
+                .forEach(w => w.delete(global.display.get_current_time_roundtrip()))" >/dev/null ;;
+        sway) swaymsg "[title=\"^$1\$\"] kill" >/dev/null ;;
+    esac
 }
 
 # move_window TITLE X Y: puts the window's frame at X, Y, as a user's drag would (on native
