@@ -63,11 +63,17 @@ problem() {
     problems+=("$*")
 }
 
-# The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS.
+# The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS. Outlined
+# glyphs are hollow there: failing a first reading they are filled in.
 read_time() {
-    convert "$1" -resize 300% "$E2E_TMP/read.png"
-    tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
-        grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' || true
+    local fill
+    for fill in "" "-negate -morphology Close Disk:3 -negate"; do
+        # shellcheck disable=SC2086
+        convert "$1" -resize 300% $fill "$E2E_TMP/read.png"
+        tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
+            grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' && return 0
+    done
+    return 0
 }
 
 seconds_of() {
@@ -277,6 +283,9 @@ for ((i = 0; i < 4; i++)); do
     sleep 0.4
 done
 [ -n "$shots" ] && cp "$E2E_TMP/native-0.png" "$shots/$compositor-native.png"
+# Natively the screen cannot be read at all: the text must read over white too.
+desktop "#ffffff"
+check_readable native-white
 grep -q "native Wayland: the compositor places" "$E2E_TMP/native.log" ||
     problem "natively the program does not say that it cannot place its windows"
 
