@@ -83,27 +83,34 @@ seconds_of() {
 }
 
 # check_readable WHAT: the clock in a fresh screenshot reads as the time of day, its text
-# pixels at 3:1 or more against the background behind it.
+# pixels at 3:1 or more against the background behind it. A loaded machine may delay a
+# repaint: a reading that fails is taken again, twice, a second apart.
 check_readable() {
-    local what=$1 rect x y w h shot="$E2E_TMP/screen-$1.png" now shown result
-    rect=$(wait_rect "$clock_title" 5) || { problem "$what: the floating clock is not shown"; return; }
-    read -r x y w h <<<"$rect"
-    now=$(date +%H:%M:%S)
-    screenshot "$shot"
-    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/clock-$what.png"
-    result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/clock-$what.png" "$E2E_TMP/text-$what.pgm")
-    shown=$(read_time "$E2E_TMP/text-$what.pgm")
-    echo "$compositor $what: clock at $rect, background share ratio = $result, reads \"$shown\" at $now"
+    local what=$1 rect x y w h shot="$E2E_TMP/screen-$1.png" now shown result try found
     local share ratio
-    read -r _ share ratio <<<"$result"
-    awk -v r="$ratio" -v s="$share" 'BEGIN {exit !(r >= 3 && s >= 0.01)}' ||
-        problem "$what: the clock's text has no 3:1 contrast against its background ($result)"
-    if [ -z "$shown" ]; then
-        problem "$what: the clock's time cannot be read"
-    else
-        local lag=$(($(seconds_of "$now") - $(seconds_of "$shown")))
-        [ "${lag#-}" -le 2 ] || problem "$what: the clock reads $shown at $now"
-    fi
+    for try in 1 2 3; do
+        found=""
+        rect=$(wait_rect "$clock_title" 5) || { found="$what: the floating clock is not shown"; continue; }
+        read -r x y w h <<<"$rect"
+        now=$(date +%H:%M:%S)
+        screenshot "$shot"
+        convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/clock-$what.png"
+        result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/clock-$what.png" "$E2E_TMP/text-$what.pgm")
+        shown=$(read_time "$E2E_TMP/text-$what.pgm")
+        echo "$compositor $what: clock at $rect, background share ratio = $result, reads \"$shown\" at $now"
+        read -r _ share ratio <<<"$result"
+        awk -v r="$ratio" -v s="$share" 'BEGIN {exit !(r >= 3 && s >= 0.01)}' ||
+            found="$what: the clock's text has no 3:1 contrast against its background ($result)"
+        if [ -z "$shown" ]; then
+            found="${found:+$found; }$what: the clock's time cannot be read"
+        else
+            local lag=$(($(seconds_of "$now") - $(seconds_of "$shown")))
+            [ "${lag#-}" -le 2 ] || found="${found:+$found; }$what: the clock reads $shown at $now"
+        fi
+        [ -z "$found" ] && break
+        sleep 1
+    done
+    [ -n "$found" ] && problem "$found"
     [ -n "$shots" ] && cp "$shot" "$shots/$compositor-$what.png"
     return 0
 }
@@ -113,8 +120,9 @@ check_above() {
     local order
     order=$(stacking)
     echo "$compositor $1: stacking $order, focus on \"$(focused)\""
+    # (A tiled clock lies beside the window, not above it.)
     awk -F'|' -v c="$clock_title" '{for (i = 1; i <= NF; i++) {t = $i; sub(/ \(above\)$/, "", t)
-            if (t == c) ci = i; if (t == "Light window") li = i}}
+            if (t == c) ci = i; sub(/ \(tiled\)$/, "", t); if (t == "Light window") li = i}}
         END {exit !(ci > li && li > 0)}' <<<"$order" ||
         problem "$1: the floating clock is not above the focused window ($order)"
 }

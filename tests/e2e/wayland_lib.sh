@@ -176,8 +176,8 @@ stacking() {
                 .filter(w => w.showing_on_its_workspace() && w.get_title() !== 'gnome-shell')
                 .map(w => w.get_title() + (w.is_above() ? ' (above)' : '')).join('|')" ;;
         sway)
-            # Tiled windows lie below the floating ones, each group in tree order; a fullscreen
-            # window covers them all.
+            # Tiled windows (marked so: they lie beside each other, never above) lie below the
+            # floating ones, each group in tree order; a fullscreen window covers them all.
             swaymsg -t get_tree | python3 -c '
 import json, sys
 tiled, floating, full = [], [], []
@@ -189,7 +189,7 @@ def walk(node, floats):
     for child in node.get("floating_nodes", []):
         walk(child, True)
 walk(json.load(sys.stdin), False)
-print("|".join(tiled + floating + full))' ;;
+print("|".join([t + " (tiled)" for t in tiled] + floating + full))' ;;
     esac
 }
 
