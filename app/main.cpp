@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "dbus_desktop_notifier.h"
 #include "exit_guard.h"
+#include "product_settings.h"
 #include "program_icon.h"
 #include "program_windows.h"
 #include "qt_message_boxes.h"
@@ -25,6 +26,8 @@
 #include "system_locale.h"
 #include "user_settings.h"
 #include "vantilo_application.h"
+#include "wayland_compositor.h"
+#include "wayland_session.h"
 #include "x11_compositor.h"
 #include "xdg_autostart_entry.h"
 
@@ -74,6 +77,9 @@ int project1(int argc, char** argv) {
     }
     // Staying on top, placing a window and reading a screen pixel need X11 (XWayland).
     if (!platformChosen && x11 && wayland) qputenv("QT_QPA_PLATFORM", "xcb");
+    // The launcher's activation token: a later start hands it to the first one, which may then
+    // come to the front on Wayland. Read before Qt's Wayland platform uses it up.
+    const QString activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
 
     const QtMessageHandler previousHandler = qInstallMessageHandler(startupMessageHandler);
     VantiloApplication app(argc, argv);
@@ -83,6 +89,7 @@ int project1(int argc, char** argv) {
 
     // One program per session: a later start shows the running one's window and ends.
     SingleInstance instance(SingleInstance::DefaultDirectories(), SingleInstance::SessionName());
+    instance.setActivationToken(activationToken);
     switch (instance.claim(5000)) {
         case SingleInstance::Role::First:
             break;
@@ -107,6 +114,9 @@ int project1(int argc, char** argv) {
     QuitSignals quitSignals;
     QApplication::setApplicationName(QStringLiteral("Vantilo"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Wayland's app id and X11's desktop-file hint: the desktop finds the launcher and icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopAppId));
+    ReportWaylandLimits();
     // Only the main window's closing ends the program; the others merely hide.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -118,8 +128,12 @@ int project1(int argc, char** argv) {
     XdgAutostartEntry autostart;
     QtWebBrowser browser;
     QtSystemTray tray;
-    DBusDesktopNotifier notifier;
-    X11Compositor compositor;
+    DBusDesktopNotifier notifier(QString::fromUtf8(DesktopAppId));
+    // The platform is chosen once, at start.
+    X11Compositor x11Compositor;
+    WaylandCompositor waylandCompositor;
+    Compositor& compositor =
+        RunsOnNativeWayland() ? static_cast<Compositor&>(waylandCompositor) : x11Compositor;
     Services services{clock,     sound,   locale, messages, screen,
                       autostart, browser, tray,   notifier, compositor};
 
@@ -133,12 +147,18 @@ int project1(int argc, char** argv) {
         // What the tray's Quit does; should the window refuse, the program ends anyway.
         if (!mainWindow.close()) QApplication::quit();
     });
-    QObject::connect(&instance, &SingleInstance::activationRequested, &mainWindow, [&mainWindow] {
-        // Back from the tray or the minimised state, in front of the other windows.
-        mainWindow.restoreFromTray();
-        mainWindow.raise();
-        mainWindow.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::activationRequested, &mainWindow,
+                     [&mainWindow](const QString& token) {
+                         // Qt's Wayland platform hands this token to the compositor with the
+                         // activation.
+                         if (!token.isEmpty() && RunsOnNativeWayland())
+                             qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+                         // Back from the tray or the minimised state, in front of the other
+                         // windows.
+                         mainWindow.restoreFromTray();
+                         mainWindow.raise();
+                         mainWindow.activateWindow();
+                     });
 
     UserSettings settings(UserSettings::DefaultPath(), mainWindow, *windows.form2);
     settings.restore();

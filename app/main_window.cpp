@@ -118,6 +118,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
                         [this] { stopRinging(); });
 
     tray_ = new TrayController(*this, services.tray, trayActions());
+    tray_->setHideButton(ui->trayButton);
 
     // Seconds count from the window's creation, so a slow start does not skip a chime.
     ticks_ = new TickDriver(services.clock, *this, this);

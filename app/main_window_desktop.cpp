@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "manual.h"
 #include "marker_file.h"
+#include "screen_place.h"
 #include "timing_aids.h"
 #include "tray_controller.h"
 #include "ui_main_window.h"
@@ -32,9 +33,7 @@ void MainWindow::restoreFromTray() {
 }
 
 TrayActions MainWindow::trayActions() {
-    return {[this] {
-                if (floatingClock_) floatingClock_->showClock();
-            },
+    return {[this] { showFloatingClock(); },
             [this] { return aids_->anyRinging(); },
             [this] { stopRinging(); },
             [this] { return aids_->alarm.ringing(); },
@@ -67,7 +66,18 @@ void MainWindow::showManual() {
 }
 
 void MainWindow::showFloatingClock() {
-    if (floatingClock_) floatingClock_->showClock();
+    if (!floatingClock_) return;
+    if (!floatingClock_->placed()) {
+        // The first time, beside this window on its screen: the clock's frame is taken to be
+        // like this window's own.
+        const QRect frame = frameGeometry();
+        const QRect inside = geometry();
+        const QPoint margin = inside.topLeft() - frame.topLeft();
+        const QSize clockFrame = floatingClock_->clockSize() + (frame.size() - inside.size());
+        const QPoint at = PlaceBeside(frame, clockFrame, AvailableScreenAreas());
+        floatingClock_->placeClock(at + margin);
+    }
+    floatingClock_->showClock();
 }
 
 void MainWindow::clockSizeChanged() {

@@ -41,6 +41,7 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
     stepCounters(counterSteps, second);
 
     tray_->showTime(tickReading_.time());
+    tray_->followDesktop();
 }
 
 void MainWindow::showSecond(std::int64_t second, std::int64_t counterSteps) {

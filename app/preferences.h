@@ -53,6 +53,7 @@ struct Preferences {
     // The floating clock: the ticks between its colour checks, its place and size, whether it
     // is framed and shown, and its text colour (automatic, or the fixed colour chosen).
     std::int32_t floatingPeriod = 30;
+    bool floatingPlaceKnown = false;  // where not, it opens beside the main window
     QPoint floatingPlace;
     QSize floatingSize;
     bool floatingFramed = true;

@@ -29,11 +29,19 @@
 
 namespace {
 
-// What a later start sends, and what the first one answers.
+// What a later start sends, optionally followed by a space and its activation token, and what
+// the first one answers.
 constexpr char kRequest[] = "show";
 constexpr char kAnswer[] = "ok";
+// Activation tokens are short words of printable ASCII; a longer or odd one is not sent.
+constexpr qsizetype kMaxToken = 255;
 // A request is one line; a peer that sends more, or nothing, is dropped.
 constexpr qint64 kMaxRequest = 1024;
+
+bool IsToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() <= kMaxToken &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
 constexpr int kPeerTimeoutMs = 5000;
 // Out of file descriptors the listening pauses this long, the connections waiting meanwhile.
 constexpr int kAcceptPauseMs = 500;
@@ -94,6 +102,11 @@ QString SingleInstance::SessionName() {
     return FileName(display);
 }
 
+void SingleInstance::setActivationToken(const QString& token) {
+    const QByteArray bytes = token.toUtf8();
+    token_ = IsToken(bytes) ? bytes : QByteArray();
+}
+
 QString SingleInstance::socketPath() const {
     return directory_ + QStringLiteral("/instance-") + session_;
 }
@@ -142,6 +155,7 @@ std::optional<SingleInstance::Role> SingleInstance::claimIn(int waitMs) {
             socket->connectToServer(socketPath());
             if (socket->waitForConnected(100)) {
                 socket->write(kRequest);
+                if (!token_.isEmpty()) socket->write(" " + token_);
                 socket->write("\n");
                 socket->flush();
             } else {
@@ -286,16 +300,19 @@ void SingleInstance::serve(QLocalSocket* peer) {
             if (peer->bytesAvailable() > kMaxRequest) drop();
             return;
         }
-        // The first word is the request; what follows it is for later versions.
-        const QByteArray line = peer->readLine(kMaxRequest + 1).trimmed();
-        const bool show = line.split(' ').constFirst() == kRequest;
+        // The first word is the request, then the activation token if any.
+        const QByteArray request = peer->readLine(kMaxRequest + 1).trimmed();
+        const qsizetype space = request.indexOf(' ');
+        const QByteArray word = space < 0 ? request : request.left(space);
+        const QByteArray token = space < 0 ? QByteArray() : request.mid(space + 1);
+        const bool show = word == kRequest && (token.isEmpty() || IsToken(token));
         if (show) {
             peer->write(kAnswer);
             peer->write("\n");
             peer->flush();
         }
         peer->disconnectFromServer();
-        if (show) emit activationRequested();
+        if (show) emit activationRequested(QString::fromLatin1(token));
     };
     connect(peer, &QLocalSocket::readyRead, this, answer);
     if (peer->bytesAvailable() > 0) answer();

@@ -48,6 +48,10 @@ public:
     // Peers held at once; a further one pushes out the one that has waited longest.
     static constexpr int MaxPeers = 16;
 
+    // The launcher's activation token (XDG_ACTIVATION_TOKEN), handed to the first program with
+    // the request so that a Wayland compositor lets it come to the front.
+    void setActivationToken(const QString& token);
+
     // Takes the session or hands the start over. Waits at most waitMs for an answer.
     Role claim(int waitMs = 3000);
     // Why the guard could not be set up or the other program did not answer.
@@ -60,8 +64,9 @@ public:
     bool listening() const { return listenFd_ >= 0; }
 
 signals:
-    // A later start asked this program to show its main window.
-    void activationRequested();
+    // A later start asked this program to show its main window; token is the later start's
+    // activation token, empty when it had none.
+    void activationRequested(const QString& token);
 
 private:
     // Claims in the folder at hand; none when the folder cannot be used.
@@ -75,6 +80,7 @@ private:
     QStringList directories_;
     QString directory_;
     QString session_;
+    QByteArray token_;
     QString error_;
     int lockFd_ = -1;
     int listenFd_ = -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_controller.h"
 
+#include <QAbstractButton>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -31,9 +32,30 @@ TrayController::TrayController(QWidget& window, SystemTray& tray, TrayActions ac
             });
 }
 
+bool TrayController::canHideWindow() const {
+    return tray_.isAvailable() || tray_.restoresMinimised();
+}
+
+void TrayController::setHideButton(QAbstractButton* button) {
+    hideButton_ = button;
+    followDesktop();
+}
+
+void TrayController::followDesktop() {
+    if (!hideButton_) return;
+    const bool possible = canHideWindow();
+    const QString why =
+        possible ? QString()
+                 : tr("Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster "
+                      "käme nicht zurück. Unter GNOME schafft die Erweiterung "
+                      "„AppIndicator and KStatusNotifierItem Support“ einen Infobereich.");
+    if (hideButton_->isEnabled() != possible) hideButton_->setEnabled(possible);
+    if (hideButton_->toolTip() != why) hideButton_->setToolTip(why);
+}
+
 void TrayController::hideWindow() {
     if (!tray_.isAvailable()) {
-        window_.showMinimized();
+        if (tray_.restoresMinimised()) window_.showMinimized();
         return;
     }
     prepareIcon();

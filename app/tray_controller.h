@@ -9,6 +9,7 @@
 
 #include "tray_menu.h"
 
+class QAbstractButton;
 class QSystemTrayIcon;
 class QTime;
 class QWidget;
@@ -23,8 +24,16 @@ public:
     TrayController(QWidget& window, SystemTray& tray, TrayActions actions);
 
     // Hides the window into the tray; without a notification area, where a hidden window
-    // could never come back, minimises it instead.
+    // could never come back, minimises it instead where the desktop lists minimised windows,
+    // and does nothing where it does not.
     void hideWindow();
+    // Whether hideWindow() can take the window away and bring it back later.
+    bool canHideWindow() const;
+    // The window's button that hides it: disabled, with a tooltip that says why, while
+    // hiding is impossible; followed at each followDesktop().
+    void setHideButton(QAbstractButton* button);
+    // Follows a tray or taskbar that came or went.
+    void followDesktop();
     // Brings the window back from the tray (or from the minimised state).
     void showWindow();
     // Follows what rings and whether the window is shown: the icon's look, whether it is
@@ -41,6 +50,7 @@ private:
 
     QWidget& window_;
     SystemTray& tray_;
+    QAbstractButton* hideButton_ = nullptr;
     std::function<bool()> ringing_;
     QSystemTrayIcon* icon_;
     TrayMenu* menu_;

@@ -106,10 +106,10 @@ const SettingKey SettingKeys[] = {
         MinFloatingSide, MaxFloatingSide),
     Number(
         "floating", "x", [](Preferences& p) -> int& { return p.floatingPlace.rx(); },
-        -FarthestPlace, FarthestPlace),
+        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.floatingPlaceKnown; }),
     Number(
         "floating", "y", [](Preferences& p) -> int& { return p.floatingPlace.ry(); },
-        -FarthestPlace, FarthestPlace),
+        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.floatingPlaceKnown; }),
     Flag("floating", "framed", VANTILO_MEMBER(bool, floatingFramed)),
     Flag("floating", "automaticColour", VANTILO_MEMBER(bool, automaticColour)),
     {"floating", "colour", Kind::Colour, nullptr, nullptr, 0, 0,
@@ -350,6 +350,7 @@ Preferences UserSettings::read(Preferences preferences) {
         }
     }
     if (find("main", "windowX") || find("main", "windowY")) preferences.windowPlaceKnown = true;
+    if (find("floating", "x") || find("floating", "y")) preferences.floatingPlaceKnown = true;
     return preferences;
 }
 
@@ -359,6 +360,7 @@ Preferences UserSettings::current() const {
     preferences.windowPlace = form1_.pos();
     preferences.floatingPeriod = form2_.periodEdit()->value();
     preferences.floatingSize = form2_.size();
+    preferences.floatingPlaceKnown = form2_.placed();
     preferences.floatingPlace = form2_.pos();
     preferences.floatingFramed = form2_.framed();
     preferences.automaticColour = automaticColour_;
@@ -426,8 +428,11 @@ void UserSettings::applyFloatingClock(const Preferences& preferences) {
     const QRect place = KeptOnScreen(QRect(preferences.floatingPlace, preferences.floatingSize),
                                      AvailableScreenAreas());
     form2_.resize(place.size());
-    form2_.move(place.topLeft());
-    restoredFloatingPlace_ = place.topLeft();
+    // Without a place of its own the clock opens beside the main window when first shown.
+    if (preferences.floatingPlaceKnown) {
+        form2_.placeClock(place.topLeft());
+        restoredFloatingPlace_ = place.topLeft();
+    }
     if (!preferences.floatingFramed && form2_.framed()) form2_.hideFrame();
     automaticColour_ = preferences.automaticColour;
     if (!automaticColour_) {

@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -19,7 +21,19 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 }  // namespace
 
-DBusDesktopNotifier::DBusDesktopNotifier() {
+DBusDesktopNotifier::DBusDesktopNotifier(QString desktopEntry)
+    : desktopEntry_(std::move(desktopEntry)) {
+    // Servers that do not look the icon name up in the icon theme (GNOME Shell among them)
+    // show the file given as "image-path".
+    if (!desktopEntry_.isEmpty()) {
+        for (const char* kind :
+             {"scalable/apps/%1.svg", "256x256/apps/%1.png", "48x48/apps/%1.png"}) {
+            iconPath_ = QStandardPaths::locate(
+                QStandardPaths::GenericDataLocation,
+                QStringLiteral("icons/hicolor/") + QString::fromLatin1(kind).arg(desktopEntry_));
+            if (!iconPath_.isEmpty()) break;
+        }
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     connected_ = bus.isConnected();
     if (!connected_) return;
@@ -54,10 +68,16 @@ DesktopNotifier::Id DBusDesktopNotifier::show(const QString& title, const QStrin
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));  // critical
     hints.insert(QStringLiteral("category"), QStringLiteral("alarm"));
+    // The desktop entry lets the server show the program's name and icon and group its
+    // notifications.
+    if (!desktopEntry_.isEmpty()) hints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
+    if (!iconPath_.isEmpty())
+        hints.insert(QStringLiteral("image-path"), QUrl::fromLocalFile(iconPath_).toString());
+    const QString appIcon = desktopEntry_.isEmpty() ? QStringLiteral("vantilo") : desktopEntry_;
     // Stays until it is withdrawn or the user dismisses it.
     constexpr int neverExpires = 0;
-    call << QApplication::applicationName() << uint(0) << QStringLiteral("vantilo") << title << body
-         << actions << hints << neverExpires;
+    call << QApplication::applicationName() << uint(0) << appIcon << title << body << actions
+         << hints << neverExpires;
     auto* watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

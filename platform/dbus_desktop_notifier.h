@@ -14,7 +14,9 @@ class DBusDesktopNotifier final : public QObject, public DesktopNotifier {
     Q_OBJECT
 
 public:
-    DBusDesktopNotifier();
+    // desktopEntry: the program's desktop entry id (its .desktop file's name without the
+    // suffix), also the name of its installed icon; empty for none.
+    explicit DBusDesktopNotifier(QString desktopEntry = QString());
     ~DBusDesktopNotifier() override;
     Id show(const QString& title, const QString& body, const QStringList& actions) override;
     void close(Id id) override;
@@ -32,6 +34,8 @@ private:
     static QDBusMessage closeCall(uint serverId);
     void closeOnServer(uint serverId);
 
+    QString desktopEntry_;
+    QString iconPath_;  // the installed icon's file, empty where none is installed
     bool connected_ = false;
     Id nextId_ = 1;
     // Our ids are handed out at once; the server's arrive with the reply.

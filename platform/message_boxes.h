@@ -2,6 +2,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // Modal message boxes. Behind an interface so tests can record them instead of blocking.
@@ -14,4 +16,8 @@ public:
     virtual void showWarning(QWidget* parent, const QString& text) = 0;
     // A question with Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+    // The same question, where Escape (or closing the box) is no answer: no value then.
+    virtual std::optional<bool> askYesNoOrEscape(QWidget* parent, const QString& text) {
+        return askYesNo(parent, text);
+    }
 };

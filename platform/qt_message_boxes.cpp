@@ -167,3 +167,23 @@ bool QtMessageBoxes::askYesNo(QWidget* parent, const QString& text) {
     return QMessageBox::question(parent, ProgramName(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
+
+std::optional<bool> QtMessageBoxes::askYesNoOrEscape(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, ProgramName(), text,
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    // Escape and the close button press a button of their own, never shown: no answer.
+    QPushButton* escape = box->addButton(QMessageBox::Cancel);
+    escape->hide();
+    box->setEscapeButton(escape);
+    box->setDefaultButton(QMessageBox::Yes);
+    // A parent destroyed while the box runs takes the box with it: no answer then.
+    const QPointer<QMessageBox> alive = box.get();
+    box->exec();
+    if (!alive) {
+        (void)box.release();
+        return std::nullopt;
+    }
+    const QAbstractButton* clicked = box->clickedButton();
+    if (!clicked || clicked == escape) return std::nullopt;
+    return clicked == box->button(QMessageBox::Yes);
+}

@@ -14,6 +14,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     void showWarning(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& text) override;
+    std::optional<bool> askYesNoOrEscape(QWidget* parent, const QString& text) override;
 };
 
 // The dialog showMessage (warning false) and showWarning run: an icon, the text wrapped to

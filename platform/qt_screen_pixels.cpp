@@ -6,20 +6,71 @@
 #include <QPixmap>
 #include <QScreen>
 
-QColor QtScreenPixels::colorAt(int x, int y) const {
-    // Platforms without a desktop to read hand back unset pixels: treat them as refusing.
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+// XWayland serves X11 programs on a Wayland desktop; it announces itself by an extension of
+// its name. It never shows the desktop's pixels: a read of the root window fails (BadMatch).
+bool RunsOnXWayland() {
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
+    static constexpr char Name[] = "XWAYLAND";
+    const std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(
+            connection, xcb_query_extension(connection, std::strlen(Name), Name), nullptr),
+        &std::free);
+    return reply && reply->present;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+QString QtScreenPixels::platformRefusal() const {
+    if (refusal_) return *refusal_;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-        return Qt::black;
+        refusal_ = QStringLiteral("the %1 platform shows no desktop").arg(platform);
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        refusal_ = QStringLiteral("Wayland does not let programs read the screen");
+    } else if (platform == QLatin1String("xcb") && RunsOnXWayland()) {
+        refusal_ = QStringLiteral("XWayland does not let programs read the screen");
+    } else {
+        refusal_ = QString();
     }
+    return *refusal_;
+}
+
+QString QtScreenPixels::whyUnreadable() const {
+    const QString refusal = platformRefusal();
+    return refusal.isEmpty() ? lastFailure_ : refusal;
+}
+
+QColor QtScreenPixels::colorAt(int x, int y) const {
+    if (!platformRefusal().isEmpty()) return {};
     const QPoint point(x, y);
     QScreen* screen = QGuiApplication::screenAt(point);
-    if (!screen) return Qt::black;  // no screen shows this point
+    if (!screen) {
+        lastFailure_ = QStringLiteral("no screen shows the point %1,%2").arg(x).arg(y);
+        return {};
+    }
     // Window 0 is the whole desktop; its coordinates are relative to the screen.
     const QPoint local = point - screen->geometry().topLeft();
-    const QPixmap pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1);
-    if (pixel.isNull()) return Qt::black;  // e.g. Wayland refuses screen reading
-    const QImage image = pixel.toImage();
-    if (image.isNull() || image.width() < 1 || image.height() < 1) return Qt::black;
+    const QImage image = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    if (image.isNull() || image.width() < 1 || image.height() < 1) {
+        lastFailure_ = QStringLiteral("the display refused to show its pixels");
+        return {};
+    }
+    lastFailure_.clear();
     return QColor(image.pixel(0, 0)).toRgb();
 }

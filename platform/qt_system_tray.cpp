@@ -3,6 +3,13 @@
 
 #include <QSystemTrayIcon>
 
+#include "wayland_session.h"
+
 bool QtSystemTray::isAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtSystemTray::restoresMinimised() const {
+    return DesktopRestoresMinimised(qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                                    !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }

@@ -5,4 +5,6 @@
 class QtSystemTray final : public SystemTray {
 public:
     bool isAvailable() const override;
+    // Judged from XDG_CURRENT_DESKTOP and the kind of session (wayland_session.h).
+    bool restoresMinimised() const override;
 };

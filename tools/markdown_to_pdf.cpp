@@ -4,6 +4,7 @@
 // layout and PDF writer; every top-level heading after the first starts a new page. Runs at
 // build time under the offscreen platform, so it needs no display.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
     document.setDefaultFont(font);
+    // Pictures are named relative to the Markdown file.
+    document.setBaseUrl(QUrl::fromLocalFile(QFileInfo(args[2]).absolutePath() + QLatin1Char('/')));
     document.setMarkdown(QString::fromUtf8(input.readAll()), QTextDocument::MarkdownDialectGitHub);
     breakBeforeChapters(document);
     ruleTables(document);

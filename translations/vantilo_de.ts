@@ -306,6 +306,10 @@
         <translation>Stellen Sie den Sekunden Rhytmus ein, indem die Zeitfarbe angepasst wird (Standart 30)</translation>
     </message>
     <message>
+        <source>Sekunden zwischen den Anpassungen der Schriftfarbe</source>
+        <translation>Sekunden zwischen den Anpassungen der Schriftfarbe</translation>
+    </message>
+    <message>
         <source>Schriftfarbe wechseln</source>
         <translation>Schriftfarbe wechseln</translation>
     </message>
@@ -362,6 +366,13 @@
 Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</source>
         <translation>Die Einstellungen können nicht gespeichert werden (%1).
 Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</source>
+        <translation>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,10 @@
         <translation>Set the interval in seconds at which the time colour is adapted (default 30)</translation>
     </message>
     <message>
+        <source>Sekunden zwischen den Anpassungen der Schriftfarbe</source>
+        <translation>Seconds between adjustments of the text colour</translation>
+    </message>
+    <message>
         <source>Schriftfarbe wechseln</source>
         <translation>Change font colour</translation>
     </message>
@@ -362,6 +366,13 @@
 Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und beim Beenden wieder.</source>
         <translation>The settings cannot be saved (%1).
 The file %2 stays as it was; Vantilo tries again at the next change and when it quits.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayController</name>
+    <message>
+        <source>Kein Infobereich (Tray) und keine Taskleiste: ein verstecktes Fenster käme nicht zurück. Unter GNOME schafft die Erweiterung „AppIndicator and KStatusNotifierItem Support“ einen Infobereich.</source>
+        <translation>No notification area (tray) and no taskbar: a hidden window could not come back. On GNOME the extension “AppIndicator and KStatusNotifierItem Support” adds a notification area.</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 
 #include "readable_color.h"
 #include "ui_floating_clock.h"
@@ -33,9 +37,13 @@ QColor FromBgr(std::uint32_t bgr) {
 // How far around the controls the pointer still counts as being on them.
 constexpr int ControlMargin = 6;
 
+// The controls' row below the text: the space between them.
+constexpr int ControlSpacing = 4;
+
 Qt::WindowFlags FloatingFlags(bool framed) {
-    // A tool window always on top; the sizeable tool frame without maximise, or none.
-    Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
+    // A plain window always on top, with a frame that can only be moved, resized and closed, or
+    // none. Not a tool window: KWin hides those whenever another program is active.
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint;
     if (framed) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     } else {
@@ -55,6 +63,11 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     QFont font = ui->timeText->font();
     font.setPixelSize(27);
     ui->timeText->setFont(font);
+    // Desktop rules (sway's for_window) can find the clock by this role.
+    setWindowRole(QStringLiteral("floating-clock"));
+    // Shown from the main window, it leaves the keyboard where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setUpControls();
     // Nothing of the window itself is painted: what is not text or a control is cut away or
     // fully transparent.
     setAttribute(Qt::WA_NoSystemBackground, true);
@@ -75,6 +88,13 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     leaveTimer_->setInterval(300);
     connect(leaveTimer_, &QTimer::timeout, this, [this] { hideControlsOnceLeft(); });
 
+    aboveAgain_ = new QTimer(this);
+    aboveAgain_->setSingleShot(true);
+    aboveAgain_->setInterval(AboveAgainMs);
+    connect(aboveAgain_, &QTimer::timeout, this, [this] {
+        if (isVisible()) services_.compositor.keepAbove(*this);
+    });
+
     for (QWidget* control :
          {static_cast<QWidget*>(ui->timeText), static_cast<QWidget*>(ui->showFrameButton),
           static_cast<QWidget*>(ui->hideFrameButton), static_cast<QWidget*>(ui->periodEdit),
@@ -86,10 +106,28 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     connect(ui->hideFrameButton, &QPushButton::clicked, this, &FloatingClock::hideFrame);
     connect(ui->colourCheckButton, &QPushButton::clicked, this, &FloatingClock::checkColour);
 
+    // The colour question follows a change of the period once the user has settled on it.
+    periodQuestion_ = new QTimer(this);
+    periodQuestion_->setSingleShot(true);
+    periodQuestion_->setInterval(PeriodSettleMs);
+    connect(periodQuestion_, &QTimer::timeout, this, &FloatingClock::askAfterPeriodChange);
+    connect(ui->periodEdit, &QSpinBox::valueChanged, this, [this](int value) {
+        if (periodTouched_) {
+            periodQuestion_->start();
+        } else {
+            askedPeriod_ = value;  // set by the program (restored settings): no question
+        }
+    });
+    connect(ui->periodEdit, &QSpinBox::editingFinished, this, [this] {
+        if (periodQuestion_->isActive()) askAfterPeriodChange();
+    });
+    askedPeriod_ = ui->periodEdit->value();
+
     blended_ = services_.compositor.isRunning();
     setAttribute(Qt::WA_TranslucentBackground, blended_);
     ui->timeText->setSmooth(blended_);
     applyTransparentColour();
+    fitText(true);  // the text at its designed size and the controls' row below it
 }
 
 FloatingClock::~FloatingClock() = default;
@@ -127,9 +165,68 @@ void FloatingClock::paintEvent(QPaintEvent*) {
     // The controls sit on a plain panel, so the pointer can move between them.
     const QRect area = controlArea();
     if (area.isEmpty()) return;
-    QColor panel = QApplication::palette().color(QPalette::Window);
+    QPainter(this).fillRect(area, controlPanelColor());
+}
+
+QColor FloatingClock::controlPanelColor() const {
+    QColor panel = ui->periodEdit->palette().color(QPalette::Window);
     if (panel.rgb() == TransparentColour.rgb()) panel = panel.darker(105);
-    QPainter(this).fillRect(area, panel);
+    return panel;
+}
+
+void FloatingClock::setUpControls() {
+    // The controls and their panel share one palette, the style's own, whatever the desktop's
+    // colour scheme: their texts always read on their panel and their buttons.
+    const QPalette palette = style()->standardPalette();
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->periodEdit), static_cast<QWidget*>(ui->showFrameButton),
+          static_cast<QWidget*>(ui->hideFrameButton)}) {
+        control->setPalette(palette);
+        control->setFocusPolicy(Qt::StrongFocus);
+    }
+    setTabOrder(ui->periodEdit, ui->showFrameButton);
+    setTabOrder(ui->showFrameButton, ui->hideFrameButton);
+    layOutControls();
+}
+
+QSize FloatingClock::controlRowSize() const {
+    int width = 0;
+    int height = 0;
+    for (const QWidget* control :
+         {static_cast<QWidget*>(ui->periodEdit), static_cast<QWidget*>(ui->showFrameButton),
+          static_cast<QWidget*>(ui->hideFrameButton)}) {
+        const QSize hint = control->sizeHint().expandedTo(control->minimumSize());
+        width += hint.width();
+        height = std::max(height, hint.height());
+    }
+    return {width + 2 * ControlSpacing, height};
+}
+
+int FloatingClock::controlStripHeight() const {
+    return controlRowSize().height() + 2 * ControlMargin;
+}
+
+void FloatingClock::layOutControls() {
+    // The text on top, the controls' row centred below it: they never cover the time.
+    const int strip = controlStripHeight();
+    ui->timeText->setGeometry(0, 0, width(), std::max(height() - strip, 1));
+    const QSize row = controlRowSize();
+    int x = std::max((width() - row.width()) / 2, ControlMargin);
+    const int top = height() - strip + ControlMargin;
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->periodEdit), static_cast<QWidget*>(ui->showFrameButton),
+          static_cast<QWidget*>(ui->hideFrameButton)}) {
+        const QSize hint = control->sizeHint().expandedTo(control->minimumSize());
+        control->setGeometry(x, top + (row.height() - hint.height()) / 2, hint.width(),
+                             hint.height());
+        x += hint.width() + ControlSpacing;
+    }
+}
+
+bool FloatingClock::keyboardOnControls() const {
+    if (!keyboardUsed_ || !isActiveWindow()) return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != this && isAncestorOf(focus) && !focus->isHidden();
 }
 
 void FloatingClock::followCompositor() {
@@ -152,13 +249,35 @@ void FloatingClock::followCompositor() {
 }
 
 void FloatingClock::setVisible(bool visible) {
-    if (visible && !isVisible()) {
+    const bool showing = visible && !isVisible();
+    if (!visible) keyboardUsed_ = false;
+    if (showing) {
         followCompositor();
+        // The states the window manager reads when it maps the window.
+        services_.compositor.keepAbove(*this);
         // Readable from the first moment: the text's colour comes from what lies behind the
         // clock's place before it covers it, not from the last check while it was hidden.
-        if (automaticColour_) checkColour();
+        if (automaticColour_) {
+            checkColour();
+        } else {
+            applyFixedLook();
+        }
     }
     QWidget::setVisible(visible);
+    if (!showing) return;
+    placed_ = true;  // wherever it now is, that is its place
+    // Some window managers drop "above" when the window comes back with another frame: it is
+    // said again once mapped, and again once the window manager has settled it.
+    services_.compositor.keepAbove(*this);
+    aboveAgain_->start();
+    if (!aboveSaid_ && !services_.compositor.keepsAbove()) {
+        aboveSaid_ = true;
+        std::fprintf(stderr,
+                     "vantilo: the window manager \"%s\" does not keep the floating clock above "
+                     "other windows; on sway pin it with: for_window [class=\"Vantilo\" "
+                     "window_role=\"floating-clock\"] floating enable, sticky enable\n",
+                     services_.compositor.windowManagerName().toUtf8().constData());
+    }
 }
 
 // --- Text and size ----------------------------------------------------------------------
@@ -178,8 +297,8 @@ void FloatingClock::tick() {
 void FloatingClock::countDownControls() {
     if (--ticksToHideControls_ > 0) return;
     ticksToHideControls_ = ControlsTicks;
-    // Not under the pointer: it may be on its way to a click.
-    if (!pointerOverWindow()) setControlsVisible(false);
+    // Not under the pointer (it may be on its way to a click), nor while the keyboard is on them.
+    if (!pointerOverWindow() && !keyboardOnControls()) setControlsVisible(false);
 }
 
 void FloatingClock::showTime(const QString& text) {
@@ -196,7 +315,46 @@ QSpinBox* FloatingClock::periodEdit() const {
 }
 
 void FloatingClock::showClock() {
-    show();
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    // Asked again while shown: the keyboard goes to its controls.
+    raise();
+    activateWindow();
+    takeKeyboard();
+}
+
+void FloatingClock::takeKeyboard() {
+    keyboardUsed_ = true;
+    setControlsVisible(true);
+    if (!keyboardOnControls()) ui->periodEdit->setFocus(Qt::TabFocusReason);
+}
+
+bool FloatingClock::event(QEvent* event) {
+    // Tab in the window while the keyboard is on none of its controls: they show, and the
+    // first takes it.
+    if (event->type() == QEvent::KeyPress && !keyboardOnControls()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            takeKeyboard();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool FloatingClock::placed() const {
+    return placed_;
+}
+
+QSize FloatingClock::clockSize() const {
+    return size();
+}
+
+void FloatingClock::placeClock(const QPoint& topLeft) {
+    move(topLeft);
+    placed_ = true;
 }
 
 QFont FloatingClock::clockFont() const {
@@ -208,10 +366,15 @@ void FloatingClock::setClockFont(const QFont& font) {
 }
 
 void FloatingClock::fitText(bool shrink) {
-    const QSize needed = ui->timeText->textSize().expandedTo(DesignedSize);
+    // The text at least at its designed size, the controls' row below it.
+    const QSize row = controlRowSize();
+    QSize needed = ui->timeText->textSize().expandedTo(DesignedSize);
+    needed = QSize(std::max(needed.width(), row.width() + 2 * ControlMargin),
+                   needed.height() + controlStripHeight());
     const QSize target = shrink ? needed : needed.expandedTo(size());
     // resize keeps the top left corner.
     if (target != size()) resize(target);
+    layOutControls();  // now: a hidden window hears of its new size only when shown
 }
 
 // --- Controls ---------------------------------------------------------------------------
@@ -247,7 +410,7 @@ bool FloatingClock::pointerOverControls() const {
 void FloatingClock::hideControlsOnceLeft() {
     // Left across a gap between the letters towards a control, or still inside the window: look
     // again shortly. Only a pointer outside the window hides the controls.
-    if (pointerOverControls() || (isVisible() && pointerOverWindow())) {
+    if (pointerOverControls() || (isVisible() && pointerOverWindow()) || keyboardOnControls()) {
         if (controlsVisible() && !leaveTimer_->isActive()) leaveTimer_->start();
         return;
     }
@@ -267,19 +430,23 @@ bool FloatingClock::eventFilter(QObject* watched, QEvent* event) {
         setControlsVisible(true);
     } else if (event->type() == QEvent::Leave && watched == ui->timeText) {
         hideControlsOnceLeft();
-    } else if (event->type() == QEvent::MouseButtonRelease && onPeriod) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* widget = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            widget->rect().contains(mouse->position().toPoint())) {
-            chooseColourMode();
-        }
+    } else if (onPeriod &&
+               (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress ||
+                event->type() == QEvent::Wheel)) {
+        // What changes the period from here on is the user's doing.
+        periodTouched_ = true;
     }
+    if (event->type() == QEvent::KeyPress) keyboardUsed_ = true;
     return QWidget::eventFilter(watched, event);
 }
 
 void FloatingClock::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        layOutControls();
+    }
+    // The keyboard left with the window; the controls hide again as usual.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) keyboardUsed_ = false;
     // A clock the size of the screen over everything is never wanted, whatever the window
     // manager offers.
     if (event->type() == QEvent::WindowStateChange &&
@@ -291,7 +458,7 @@ void FloatingClock::changeEvent(QEvent* event) {
 
 void FloatingClock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ui->timeText->setGeometry(rect());  // the label fills the window
+    layOutControls();
     updateShape();
 }
 
@@ -309,8 +476,14 @@ void FloatingClock::leaveEvent(QEvent* event) {
 void FloatingClock::setFrame(bool framed) {
     // A change of frame makes a new native window: hidden, and placed anew by the desktop.
     // The text stays where the user put it: the inside of the window keeps its place on the
-    // screen and the frame comes or goes around it.
-    const QRect inside = geometry();
+    // screen and the frame comes or goes around it. Where the inside is, the display knows
+    // best: Qt may not have learnt it yet if the window manager placed the window itself.
+    QRect inside = geometry();
+    if (isVisible()) {
+        if (const auto shown = services_.compositor.insidePosition(*this)) {
+            inside.moveTopLeft(*shown);
+        }
+    }
     const bool wasVisible = isVisible();
     framed_ = framed;
     setWindowFlags(FloatingFlags(framed));
@@ -331,11 +504,6 @@ void FloatingClock::hideFrame() {
 }
 
 // --- Colour -----------------------------------------------------------------------------
-
-QColor FloatingClock::colourAt(int x, int y) const {
-    const QColor color = services_.screen.colorAt(x, y);
-    return color.isValid() ? color.toRgb() : QColor(Qt::black);
-}
 
 namespace {
 
@@ -366,50 +534,102 @@ QColor FloatingClock::sampleBehind() const {
     // text or a control covers them; where all are covered, the pixels just outside. They sit
     // a few pixels in, since a window manager may draw its border over the outermost ones, and
     // the median of each channel keeps a few pixels of another window's edge from tinting the
-    // whole sample.
+    // whole sample. Points the screen cannot show are left out; none at all: invalid.
+    if (!services_.screen.whyUnreadable().isEmpty()) return {};
     const QRegion covered = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
     constexpr int inset = 3;
     QList<int> red;
     QList<int> green;
     QList<int> blue;
+    bool refused = false;
     const auto sample = [&](const QList<QPoint>& points, bool skipCovered) {
         for (const QPoint point : points) {
+            if (refused) return;
             const QPoint global = mapToGlobal(point);
-            const QColor c = colourAt(global.x(), global.y());
-            if (skipCovered && covered.contains(point)) continue;
+            const QColor c = services_.screen.colorAt(global.x(), global.y()).toRgb();
+            // A refusal holds for every point: no use asking again.
+            refused = !c.isValid() && !services_.screen.whyUnreadable().isEmpty();
+            if (!c.isValid() || (skipCovered && covered.contains(point))) continue;
             red.append(c.red());
             green.append(c.green());
             blue.append(c.blue());
         }
     };
     sample(RingPoints(rect().adjusted(inset, inset, -inset, -inset)), true);
-    if (red.isEmpty()) sample(RingPoints(rect().adjusted(-1, -1, 1, 1)), false);
+    if (red.isEmpty() && !refused) sample(RingPoints(rect().adjusted(-1, -1, 1, 1)), false);
+    if (red.isEmpty()) return {};
     return QColor(Median(red), Median(green), Median(blue));
 }
 
 void FloatingClock::checkColour() {
-    setFontColor(ReadableTextColor(sampleBehind(), TransparentColour));
+    const QColor behind = sampleBehind();
+    screenReadable_ = behind.isValid();
+    applyLook(ChooseTextLook(QColor(), behind, TransparentColour));
+}
+
+void FloatingClock::applyLook(const TextLook& look) {
+    if (!look.outline.isValid()) {
+        ui->timeText->setOutline(QColor());
+        setFontColor(look.color);
+        return;
+    }
+    if (!unreadableSaid_) {
+        unreadableSaid_ = true;
+        QString why = services_.screen.whyUnreadable();
+        if (why.isEmpty()) why = QStringLiteral("no pixel behind it could be read");
+        std::fprintf(stderr,
+                     "vantilo: the floating clock cannot see the desktop behind it (%s): %s\n",
+                     why.toLocal8Bit().constData(),
+                     automaticColour_ ? "its text colour cannot adapt and is drawn with an "
+                                        "outline that reads on any background"
+                                      : "its chosen colour is drawn with an outline");
+    }
+    ui->timeText->setOutline(look.outline);
+    setFontColor(look.color);
+}
+
+void FloatingClock::applyFixedLook() {
+    // No reading for a fixed colour: only whether the screen can be read decides the outline.
+    const bool readable = screenReadable_ && services_.screen.whyUnreadable().isEmpty();
+    applyLook(ChooseTextLook(chosenColor_, readable ? chosenColor_ : QColor(), TransparentColour));
+}
+
+void FloatingClock::askAfterPeriodChange() {
+    periodQuestion_->stop();
+    periodTouched_ = false;
+    if (ui->periodEdit->value() == askedPeriod_) return;  // back where it was: nothing changed
+    askedPeriod_ = ui->periodEdit->value();
+    chooseColourMode();
 }
 
 void FloatingClock::chooseColourMode() {
-    if (services_.messages.askYesNo(this, tr("Soll die Schriftfarbe sich automatisch anpassen?"))) {
+    const std::optional<bool> automatic = services_.messages.askYesNoOrEscape(
+        this, tr("Soll die Schriftfarbe sich automatisch anpassen?"));
+    if (automatic && *automatic) {
         // The next check after the period, counted from now.
         ticksToColourCheck_ = ui->periodEdit->value();
         automaticColour_ = true;
         emit colourModeChosen(true);
-        return;
+    } else if (automatic) {
+        // Cancel keeps the last confirmed choice, black the first time.
+        colourDialog_->setCurrentColor(chosenColor_);
+        if (colourDialog_->exec() == QDialog::Accepted) {
+            chosenColor_ = colourDialog_->selectedColor();
+        }
+        setFixedColour(chosenColor_);
+        emit colourModeChosen(false);
     }
-    // Cancel keeps the last confirmed choice, black the first time.
-    colourDialog_->setCurrentColor(chosenColor_);
-    if (colourDialog_->exec() == QDialog::Accepted) chosenColor_ = colourDialog_->selectedColor();
-    setFixedColour(chosenColor_);
-    emit colourModeChosen(false);
+    // Escape left everything as it was. Either way the keyboard stays with the clock.
+    if (isVisible()) {
+        activateWindow();
+        ui->periodEdit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FloatingClock::setFixedColour(const QColor& color) {
-    chosenColor_ = color;
+    chosenColor_ = color.toRgb();
     automaticColour_ = false;
-    setFontColor(color.toRgb());
+    applyFixedLook();
 }
 
 QColor FloatingClock::fontColor() const {
@@ -421,4 +641,8 @@ void FloatingClock::setFontColor(const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     ui->timeText->setPalette(palette);
     updateShape();  // text of the transparent colour leaves nothing
+}
+
+QColor FloatingClock::outlineColor() const {
+    return ui->timeText->outline();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "floating_clock_link.h"
+#include "readable_color.h"
 #include "services.h"
 
 class QColorDialog;
@@ -44,20 +45,32 @@ public:
     // The clock's font; setting it makes the window fit the text, its top left corner kept.
     QFont clockFont() const override;
     void setClockFont(const QFont& font) override;
+    // Shows the window; asked again while shown, it takes the keyboard to its controls.
     void showClock() override;
+    // Whether the clock has a place of its own: restored, placed, or shown once.
+    bool placed() const override;
+    QSize clockSize() const override;
+    // Puts the window's top left corner (its inside) there; from now on that is its place.
+    void placeClock(const QPoint& topLeft) override;
 
     // Show the frame, hide it (and the controls); the text stays in its place on the screen.
     void showFrame();
     void hideFrame();
     // The colour check: the text gets a colour that reads well on what lies behind the window.
     void checkColour();
-    // What a click into the period's spin box does: asks whether the colour is to follow the
-    // desktop; Yes restarts the automatic check after the period, No picks a fixed colour in
-    // the colour dialog.
+    // What a change of the period by the user leads to, once the user has settled on it (a
+    // pause, Enter, or leaving the field): asks whether the colour is to follow the desktop;
+    // Yes restarts the automatic check after the period, No picks a fixed colour in the colour
+    // dialog, Escape changes nothing. The keyboard stays with the clock.
     void chooseColourMode();
+    // How long a changed period waits for more changes before the question.
+    static constexpr int PeriodSettleMs = 1500;
+    // The colour of the controls' panel.
+    QColor controlPanelColor() const;
 
-    // The colour of the clock text.
+    // The colour of the clock text, and the outline around it (invalid: none).
     QColor fontColor() const;
+    QColor outlineColor() const;
     void setFontColor(const QColor& color);
     // The fixed text colour, as if chosen in the colour dialog: no automatic check changes it.
     void setFixedColour(const QColor& color);
@@ -85,6 +98,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Makes the transparent colour invisible: the window is cut to its text and controls.
@@ -102,19 +116,44 @@ private:
     bool pointerOverWindow() const;
     bool pointerOverControls() const;
     void hideControlsOnceLeft();
-    // The colour of the desktop pixel at (x, y); black where the screen cannot be read.
-    QColor colourAt(int x, int y) const;
+    // The keyboard is on one of the controls of this (active) window, brought there by keys or
+    // by asking for the clock again (not by a click on it).
+    bool keyboardOnControls() const;
+    // Shows the controls and puts the keyboard on the first.
+    void takeKeyboard();
+    void setUpControls();
+    // The controls' row: its size, the strip below the text that holds it, placing it.
+    QSize controlRowSize() const;
+    int controlStripHeight() const;
+    void layOutControls();
+    void askAfterPeriodChange();
+    // What lies behind the window, as one colour; invalid where the screen cannot be read.
     QColor sampleBehind() const;
+    // Gives the text its colour and outline; the first outline says once why it is needed.
+    void applyLook(const TextLook& look);
+    // The chosen fixed colour, outlined where the screen cannot be read.
+    void applyFixedLook();
 
     const std::unique_ptr<Ui::FloatingClock> ui;
     Services& services_;
     QColorDialog* colourDialog_ = nullptr;
     QTimer* leaveTimer_ = nullptr;
+    QTimer* periodQuestion_ = nullptr;
+    QTimer* aboveAgain_ = nullptr;
+    // After a change of frame, "above" is said again once the window manager has settled.
+    static constexpr int AboveAgainMs = 300;
 
     QColor chosenColor_{Qt::black};  // the colour dialog's last confirmed choice
     bool automaticColour_ = true;    // the colour follows the desktop behind the clock
     int ticksToColourCheck_ = 0;     // ticks left before the next automatic check
     int ticksToHideControls_ = ControlsTicks;
+    bool screenReadable_ = true;   // the latest reading of the screen found pixels
+    bool unreadableSaid_ = false;  // why the colour cannot adapt was said on stderr
+    bool periodTouched_ = false;   // the user is changing the period
+    bool keyboardUsed_ = false;    // the keyboard came to the clock while it is active
+    int askedPeriod_ = 0;          // the period when the colour question was last asked
+    bool placed_ = false;          // the clock has a place of its own
+    bool aboveSaid_ = false;       // that the window manager ignores "above" was said
     bool framed_ = true;
     bool blended_ = false;
     bool keyed_ = false;

@@ -2,6 +2,8 @@
 #pragma once
 // What the main window needs of the floating clock: its tick, its font and showing it.
 #include <QFont>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 class FloatingClockLink {
@@ -18,4 +20,9 @@ public:
     virtual void setClockFont(const QFont& font) = 0;
     // Shows the window.
     virtual void showClock() = 0;
+    // Whether the window has a place of its own yet (restored, or shown once); where not, the
+    // main window places it beside itself: its inside's top left corner at topLeft.
+    virtual bool placed() const = 0;
+    virtual QSize clockSize() const = 0;
+    virtual void placeClock(const QPoint& topLeft) = 0;
 };

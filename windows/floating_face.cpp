@@ -11,8 +11,10 @@
 
 namespace {
 
-// Room for the parts of bold glyphs that reach past their advance.
+// Room for the parts of bold glyphs that reach past their advance, and for the outline.
 constexpr int InkMargin = 3;
+// How far the outline reaches beyond the glyphs.
+constexpr int OutlineWidth = 2;
 
 }  // namespace
 
@@ -63,8 +65,14 @@ QList<FloatingFace::Line> FloatingFace::layOut(const QString& text) const {
 }
 
 FloatingFace::Drawing FloatingFace::current() const {
-    return {text(), drawingFont(), palette().color(QPalette::WindowText).rgb(),
-            size(), smooth_,       drawsNothing()};
+    return {text(),
+            drawingFont(),
+            palette().color(QPalette::WindowText).rgb(),
+            outline_.isValid() ? outline_.rgb() : 0,
+            outline_.isValid(),
+            size(),
+            smooth_,
+            drawsNothing()};
 }
 
 const QImage& FloatingFace::textImage() const {
@@ -96,7 +104,7 @@ const QImage& FloatingFace::textImage() const {
     if (now.hidden || now.text.isEmpty()) return image_;
     QPainter painter(&image_);
     painter.setFont(now.font);
-    painter.setPen(palette().color(QPalette::WindowText));
+    const QPen textPen(palette().color(QPalette::WindowText));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (partly && previous[i].text == line.text) continue;
@@ -106,7 +114,21 @@ const QImage& FloatingFace::textImage() const {
             painter.fillRect(band(i), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        painter.drawText(QPointF(line.box.left(), line.baseline), line.text);
+        const QPointF at(line.box.left(), line.baseline);
+        if (now.outlined) {
+            // The same glyphs shifted all around in the outline's colour, the text over them:
+            // every glyph gets a rim, drawn like the text itself (smoothed only where it is).
+            painter.setPen(QColor::fromRgb(now.outline));
+            for (int dy = -OutlineWidth; dy <= OutlineWidth; ++dy) {
+                for (int dx = -OutlineWidth; dx <= OutlineWidth; ++dx) {
+                    if ((dx == 0 && dy == 0) || dx * dx + dy * dy > OutlineWidth * OutlineWidth + 1)
+                        continue;
+                    painter.drawText(at + QPointF(dx, dy), line.text);
+                }
+            }
+        }
+        painter.setPen(textPen);
+        painter.drawText(at, line.text);
     }
     return image_;
 }
@@ -190,6 +212,13 @@ void FloatingFace::setSmooth(bool smooth) {
 
 void FloatingFace::setHiddenColor(const QColor& color) {
     hidden_ = color.toRgb();
+    update();
+}
+
+void FloatingFace::setOutline(const QColor& color) {
+    const QColor outline = color.isValid() ? color.toRgb() : QColor();
+    if (outline == outline_) return;
+    outline_ = outline;
     update();
 }
 

@@ -29,6 +29,10 @@ public:
     bool smooth() const { return smooth_; }
     // Text of this colour is not drawn at all: it is the window's transparent colour.
     void setHiddenColor(const QColor& color);
+    // An outline of this colour around every glyph, so the text reads on any background;
+    // an invalid colour draws none.
+    void setOutline(const QColor& color);
+    QColor outline() const { return outline_; }
 
     // The text as painted now, on a transparent image of the label's size.
     const QImage& textImage() const;
@@ -55,6 +59,7 @@ private:
 
     bool smooth_ = true;
     QColor hidden_;
+    QColor outline_;
 
     // The last image and ink, and what they were drawn from: a second's paint and shape share
     // one drawing of the text.
@@ -62,6 +67,8 @@ private:
         QString text;
         QFont font;
         QRgb color = 0;
+        QRgb outline = 0;
+        bool outlined = false;
         QSize size;
         bool smooth = true;
         bool hidden = false;

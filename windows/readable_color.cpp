@@ -27,13 +27,26 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ContrastingColor(const QColor& color) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(black, color) >= ContrastRatio(white, color) ? black : white;
+}
+
 QColor ReadableTextColor(const QColor& background, const QColor& hidden) {
     const QColor rgb = background.toRgb();
     const QColor complement(255 - rgb.red(), 255 - rgb.green(), 255 - rgb.blue());
     if (complement != hidden.toRgb() && ContrastRatio(complement, rgb) >= MinimumContrast) {
         return complement;
     }
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    return ContrastRatio(black, rgb) >= ContrastRatio(white, rgb) ? black : white;
+    return ContrastingColor(rgb);
+}
+
+TextLook ChooseTextLook(const QColor& fixed, const QColor& behind, const QColor& hidden) {
+    if (fixed.isValid()) {
+        const QColor color = fixed.toRgb();
+        return {color, behind.isValid() ? QColor() : ContrastingColor(color)};
+    }
+    if (behind.isValid()) return {ReadableTextColor(behind, hidden), QColor()};
+    return {QColor(Qt::white), QColor(Qt::black)};
 }

@@ -58,6 +58,30 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     ExpectStillRunning(*form1, clock);
 }
 
+// Neither a tray nor a taskbar (stock GNOME, bare sway): minimising would lose the window, so
+// "In Tray" is disabled and says why; a tray that comes later brings the button back.
+TEST_F(DesktopFaultTest, WithoutTrayAndTaskbarTheTrayButtonIsDisabledAndSaysWhy) {
+    tray.available = false;
+    tray.minimisable = false;
+    form1->show();
+    tickAt(QTime(11, 0, 1));
+    EXPECT_FALSE(ui().trayButton->isEnabled());
+    EXPECT_TRUE(ui().trayButton->toolTip().contains(QLatin1String("AppIndicator")))
+        << ui().trayButton->toolTip().toStdString();
+    form1->tray().hideWindow();  // also from elsewhere: nothing happens
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_FALSE(form1->isMinimized());
+
+    tray.available = true;
+    tickAt(QTime(11, 0, 2));
+    EXPECT_TRUE(ui().trayButton->isEnabled());
+    EXPECT_TRUE(ui().trayButton->toolTip().isEmpty());
+    ui().trayButton->click();
+    EXPECT_FALSE(form1->isVisible());
+    form1->restoreFromTray();
+    ExpectStillRunning(*form1, clock);
+}
+
 TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryDoesNotMatter) {
     // Even root cannot create files in /proc; no marker file is made, so none is missed.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));
@@ -147,18 +171,21 @@ TEST_F(DesktopFaultTest, ScreenThatGivesNoColourLeavesTheFloatingClockReadable) 
     form2->show();
     for (int i = 0; i < 30; ++i) nextTick();
     EXPECT_FALSE(screen.reads.isEmpty());
-    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // the complement of black
+    // Nothing read is no black to take the complement of: outlined text instead.
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
+    EXPECT_EQ(form2->outlineColor(), QColor(Qt::black));
     EXPECT_EQ(floating().timeText->text(), ui().clockFace->text());
     EXPECT_EQ(UserEntries(ui()), entries);
     ExpectStillRunning(*form1, clock);
 }
 
-TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
-    // The offscreen platform has no desktop to grab: whatever the screen answers, also for a
-    // point outside every screen, is a colour, and the floating clock takes its complement.
+TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenRefuseAndSayWhy) {
+    // The offscreen platform has no desktop to grab: the screen says so rather than answering
+    // black, and the floating clock draws its text to read on any background.
     QtScreenPixels real;
-    EXPECT_TRUE(real.colorAt(10, 10).isValid());
-    EXPECT_TRUE(real.colorAt(-5, 100000).isValid());
+    EXPECT_FALSE(real.colorAt(10, 10).isValid());
+    EXPECT_FALSE(real.colorAt(-5, 100000).isValid());
+    EXPECT_FALSE(real.whyUnreadable().isEmpty());
     Services withRealScreen = with(real);
     const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
     MainWindow& main = *onRealScreen.form1;
@@ -169,7 +196,8 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenGiveSomeColour) {
         clock.advanceMs(1000);
         main.tickDriver().tick();
     }
-    EXPECT_TRUE(floatingClock.fontColor().isValid());
+    EXPECT_EQ(floatingClock.fontColor(), QColor(Qt::white));
+    EXPECT_EQ(floatingClock.outlineColor(), QColor(Qt::black));
     EXPECT_EQ(floatingClock.findChild<QLabel*>("timeText")->text(),
               MainWindowControls::of(main).clockFace->text());
     ExpectStillRunning(main, clock);

@@ -45,10 +45,12 @@ bool WaitFor(const std::function<bool()>& done, int limitMs = 5000) {
 
 // A start of another process, seen from here: claims on a thread of its own while this thread
 // keeps the event loop going for the first program.
-Role ClaimElsewhere(const QStringList& directories, const QString& session, int waitMs = 3000) {
+Role ClaimElsewhere(const QStringList& directories, const QString& session, int waitMs = 3000,
+                    const QString& token = QString()) {
     Role role = Role::NoPlace;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         SingleInstance later(directories, session);
+        later.setActivationToken(token);
         role = later.claim(waitMs);
     }));
     thread->start();
@@ -91,6 +93,46 @@ TEST_F(SingleInstanceTest, LaterStartsHandOverToTheFirst) {
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(directory).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// The later start's activation token reaches the first program; one that could not travel on
+// the request line (spaces, control characters, too long) is left out, and the start still
+// hands over.
+TEST_F(SingleInstanceTest, TheLaterStartsActivationTokenReachesTheFirst) {
+    SingleInstance first({directory}, QStringLiteral("_0"));
+    QStringList tokens;
+    QObject::connect(&first, &SingleInstance::activationRequested,
+                     [&](const QString& token) { tokens.append(token); });
+    ASSERT_EQ(first.claim(), Role::First) << first.errorText().toStdString();
+    const QString mutterLike = QStringLiteral("gnome-shell/vantilo/1234-5-host_TIME567");
+    const QString kwinLike = QStringLiteral("3f1c2a9e-5b7d-4e0f-9a51-2c8b7d6e4f10");
+    const QStringList sent = {mutterLike,
+                              kwinLike,
+                              QString(),
+                              QStringLiteral("two words"),
+                              QStringLiteral("bell\a"),
+                              QString(256, QLatin1Char('x'))};
+    for (const QString& token : sent) {
+        EXPECT_EQ(ClaimElsewhere({directory}, QStringLiteral("_0"), 3000, token), Role::HandedOver);
+    }
+    ASSERT_TRUE(WaitFor([&] { return tokens.size() == sent.size(); }));
+    EXPECT_EQ(tokens, (QStringList{mutterLike, kwinLike, {}, {}, {}, {}}));
+}
+
+// A request with a token the first program cannot accept is dropped unanswered.
+TEST_F(SingleInstanceTest, ARequestWithAMalformedTokenIsRefused) {
+    SingleInstance first({directory}, QStringLiteral("_0"));
+    int asked = 0;
+    QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });
+    ASSERT_EQ(first.claim(), Role::First);
+    QLocalSocket peer;
+    peer.connectToServer(first.socketPath());
+    ASSERT_TRUE(peer.waitForConnected(2000));
+    peer.write("show " + QByteArray(300, 'x') + "\n");
+    peer.flush();
+    EXPECT_TRUE(WaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_FALSE(peer.canReadLine());
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(SingleInstanceTest, TheEndOfTheFirstFreesTheSession) {

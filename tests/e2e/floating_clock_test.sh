@@ -68,8 +68,21 @@ seconds_of() {
     echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
 }
 
+# inside_at GEOMETRY: the X,Y of a WxH+X+Y geometry.
+inside_at() {
+    awk -F'[x+]' '{printf "%d,%d", $3, $4}' <<<"$1"
+}
+
+# apart A B: whether two WxH+X+Y rectangles do not overlap.
+apart() {
+    awk -F'[x+ ]' '{exit !($3 + $1 <= $7 || $7 + $5 <= $3 || $4 + $2 <= $8 || $8 + $6 <= $4)}' \
+        <<<"$1 $2"
+}
+
 # open_clock: starts the program a few seconds before a full minute, shows the floating clock
-# and hides its frame through its own controls; sets main, clock and the clock's geometry.
+# and hides its frame through its own controls, reached by keyboard; sets main, clock and the
+# clock's geometry. Fails when the clock opens over the main window or the first hiding of the
+# frame moves its text.
 open_clock() {
     start_app LANG=de_DE.UTF-8 faketime -f "@$(date +%Y-%m-%d) 11:26:52" "$exe"
     main=$(wait_window "Vantilo V2.0" 30) || fail "no main window"
@@ -77,16 +90,25 @@ open_clock() {
     click "$main" 256 171
     clock=$(wait_window "Uhrzeit" 10) || fail "the floating clock did not appear"
     sleep 1
-    # Along the first line until the pointer touches the text and the controls show.
-    local x
-    for x in $(seq 60 6 210); do xdotool mousemove --window "$clock" "$x" 24; sleep 0.03; done
-    sleep 0.3
-    click "$clock" 116 45  # "Ausblenden"
+    main_geometry=$(geometry_of "$main")
+    framed_geometry=$(geometry_of "$clock")
+    apart "$main_geometry" "$framed_geometry" ||
+        fail "the floating clock ($framed_geometry) opened over the main window ($main_geometry)"
+    # Given the keyboard, Tab shows the clock's controls and enters the period; two more reach
+    # "Ausblenden".
+    xdotool windowactivate --sync "$clock" 2>/dev/null || true
+    sleep 0.5
+    xdotool key Tab sleep 0.2 key Tab sleep 0.2 key Tab sleep 0.2 key space
     xdotool mousemove 5 5
     sleep 1
     clock=$(wait_window "Uhrzeit" 10) || fail "the floating clock is gone after hiding its frame"
     clock_geometry=$(geometry_of "$clock")
-    main_geometry=$(geometry_of "$main")
+    xprop -id "$clock" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' ||
+        fail "the floating clock's frame was not hidden by keyboard"
+    [ "$(inside_at "$clock_geometry")" = "$(inside_at "$framed_geometry")" ] ||
+        fail "hiding the frame moved the text from $(inside_at "$framed_geometry") to $(inside_at "$clock_geometry")"
+    xprop -id "$clock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+        fail "the floating clock is no longer above other windows after hiding its frame"
     # The main window's time line: below the font size slider.
     main_geometry=$(awk -F'[x+]' '{printf "360x60+%d+%d", $3 + 3, $4 + 32}' <<<"$main_geometry")
 }

@@ -7,9 +7,11 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "autostart_entry.h"
 #include "compositor.h"
@@ -18,14 +20,18 @@
 #include "web_browser.h"
 
 // A screen whose every pixel has one colour, or the colour colorOf gives
-// where set; records where it was read.
+// where set; records where it was read. An invalid colour is a pixel that cannot be read;
+// refusal set: no pixel can be read, for that reason.
 class FakeScreen final : public ScreenPixels {
 public:
     QColor colorAt(int x, int y) const override {
         reads.append(QPoint(x, y));
+        if (!refusal.isEmpty()) return {};
         return colorOf ? colorOf(QPoint(x, y)) : color;
     }
+    QString whyUnreadable() const override { return refusal; }
 
+    QString refusal;
     QColor color{Qt::black};
     std::function<QColor(QPoint)> colorOf;
     mutable QList<QPoint> reads;
@@ -64,11 +70,24 @@ public:
 class FakeTray final : public SystemTray {
 public:
     bool isAvailable() const override { return available; }
+    bool restoresMinimised() const override { return minimisable; }
     bool available = true;
+    bool minimisable = true;
 };
 
+// A compositor that is running or not; records the windows it was asked to keep above (and
+// whether they were shown then). inside, where set, is where the display has a window's inside.
 class FakeCompositor final : public Compositor {
 public:
     bool isRunning() const override { return running; }
+    QString windowManagerName() const override { return name; }
+    bool keepsAbove() const override { return honoursAbove; }
+    void keepAbove(QWidget& window) override { keptAbove.append({&window, window.isVisible()}); }
+    std::optional<QPoint> insidePosition(const QWidget&) const override { return inside; }
+
     bool running = false;
+    QString name;
+    bool honoursAbove = true;
+    std::optional<QPoint> inside;
+    QList<std::pair<QWidget*, bool>> keptAbove;
 };

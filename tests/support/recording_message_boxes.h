@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 
 #include "message_boxes.h"
 
@@ -21,6 +22,17 @@ public:
         return answer;
     }
 
+    // The next `escapes` questions that allow it are left with Escape.
+    std::optional<bool> askYesNoOrEscape(QWidget* parent, const QString& text) override {
+        if (escapes > 0) {
+            --escapes;
+            questions.append(text);
+            return std::nullopt;
+        }
+        return askYesNo(parent, text);
+    }
+
+    int escapes = 0;
     QStringList messages;
     QStringList warnings;
     QStringList questions;

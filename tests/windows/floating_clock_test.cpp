@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floating clock: its controls' visibility, the colour check, the fixed colour, the frame,
 // its size, and its two ways of being transparent.
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +15,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "dialog_fixture.h"
 #include "main_window_fixture.h"
@@ -38,6 +43,12 @@ void leave(QWidget* widget) {
     QEvent left(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &left);
 }
+void press(QWidget* widget, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &up);
+}
 void releaseClick(QWidget* widget) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
                         widget->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
@@ -50,6 +61,23 @@ qsizetype checksRun(const FakeScreen& screen) {
     return screen.reads.size() / 16;
 }
 
+// How many lines the program wrote (Qt's own warnings aside).
+int SaidLines(const std::string& text) {
+    int lines = 0;
+    for (std::size_t at = text.find("vantilo:"); at != std::string::npos;
+         at = text.find("vantilo:", at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
+// Lets real time pass with the events it brings (the clock's own timers).
+void waitMs(int ms) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
@@ -60,9 +88,17 @@ using FloatingClockTest = MainWindowFixture;
 
 TEST_F(FloatingClockTest, DesignedWindow) {
     EXPECT_EQ(form2->windowTitle(), "Uhrzeit");
-    EXPECT_EQ(form2->geometry(), QRect(853, 222, 272, 75));
+    EXPECT_EQ(form2->pos(), QPoint(853, 222));
+    // The text at its designed size; the controls' row below it.
+    EXPECT_EQ(floating().timeText->geometry(), QRect(0, 0, 272, 75));
+    EXPECT_EQ(form2->width(), 272);
+    EXPECT_GT(form2->height(), 75);
     EXPECT_TRUE(form2->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form2->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    // A plain window, not a tool window (which KWin hides while another program is active);
+    // shown without taking the keyboard, and found by desktop rules by its role.
+    EXPECT_EQ(form2->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(form2->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(form2->windowRole(), "floating-clock");
     EXPECT_FALSE(form2->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form2->framed());
     EXPECT_EQ(FloatingClock::TransparentColour, QColor(240, 240, 240));
@@ -275,7 +311,8 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     // A smaller font shrinks the window back, never below its designed size.
     ui().clockSizeSlider->setValue(5);
     form1->clockSizeChanged();
-    EXPECT_EQ(form2->size(), QSize(272, 75));
+    EXPECT_EQ(floating().timeText->size(), QSize(272, 75));
+    EXPECT_EQ(form2->width(), 272);
     EXPECT_EQ(form2->pos(), QPoint(300, 200));
     form2->hide();
 }
@@ -421,10 +458,11 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     };
     form2->setFontColor(Qt::white);
 
-    // A click into the period's field asks; No, then Cancel the first time: black.
+    // A change of the period, settled with Enter, asks; No, then Cancel the first time: black.
     messages.answers = {false};
     closeDialog(false);
-    releaseClick(floating().periodEdit->findChild<QLineEdit*>());
+    press(floating().periodEdit, Qt::Key_Up);
+    press(floating().periodEdit, Qt::Key_Return);
     EXPECT_EQ(messages.questions, QStringList{"Soll die Schriftfarbe sich automatisch anpassen?"});
     EXPECT_EQ(form2->fontColor(), QColor(Qt::black));
 
@@ -470,4 +508,309 @@ TEST_F(FloatingClockDialogTest, TheColourDialogOffersTheCustomColours) {
     EXPECT_EQ(QColorDialog::customColor(9), QColor(0xFF, 0, 0));   // 0000FF: red
     EXPECT_EQ(QColorDialog::customColor(12), QColor(0, 0, 0xFF));  // FF0000: blue
     EXPECT_EQ(QColorDialog::customColor(15), QColor(Qt::white));
+}
+
+// --- Readable on any background ---------------------------------------------------------
+
+TEST(TextLookTest, TheScreenDecidesTheColourWhereItCanBeReadAndTheOutlineWhereNot) {
+    const QColor hidden = FloatingClock::TransparentColour;
+    const struct {
+        const char* name;
+        QColor fixed;
+        QColor behind;
+        TextLook look;
+    } cases[] = {
+        {"read works: the complement, no outline", {}, Qt::black, {Qt::white, {}}},
+        {"read works, light desktop", {}, QColor(216, 223, 198), {QColor(39, 32, 57), {}}},
+        {"read fails: light text with a dark rim", {}, {}, {Qt::white, Qt::black}},
+        {"fixed colour, read works: as chosen",
+         QColor(0, 0, 128),
+         Qt::white,
+         {QColor(0, 0, 128), {}}},
+        {"fixed dark colour, read fails: a light rim",
+         QColor(0, 0, 128),
+         {},
+         {QColor(0, 0, 128), Qt::white}},
+        {"fixed light colour, read fails: a dark rim",
+         QColor(255, 255, 0),
+         {},
+         {QColor(255, 255, 0), Qt::black}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseTextLook(c.fixed, c.behind, hidden), c.look);
+    }
+}
+
+TEST_F(FloatingClockTest, AScreenThatCannotBeReadGivesOutlinedTextAndSaysWhyOnce) {
+    screen.refusal = "XWayland does not let programs read the screen";
+    testing::internal::CaptureStderr();
+    form2->show();
+    for (int i = 0; i < 70; ++i) nextTick();
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Never a guessed colour: light text with a dark outline, which reads on any background.
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
+    EXPECT_EQ(form2->outlineColor(), QColor(Qt::black));
+    EXPECT_LE(screen.reads.size(), 1);  // a refusal is not asked again and again
+    EXPECT_EQ(SaidLines(said), 1) << said;
+    EXPECT_NE(said.find("XWayland does not let programs read the screen"), std::string::npos);
+
+    // Readable again (the desktop changed): the complement, no outline.
+    screen.refusal.clear();
+    screen.color = QColor(216, 223, 198);
+    form2->checkColour();
+    EXPECT_EQ(form2->fontColor(), QColor(39, 32, 57));
+    EXPECT_FALSE(form2->outlineColor().isValid());
+
+    // A fixed colour stays as chosen, outlined where the screen cannot be read.
+    screen.refusal = "Wayland does not let programs read the screen";
+    screen.reads.clear();
+    form2->setFixedColour(QColor(0, 0, 128));
+    for (int i = 0; i < 35; ++i) nextTick();
+    EXPECT_EQ(form2->fontColor(), QColor(0, 0, 128));
+    EXPECT_EQ(form2->outlineColor(), QColor(Qt::white));
+    EXPECT_TRUE(screen.reads.isEmpty());
+    form2->hide();
+}
+
+TEST_F(FloatingClockTest, PixelsThatCannotBeReadAreNeverTakenAsBlack) {
+    // Only some points fail (off every screen): the others decide.
+    screen.colorOf = [](QPoint p) { return p.x() < 900 ? QColor() : QColor(Qt::white); };
+    form2->checkColour();
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::black));
+    EXPECT_FALSE(form2->outlineColor().isValid());
+    // None can be read: outlined, not the complement of black.
+    screen.colorOf = [](QPoint) { return QColor(); };
+    form2->checkColour();
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));
+    EXPECT_EQ(form2->outlineColor(), QColor(Qt::black));
+}
+
+TEST_F(FloatingClockTest, TheOutlineRimsEveryGlyphAndBelongsToTheShape) {
+    ASSERT_FALSE(compositor.running);
+    form2->show();
+    form2->showTime("12:34:56\n14.12.2026");
+    screen.refusal = "no desktop";
+    form2->checkColour();
+    leave(form2.get());
+    form2->repaint();
+    const QImage text = floating().timeText->textImage();
+    const QRegion mask = form2->mask();
+    int rim = 0;
+    int fill = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            const QColor pixel = text.pixelColor(x, y);
+            if (pixel.alpha() == 0) continue;
+            // Unsmoothed: every drawn pixel is text or rim, and in the window's shape.
+            ASSERT_TRUE(pixel == QColor(Qt::white) || pixel == QColor(Qt::black)) << x << "," << y;
+            ASSERT_TRUE(mask.contains(QPoint(x, y))) << x << "," << y;
+            (pixel == QColor(Qt::white) ? fill : rim) += 1;
+            // Each text pixel at the glyph's edge has rim beside it, never the desktop.
+            if (pixel == QColor(Qt::white)) {
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    ASSERT_NE(text.pixelColor(QPoint(x, y) + d).alpha(), 0) << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(fill, 100);
+    EXPECT_GT(rim, fill / 2);
+    form2->hide();
+}
+
+// --- Above every window -----------------------------------------------------------------
+
+TEST_F(FloatingClockTest, AboveIsSaidBeforeAndAfterEveryShowingAlsoAfterAFrameChange) {
+    const auto aboveCalls = [this](bool whileShown) {
+        return std::count_if(compositor.keptAbove.begin(), compositor.keptAbove.end(),
+                             [&](const auto& call) {
+                                 return call.first == form2.get() && call.second == whileShown;
+                             });
+    };
+    form2->show();
+    settle();
+    EXPECT_EQ(aboveCalls(false), 1);
+    EXPECT_GE(aboveCalls(true), 1);
+    for (QPushButton* button : {floating().hideFrameButton, floating().showFrameButton}) {
+        compositor.keptAbove.clear();
+        button->click();
+        settle();
+        EXPECT_EQ(aboveCalls(false), 1) << button->objectName().toStdString();
+        EXPECT_GE(aboveCalls(true), 1) << button->objectName().toStdString();
+    }
+    // Said once more once the window manager has settled the new window.
+    compositor.keptAbove.clear();
+    waitMs(400);
+    EXPECT_EQ(aboveCalls(true), 1);
+    form2->hide();
+}
+
+TEST_F(FloatingClockTest, AWindowManagerThatIgnoresAboveIsNamedOnceWithTheRuleThatPinsIt) {
+    compositor.name = "wlroots wm";
+    compositor.honoursAbove = false;
+    testing::internal::CaptureStderr();
+    form2->show();
+    form2->hide();
+    form2->show();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SaidLines(said), 1) << said;
+    EXPECT_NE(said.find("wlroots wm"), std::string::npos);
+    EXPECT_NE(said.find("for_window [class=\"Vantilo\" window_role=\"floating-clock\"] floating "
+                        "enable, sticky enable"),
+              std::string::npos);
+    form2->hide();
+}
+
+// --- In its place -----------------------------------------------------------------------
+
+TEST_F(FloatingClockTest, TheFrameToggleKeepsTheTextWhereTheDisplayShowsIt) {
+    form2->show();
+    form2->move(300, 200);
+    settle();
+    // The window manager put the inside below its title bar, and Qt has not heard of it yet.
+    compositor.inside = QPoint(300, 228);
+    const QSize size = form2->size();
+    floating().hideFrameButton->click();
+    settle();
+    EXPECT_EQ(form2->geometry(), QRect(QPoint(300, 228), size));
+    compositor.inside = QPoint(300, 228);
+    floating().showFrameButton->click();
+    settle();
+    EXPECT_EQ(form2->geometry(), QRect(QPoint(300, 228), size));
+    form2->hide();
+}
+
+TEST_F(FloatingClockTest, TheFirstShowingOpensBesideTheMainWindowAndLaterOnesKeepThePlace) {
+    form1->show();
+    settle();
+    EXPECT_FALSE(form2->placed());
+    ui().floatingClockButton->click();
+    settle();
+    const QRect mainFrame = form1->frameGeometry();
+    const QRect clockFrame = form2->frameGeometry();
+    EXPECT_TRUE(form2->placed());
+    EXPECT_FALSE(clockFrame.intersects(mainFrame));
+    EXPECT_TRUE(form2->screen()->availableGeometry().contains(form2->geometry()));
+    // Where the user puts it, it stays.
+    form2->hide();
+    form2->move(40, 30);
+    ui().floatingClockButton->click();
+    settle();
+    EXPECT_EQ(form2->pos(), QPoint(40, 30));
+    form2->hide();
+    form1->hide();
+}
+
+// --- The controls -----------------------------------------------------------------------
+
+TEST_F(FloatingClockTest, TheControlsSitBelowTheTextInColoursThatRead) {
+    for (const int size : {5, 20, 50}) {
+        SCOPED_TRACE(size);
+        form2->showTime("11:14:38\n14.12.2026");
+        ui().clockSizeSlider->setValue(size);
+        form1->clockSizeChanged();
+        moveOver(floating().timeText);
+        const QRect ink = floating().timeText->ink().boundingRect();
+        for (QWidget* control : {static_cast<QWidget*>(floating().periodEdit),
+                                 static_cast<QWidget*>(floating().showFrameButton),
+                                 static_cast<QWidget*>(floating().hideFrameButton)}) {
+            EXPECT_FALSE(control->geometry().intersects(ink))
+                << control->objectName().toStdString();
+            EXPECT_GE(control->geometry().top(), floating().timeText->geometry().bottom());
+            EXPECT_TRUE(form2->rect().contains(control->geometry()));
+            const QPalette p = control->palette();
+            EXPECT_GE(ContrastRatio(p.color(QPalette::ButtonText), p.color(QPalette::Button)), 4.5);
+            EXPECT_GE(ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)), 4.5);
+            EXPECT_GE(ContrastRatio(p.color(QPalette::WindowText), form2->controlPanelColor()),
+                      4.5);
+        }
+    }
+}
+
+TEST_F(FloatingClockTest, TheControlsAreReachedByKeyboardAndNamed) {
+    EXPECT_FALSE(floating().periodEdit->accessibleName().isEmpty());
+    for (QWidget* control : {static_cast<QWidget*>(floating().periodEdit),
+                             static_cast<QWidget*>(floating().showFrameButton),
+                             static_cast<QWidget*>(floating().hideFrameButton)}) {
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->objectName().toStdString();
+    }
+    // Tab goes from the period to the two buttons.
+    const auto nextAfter = [](QWidget* widget) {
+        QWidget* next = widget->nextInFocusChain();
+        while (widget->isAncestorOf(next)) next = next->nextInFocusChain();
+        return next;
+    };
+    EXPECT_EQ(nextAfter(floating().periodEdit), floating().showFrameButton);
+    EXPECT_EQ(nextAfter(floating().showFrameButton), floating().hideFrameButton);
+
+    // Asked to show while shown (the main window's button, by keyboard too): the keyboard goes
+    // to the clock's controls, which stay while it is there.
+    form2->show();
+    settle();
+    ui().floatingClockButton->click();
+    settle();
+    EXPECT_TRUE(controlsShown(floating()));
+    EXPECT_EQ(QApplication::activeWindow(), form2.get());
+    EXPECT_TRUE(floating().periodEdit->hasFocus());
+    QCursor::setPos(QPoint(5, 5));
+    for (int i = 0; i < 20; ++i) nextTick();
+    EXPECT_TRUE(controlsShown(floating()));
+
+    // The window given the keyboard by the desktop: Tab shows the controls and enters them.
+    form2->hide();
+    form2->show();
+    QApplication::setActiveWindow(form2.get());
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), form2.get());
+    for (int i = 0; i < 10; ++i) nextTick();
+    ASSERT_TRUE(controlsHidden(floating()));
+    press(form2.get(), Qt::Key_Tab);
+    EXPECT_TRUE(controlsShown(floating()));
+    EXPECT_TRUE(floating().periodEdit->hasFocus());
+    form2->hide();
+}
+
+TEST_F(FloatingClockDialogTest, TheQuestionComesOnceTheUserHasChangedThePeriod) {
+    form2->show();
+    // Clicks into the field and on its arrows that change nothing ask nothing.
+    releaseClick(floating().periodEdit->findChild<QLineEdit*>());
+    releaseClick(floating().periodEdit);
+    press(floating().periodEdit, Qt::Key_Return);
+    EXPECT_TRUE(messages.questions.isEmpty());
+    // Nor does the program setting it (restored settings).
+    floating().periodEdit->setValue(45);
+    waitMs(FloatingClock::PeriodSettleMs + 200);
+    EXPECT_TRUE(messages.questions.isEmpty());
+
+    // Three steps up, then a pause: one question. Yes keeps the colour automatic.
+    for (int i = 0; i < 3; ++i) press(floating().periodEdit, Qt::Key_Up);
+    EXPECT_TRUE(messages.questions.isEmpty());
+    waitMs(FloatingClock::PeriodSettleMs + 200);
+    EXPECT_EQ(messages.questions.size(), 1);
+    EXPECT_EQ(floating().periodEdit->value(), 48);
+    EXPECT_EQ(QApplication::activeWindow(), form2.get());
+    EXPECT_TRUE(floating().periodEdit->hasFocus());
+
+    // Back and forth to the same value: nothing to ask.
+    press(floating().periodEdit, Qt::Key_Up);
+    press(floating().periodEdit, Qt::Key_Down);
+    press(floating().periodEdit, Qt::Key_Return);
+    EXPECT_EQ(messages.questions.size(), 1);
+
+    // Escape changes nothing: no colour dialog, the colour stays automatic.
+    form2->setFontColor(QColor(10, 20, 30));
+    messages.escapes = 1;
+    press(floating().periodEdit, Qt::Key_Up);
+    press(floating().periodEdit, Qt::Key_Return);
+    EXPECT_EQ(messages.questions.size(), 2);
+    EXPECT_EQ(form2->fontColor(), QColor(10, 20, 30));
+    screen.color = Qt::black;
+    for (int i = 0; i < 60; ++i) {
+        clock.advanceMs(1000);
+        form1->tickDriver().tick();
+    }
+    EXPECT_EQ(form2->fontColor(), QColor(Qt::white));  // still checked automatically
+    EXPECT_TRUE(floating().periodEdit->hasFocus());
+    form2->hide();
 }

@@ -4,10 +4,14 @@
 // server's ActionInvoked must stop the ringing and withdraw the notification.
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <functional>
 
@@ -57,6 +61,8 @@ public:
         uint id;
         QString summary;
         QStringList actions;
+        QString appIcon;
+        QVariantMap hints;
     };
     QList<Note> notes;
     QList<uint> closed;
@@ -69,10 +75,10 @@ public:
     }
 
 public slots:
-    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString&,
-                const QStringList& actions, const QVariantMap&, int) {
+    uint Notify(const QString&, uint, const QString& appIcon, const QString& summary,
+                const QString&, const QStringList& actions, const QVariantMap& hints, int) {
         const uint id = 100 + static_cast<uint>(notes.size());
-        notes.append({id, summary, actions});
+        notes.append({id, summary, actions, appIcon, hints});
         return id;
     }
     void CloseNotification(uint id) { closed.append(id); }
@@ -163,6 +169,40 @@ TEST_F(NotificationBusTest, ANotificationStillOpenAtTheEndIsWithdrawn) {
         waitFor([] { return false; }, 200);  // the reply with the server's id
     }
     EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
+}
+
+// The server learns the program's desktop entry and gets its installed icon by name and by
+// file (GNOME Shell shows a blank icon without them); without an installed icon the name
+// alone goes.
+TEST_F(NotificationBusTest, TheNotificationNamesTheDesktopEntryAndTheInstalledIcon) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QString icons = data.path() + QStringLiteral("/icons/hicolor/scalable/apps");
+    ASSERT_TRUE(QDir().mkpath(icons));
+    QFile icon(icons + QStringLiteral("/org.example.Clock.svg"));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    icon.close();
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    {
+        DBusDesktopNotifier installed(QStringLiteral("org.example.Clock"));
+        DBusDesktopNotifier notInstalled(QStringLiteral("org.example.Elsewhere"));
+        installed.show(QStringLiteral("Alarm 07:00:00"), QString(), {});
+        ASSERT_TRUE(waitFor([&] { return server_->notes.size() == 1; }));
+        notInstalled.show(QStringLiteral("Alarm 07:00:01"), QString(), {});
+        ASSERT_TRUE(waitFor([&] { return server_->notes.size() == 2; }));
+    }
+    qputenv("XDG_DATA_HOME", oldHome);
+    const auto& first = server_->notes[0];
+    EXPECT_EQ(first.appIcon, "org.example.Clock");
+    EXPECT_EQ(first.hints.value("desktop-entry").toString(), "org.example.Clock");
+    EXPECT_EQ(first.hints.value("image-path").toString(),
+              QUrl::fromLocalFile(icon.fileName()).toString());
+    const auto& second = server_->notes[1];
+    EXPECT_EQ(second.appIcon, "org.example.Elsewhere");
+    EXPECT_EQ(second.hints.value("desktop-entry").toString(), "org.example.Elsewhere");
+    EXPECT_FALSE(second.hints.contains("image-path"));
 }
 
 // A bus without a notification service: the alarm rings and stops as ever, and nothing is
