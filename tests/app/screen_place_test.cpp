@@ -48,9 +48,13 @@ TEST(PlaceBesideTest, RightThenLeftThenBelowThenAboveOnTheMainWindowsScreen) {
         const QPoint at = PlaceBeside(c.main, clock, c.screens);
         EXPECT_EQ(at, c.placed);
         const QRect placed(at, clock);
-        if (c.main.height() < 900) EXPECT_FALSE(placed.intersects(c.main));
+        if (c.main.height() < 900) {
+            EXPECT_FALSE(placed.intersects(c.main));
+        }
         for (const QRect& screen : c.screens) {
-            if (screen.contains(c.main.center())) EXPECT_TRUE(screen.contains(placed));
+            if (screen.contains(c.main.center())) {
+                EXPECT_TRUE(screen.contains(placed));
+            }
         }
     }
 }
