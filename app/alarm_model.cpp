@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarm_model.h"
 
-#include <QDateTime>
-
 #include <utility>
-
-#include "missed_moments.h"
 
 AlarmModel::AlarmModel(ToneOutput output, Settings settings, RingHooks hooks)
     : settings_(std::move(settings)),
@@ -15,33 +11,17 @@ QTime AlarmModel::setTime() const {
     return QTime(settings_.hour(), settings_.minute(), settings_.second());
 }
 
-bool AlarmModel::ringFor(const QDate& date, const QTime& time) {
-    const std::pair key(date, time);
-    if (rungFor_ == key) return false;
-    rungFor_ = key;
-    ringing_ = true;
-    return true;
-}
-
-void AlarmModel::step(std::int64_t second) {
+void AlarmModel::step(std::int64_t second, const QDateTime& reading) {
+    const QDateTime now = AsShown(reading);
+    // At the first second, and after the local time went back, only this second counts.
+    QDateTime after = std::exchange(lastReading_, now);
+    if (!after.isValid() || after >= now) after = now.addSecs(-1);
     if (!settings_.armed()) return;
     const QTime at = setTime();
-    if (!at.isValid()) return;
-    const QDateTime before = QDateTime::fromSecsSinceEpoch(second - 1);
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(second);
-    // Crossed: after the local time of the second before, up to this one's. Across midnight
-    // only the new day's part counts.
-    const bool crossed =
-        before.date() == now.date() ? before.time() < at && at <= now.time() : at <= now.time();
-    if (crossed && ringFor(now.date(), at)) ring();
-}
-
-void AlarmModel::catchUp(std::int64_t gapStart, std::int64_t now) {
-    if (!settings_.armed() || ringing()) return;
-    const QTime at = setTime();
-    const auto date = LatestOccurrenceWithin(at, gapStart, now);
-    if (!date || !ringFor(*date, at)) return;
-    ringer_.markLate(now);
+    const auto date = LatestPassedOver(at, after, now);
+    if (!date || !rung_.firstTime(*date, at)) return;
+    ringing_ = true;
+    if (QDateTime(*date, at, Qt::UTC) != now) ringer_.markLate(second);
     ring();
 }
 

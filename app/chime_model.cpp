@@ -6,8 +6,11 @@
 ChimeModel::ChimeModel(ToneOutput output, Settings settings)
     : output_(std::move(output)), settings_(std::move(settings)) {}
 
-void ChimeModel::strike(std::int32_t hour, std::int32_t minute, std::int32_t second) {
-    if (second != 0) return;
+void ChimeModel::strike(const QDateTime& reading) {
+    const QTime time = reading.time();
+    const int hour = time.hour(), minute = time.minute();
+    if (time.second() != 0 || minute % 15 != 0) return;
+    if (!struck_.firstTime(reading.date(), QTime(hour, minute))) return;
     if (minute == 0) play(hour > 12 ? hour - 12 : hour, 0);
     if (minute == 15 || minute == 30 || minute == 45) play(0, minute / 15);
 }

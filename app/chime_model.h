@@ -2,9 +2,15 @@
 #pragma once
 // The hourly and quarter-hour chimes and the tone sequencer they share with the interval
 // beeper. The switches are read as the sequences are queued, the volume as each tone starts.
+// A chime moment sounds once: when the local time goes back (the change back from summer
+// time, a zone further west) the moments it brings round again stay silent.
+#include <QDateTime>
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "missed_moments.h"
 #include "tone_output.h"
 
 class ChimeModel {
@@ -19,9 +25,13 @@ public:
 
     ChimeModel(ToneOutput output, Settings settings);
 
-    // The chimes of the second hour:minute:second: the hour's count at a full hour (none at
-    // midnight, twelve at noon), one to three at the quarter hours.
-    void strike(std::int32_t hour, std::int32_t minute, std::int32_t second);
+    // Chime moments remembered: more than two days' worth, more than any jump back of the
+    // local time short of a new timeline.
+    static constexpr std::size_t RememberedMoments = 256;
+
+    // The chimes of a handled second, read in local time: the hour's count at a full hour
+    // (none at midnight, twelve at noon), one to three at the quarter hours.
+    void strike(const QDateTime& reading);
     // Queues hourCount low tones, quarterCount middle tones and a beeper burst, each as its
     // switch allows, and returns.
     void play(std::int32_t hourCount, std::int32_t quarterCount);
@@ -31,4 +41,5 @@ private:
 
     ToneOutput output_;
     Settings settings_;
+    SoundedMoments<RememberedMoments> struck_;
 };

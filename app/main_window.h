@@ -168,9 +168,9 @@ private:
     void fitDisplays();
     void readMarkerFile();
     void queueTone(ToneRequest tone);
-    // One wall second: display, chimes, floating clock, alarm; then counterSteps real seconds
-    // of the countdown, the beeper and the stopwatch. gapStart: the last second handled
-    // before a gap too long to replay.
+    // One wall second, read in the zone in force: display, chimes, floating clock, alarm; then
+    // counterSteps real seconds of the countdown, the beeper and the stopwatch. A gap before
+    // it shows as a jump of the local reading, which the alarm compares with the last one.
     void runSecond(std::int64_t second, std::int64_t counterSteps,
                    std::optional<std::int64_t> gapStart) override;
     // The display follows the clock (set back) without a moment being handled again.

@@ -4,9 +4,11 @@
 // (tick_driver.h).
 //
 // Tones never hold the tick: they are queued and played by the sound queue, so a tick always
-// runs at its second. After a gap too long to replay, what fell inside rings once, late, and
-// says so. The countdown, the beeper and the stopwatch step by the real seconds the driver
-// counted.
+// runs at its second. Each second is read in the time zone in force at the tick; when the
+// local time jumps (a gap in the ticks, a clock step, a daylight-saving or time-zone change),
+// an alarm time it jumped over rings once, late, and says so, and nothing that sounded that
+// date sounds again. The countdown, the beeper and the stopwatch step by the real seconds the
+// driver counted.
 
 #include "clock_face.h"
 #include "display_text.h"
@@ -16,13 +18,13 @@
 #include "ui_main_window.h"
 
 void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
-                           std::optional<std::int64_t> gapStart) {
+                           std::optional<std::int64_t> /*gapStart: a jump of the reading*/) {
     // The one conversion to local time of this tick.
-    tickReading_ = QDateTime::fromSecsSinceEpoch(second);
+    tickReading_ = services_.clock.localTime(second * 1000);
 
     // 1. Display and chimes.
     showTime();
-    aids_->chimes.strike(shownTime_.hour(), shownTime_.minute(), shownTime_.second());
+    aids_->chimes.strike(tickReading_);
 
     if (floatingClock_) {
         // 2. The floating clock shows the same text, also while hidden.
@@ -32,9 +34,8 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
         floatingClock_->tick();
     }
 
-    // 5. The alarm, after what a gap before this second hid: it rings once, late.
-    if (gapStart) aids_->alarm.catchUp(*gapStart, second);
-    aids_->alarm.step(second);
+    // 5. The alarm.
+    aids_->alarm.step(second, tickReading_);
     // 6 to 8. The real seconds.
     stepCounters(counterSteps, second);
 
@@ -42,7 +43,7 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
 }
 
 void MainWindow::showSecond(std::int64_t second, std::int64_t counterSteps) {
-    tickReading_ = QDateTime::fromSecsSinceEpoch(second);
+    tickReading_ = services_.clock.localTime(second * 1000);
     showTime();
     if (floatingClock_) floatingClock_->showTime(ui->clockFace->text());
     stepCounters(counterSteps, second);

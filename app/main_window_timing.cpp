@@ -82,7 +82,7 @@ QString MainWindow::ringingText(RingKind kind, std::optional<std::int64_t> lateA
                              ? tr("Alarm %1").arg(AlarmTimeText(preferences_))
                              : tr("Countdown %1").arg(CountdownTimeText(preferences_));
     if (!lateAt) return text;
-    const QTime rungAt = QDateTime::fromSecsSinceEpoch(*lateAt).time();
+    const QTime rungAt = services_.clock.localTime(*lateAt * 1000).time();
     return tr("%1, verspätet: geläutet um %2")
         .arg(text, SecondsToTime(rungAt.msecsSinceStartOfDay() / 1000));
 }

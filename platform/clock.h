@@ -11,6 +11,11 @@ public:
     // The same moment as milliseconds since the epoch. The tick counts seconds in this form:
     // it needs no time zone, so no conversion to local time (which rereads the zone file).
     virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
+    // A moment as the local date and time of the time zone in force now. The zone may change
+    // while the program runs; the tick reads each second through this, on the window's thread.
+    virtual QDateTime localTime(qint64 msecsSinceEpoch) const {
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    }
     // Milliseconds of real time from an arbitrary origin: it counts a suspend of the machine
     // and is not moved when the wall clock is set.
     virtual qint64 elapsedMs() const = 0;

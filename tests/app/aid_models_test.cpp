@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QTime>
+#include <QTimeZone>
 
 #include <deque>
 #include <functional>
@@ -92,9 +93,11 @@ struct RingLog {
     }
 };
 
-// Seconds since the epoch of a local time on a test day.
-std::int64_t At(const QTime& time, QDate date = QDate(2026, 3, 10)) {
-    return QDateTime(date, time).toSecsSinceEpoch();
+const QDate TestDay(2026, 3, 10);
+
+// A local time on a test day, as the tick reads it.
+QDateTime Local(const QTime& time, QDate date = TestDay) {
+    return QDateTime(date, time);
 }
 
 TEST(ChimeModelTest, CountsTheHoursAndQuartersAndAddsTheBeeperBurst) {
@@ -118,7 +121,7 @@ TEST(ChimeModelTest, CountsTheHoursAndQuartersAndAddsTheBeeperBurst) {
         Speaker speaker;
         Switches switches;
         ChimeModel chimes(speaker.output(), switches.settings());
-        chimes.strike(c.hour, c.minute, c.second);
+        chimes.strike(Local(QTime(c.hour, c.minute, c.second)));
         speaker.playAll();
         EXPECT_EQ(speaker.count(500), c.low) << c.hour << ":" << c.minute << ":" << c.second;
         EXPECT_EQ(speaker.count(1000), c.middle) << c.hour << ":" << c.minute;
@@ -132,7 +135,7 @@ TEST(ChimeModelTest, SwitchesGateTheirSequenceAndTheVolumeIsReadPerTone) {
     Switches switches;
     switches.hourly = false;
     ChimeModel chimes(speaker.output(), switches.settings());
-    chimes.strike(12, 0, 0);
+    chimes.strike(Local(QTime(12, 0, 0)));
     EXPECT_TRUE(speaker.tones.empty());  // queued, not yet started
     switches.hourly = true;              // read when the sequences were queued
     speaker.play();
@@ -140,6 +143,26 @@ TEST(ChimeModelTest, SwitchesGateTheirSequenceAndTheVolumeIsReadPerTone) {
     speaker.play();
     EXPECT_FALSE(speaker.play());
     EXPECT_EQ(speaker.tones, (std::vector<Tone>{{2000, 500, 30}, {2000, 500, 90}}));
+}
+
+TEST(ChimeModelTest, AMomentTheLocalTimeBringsRoundAgainStaysSilent) {
+    // The change back from summer time, or to a zone further west: 02:00 and 02:15 come again.
+    const QTimeZone berlin("Europe/Berlin");
+    const QDate night(2027, 10, 31);
+    const QDateTime summer =
+        QDateTime(night, QTime(0, 0), Qt::UTC).toTimeZone(berlin);  // 02:00 CEST
+    Speaker speaker;
+    Switches switches;
+    switches.beeper = false;
+    ChimeModel chimes(speaker.output(), switches.settings());
+    for (const int minutes : {0, 15, 60, 75, 120}) chimes.strike(summer.addSecs(minutes * 60));
+    speaker.playAll();
+    // 02:00 and 02:15 CEST, then 02:00 and 02:15 CET again (silent), then 03:00 CET.
+    EXPECT_EQ(speaker.count(500), 2 + 3);
+    EXPECT_EQ(speaker.count(1000), 1);
+    chimes.strike(summer.addDays(1));  // the next day's 02:00
+    speaker.playAll();
+    EXPECT_EQ(speaker.count(500), 2 + 3 + 2);
 }
 
 TEST(BeeperModelTest, BurstsEveryIntervalFromTheSwitchingOn) {
@@ -195,6 +218,9 @@ struct AlarmRig {
                      {[this] { return armed; }, [this] { return hour; }, [this] { return minute; },
                       [this] { return second; }},
                      log.hooks()};
+    // The tick of a second that reads `reading`.
+    void step(const QDateTime& reading) { alarm.step(reading.toSecsSinceEpoch(), reading); }
+    void step(const QTime& time, QDate date = TestDay) { step(Local(time, date)); }
     // Plays `tones` tones, then stops as the stop button does and lets the queue run out.
     void stopAfter(std::size_t tones) {
         for (std::size_t n = 0; n < tones; ++n) speaker.play();
@@ -203,18 +229,20 @@ struct AlarmRig {
     }
 };
 
+using Starts = std::vector<std::optional<std::int64_t>>;
+
 TEST(AlarmModelTest, RingsAtTheSetSecondUntilStopped) {
     AlarmRig rig;
-    rig.alarm.step(At(QTime(6, 59, 59)));
+    rig.step(QTime(6, 59, 59));
     EXPECT_TRUE(rig.speaker.queued.empty());
-    rig.alarm.step(At(QTime(7, 0, 0)));
+    rig.step(QTime(7, 0, 0));
     EXPECT_EQ(rig.speaker.queued.size(), 1u);  // one tone waits at a time
     rig.speaker.play();
     EXPECT_EQ(rig.speaker.queued.size(), 1u);  // the next is asked for when one is over
     rig.stopAfter(2);
     EXPECT_EQ(rig.speaker.tones, std::vector<Tone>(3, Ring));
     EXPECT_FALSE(rig.alarm.ringing());
-    EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{std::nullopt});
+    EXPECT_EQ(rig.log.started, Starts{std::nullopt});
     EXPECT_EQ(rig.log.shown, 1);
     EXPECT_EQ(rig.log.finished, 1);
 }
@@ -226,9 +254,8 @@ TEST(AlarmModelTest, NeverRingsDisarmedOrAtMinuteOrSecondSixty) {
         rig.armed = armed;
         rig.minute = minute;
         rig.second = second;
-        for (const QTime& t : {QTime(7, 0, 0), QTime(8, 0, 0), QTime(7, 1, 0)})
-            rig.alarm.step(At(t));
-        rig.alarm.catchUp(0, 3 * 86400);
+        for (const QTime& t : {QTime(7, 0, 0), QTime(8, 0, 0), QTime(7, 1, 0)}) rig.step(t);
+        rig.step(QTime(6, 0, 0), TestDay.addDays(3));  // a jump over three days
         rig.speaker.playAll();
         EXPECT_TRUE(rig.speaker.tones.empty()) << armed << " " << minute << " " << second;
         EXPECT_TRUE(rig.log.started.empty());
@@ -237,7 +264,7 @@ TEST(AlarmModelTest, NeverRingsDisarmedOrAtMinuteOrSecondSixty) {
 
 TEST(AlarmModelTest, RingingAgainWhileRingingKeepsOneRingingAndOneStopSilencesIt) {
     AlarmRig rig;
-    rig.alarm.step(At(QTime(7, 0, 0)));
+    rig.step(QTime(7, 0, 0));
     rig.speaker.play();
     rig.alarm.ring();  // the same kind rings again while it rings
     EXPECT_EQ(rig.speaker.queued.size(), 1u);
@@ -248,36 +275,85 @@ TEST(AlarmModelTest, RingingAgainWhileRingingKeepsOneRingingAndOneStopSilencesIt
     EXPECT_EQ(rig.log.finished, 1);
 }
 
-TEST(AlarmModelTest, RingsOncePerDayWhateverTheSecondsHandedToIt) {
-    // Crossing the set time rings; the same day's set time never rings twice.
+TEST(AlarmModelTest, RingsOncePerDateWhateverTheReadingsHandedToIt) {
+    // Reaching the set time rings; the same date's set time never rings twice.
     AlarmRig rig;
     rig.hour = 2;
     rig.minute = 30;
-    const QDate day(2026, 3, 10);
-    rig.alarm.step(At(QTime(2, 30, 0), day));
+    rig.step(QTime(2, 30, 0));
     rig.stopAfter(1);
-    rig.alarm.step(At(QTime(2, 30, 0), day));
-    rig.alarm.catchUp(At(QTime(2, 0, 0), day), At(QTime(3, 0, 0), day));
+    rig.step(QTime(2, 30, 0));
+    rig.step(QTime(2, 0, 0));  // back
+    rig.step(QTime(3, 0, 0));  // and over 02:30 again
     rig.speaker.playAll();
     EXPECT_EQ(rig.log.started.size(), 1u);
-    rig.alarm.step(At(QTime(2, 30, 0), day.addDays(1)));  // the next day rings again
+    rig.step(QTime(2, 30, 0), TestDay.addDays(1));  // the next date rings again
     EXPECT_EQ(rig.log.started.size(), 2u);
 }
 
-TEST(AlarmModelTest, AGapOverTheSetTimeRingsOnceLate) {
-    const std::int64_t gapStart = QDateTime(QDate(2026, 3, 10), QTime(6, 50, 0)).toSecsSinceEpoch();
-    const std::int64_t inside = gapStart + 40 * 60;  // 07:30:00
-    const std::int64_t before = gapStart + 5 * 60;   // 06:55:00
+TEST(AlarmModelTest, AJumpOverTheSetTimeRingsOnceLate) {
+    // A suspend or a clock set forward, from 06:50 to 06:55 and on to 07:30.
     AlarmRig rig;
-    rig.alarm.catchUp(gapStart, before);
+    rig.step(QTime(6, 50, 0));
+    rig.step(QTime(6, 55, 0));
     EXPECT_TRUE(rig.log.started.empty());
-    rig.alarm.catchUp(gapStart, inside);
+    const QDateTime inside = Local(QTime(7, 30, 0));
+    rig.step(inside);
     rig.stopAfter(1);
-    EXPECT_EQ(rig.log.started, std::vector<std::optional<std::int64_t>>{inside});
+    EXPECT_EQ(rig.log.started, Starts{inside.toSecsSinceEpoch()});
     EXPECT_EQ(rig.speaker.tones.size(), 1u);
-    // The lateness belongs to that ringing only; the next day rings on time.
-    rig.alarm.step(At(QTime(7, 0, 0), QDate(2026, 3, 11)));
+    // The lateness belongs to that ringing only; a jump that lands on the set time is on time.
+    rig.step(QTime(7, 0, 0), TestDay.addDays(1));
     EXPECT_EQ(rig.log.started.back(), std::nullopt);
+}
+
+TEST(AlarmModelTest, AZoneChangeIsAJumpOfTheLocalTimeLikeAnyOther) {
+    // The system zone goes from UTC to Asia/Tokyo between 10:00:04 and 10:00:05 UTC, and back
+    // from Tokyo's 10:30:10 to UTC's 01:30:11. The alarm is set to 10:30:00.
+    const QTimeZone utc("UTC"), tokyo("Asia/Tokyo");
+    AlarmRig rig;
+    rig.hour = 10;
+    rig.minute = 30;
+    const QDateTime change(TestDay, QTime(10, 0, 4), utc);
+    rig.step(change);
+    const QDateTime east = change.addSecs(1).toTimeZone(tokyo);  // 19:00:05
+    rig.step(east);
+    rig.stopAfter(1);
+    EXPECT_EQ(rig.log.started, Starts{east.toSecsSinceEpoch()});  // late: rung at 19:00:05
+    // The next date in Tokyo rings at its time; after the zone goes back west, the UTC
+    // 10:30:00 of that date comes round again and stays silent.
+    const QDateTime next(TestDay.addDays(1), QTime(10, 30, 0), tokyo);
+    rig.step(next.addSecs(-1));
+    rig.step(next);
+    rig.stopAfter(1);
+    QDateTime west = next.addSecs(11).toTimeZone(utc);  // 01:30:11
+    rig.step(next.addSecs(10));
+    for (const QDateTime to = west.addSecs(10 * 3600); west < to; west = west.addSecs(60)) {
+        rig.step(west);
+    }
+    rig.speaker.playAll();
+    EXPECT_EQ(rig.log.started, (Starts{east.toSecsSinceEpoch(), std::nullopt}));
+}
+
+TEST(AlarmModelTest, EachDateRingsOnceAcrossNewTimelinesAndTheMemoryIsBounded) {
+    // Rung on the test day; the clock goes back two days (a new timeline) and forward again.
+    AlarmRig rig;
+    rig.step(QTime(7, 0, 0));
+    rig.stopAfter(1);
+    rig.step(QTime(7, 0, 30), TestDay.addDays(-2));
+    rig.step(QTime(7, 1, 0), TestDay);  // over the test day's 07:00, which has rung
+    rig.speaker.playAll();
+    EXPECT_EQ(rig.log.started.size(), 1u);
+    // Many dates later the memory holds only the latest, and still the latest ring once.
+    for (int day = 1; day <= 200; ++day) {
+        rig.step(QTime(7, 0, 0), TestDay.addDays(day));
+        rig.stopAfter(1);
+    }
+    EXPECT_EQ(rig.log.started.size(), 201u);
+    EXPECT_EQ(rig.alarm.remembered(), AlarmModel::RememberedRings);
+    rig.step(QTime(6, 0, 0), TestDay.addDays(200));
+    rig.step(QTime(7, 0, 0), TestDay.addDays(200));
+    EXPECT_EQ(rig.log.started.size(), 201u);
 }
 
 struct CountdownRig {

@@ -2,6 +2,9 @@
 // Gaps in the ticks (a suspend, a clock set forward): an alarm or a countdown expiry inside
 // the gap rings once, late, and says so; chimes stay silent; the stopwatch counts the gap.
 #include "missed_moments.h"
+
+#include <optional>
+
 #include "timing_test_support.h"
 
 namespace {
@@ -87,25 +90,28 @@ TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
     EXPECT_EQ(form1->timingAids().stopwatch.count(), 1 + 2407);
 }
 
-TEST(TimeOfDayWithinTest, OnlyTheSecondsStrictlyInsideTheGapCount) {
-    const QDateTime start(QDate(2026, 12, 14), QTime(23, 0, 0));
-    const auto at = [&](int secs) { return start.addSecs(secs).toSecsSinceEpoch(); };
+TEST(LatestPassedOverTest, TheLatestOccurrenceAfterTheFirstReadingUpToTheSecond) {
+    const QDate day(2026, 12, 14);
+    const QDateTime start(day, QTime(23, 0, 0));
     struct Case {
         QTime time;
-        int from, to;  // seconds after 23:00:00
-        bool within;
+        int from, to;  // seconds after 23:00:00, as the clock reads
+        std::optional<QDate> date;
     };
     const Case cases[] = {
-        {QTime(23, 30, 0), 0, 3600, true},
-        {QTime(23, 0, 0), 0, 3600, false},  // the gap's first second was ticked
-        {QTime(0, 0, 0), 0, 3600, false},   // its last one is ticked now
-        {QTime(0, 30, 0), 0, 7200, true},   // past midnight
-        {QTime(12, 0, 0), 0, 3600, false},
-        {QTime(12, 0, 0), 0, 3 * 86400, true},
-        {QTime(), 0, 3 * 86400, false},  // minute or second 60
+        {QTime(23, 30, 0), 0, 3600, day},
+        {QTime(23, 0, 0), 0, 3600, std::nullopt},    // the first reading was handled before
+        {QTime(0, 0, 0), 0, 3600, day.addDays(1)},   // the second now handled
+        {QTime(0, 30, 0), 0, 7200, day.addDays(1)},  // past midnight
+        {QTime(12, 0, 0), 0, 3600, std::nullopt},
+        {QTime(12, 0, 0), 0, 3 * 86400, day.addDays(3)},  // the latest of three
+        {QTime(), 0, 3 * 86400, std::nullopt},            // minute or second 60
+        {QTime(22, 30, 0), 0, -3600, std::nullopt},       // the clock went back
+        {QTime(7, 30, 0), -16 * 3600, -4 * 3600 + 1,
+         day},  // a zone further east: 07:00 to 19:00:01
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TimeOfDayWithin(c.time, at(c.from), at(c.to)), c.within)
+        EXPECT_EQ(LatestPassedOver(c.time, start.addSecs(c.from), start.addSecs(c.to)), c.date)
             << c.time.toString().toStdString() << " in " << c.from << ".." << c.to;
     }
 }

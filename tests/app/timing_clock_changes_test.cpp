@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tick when the wall clock does not simply run on: set back, set forward, suspended, and
-// the nights of the daylight-saving changes (in Europe/Berlin, set here). Nothing
-// chimes or rings twice for one moment, a moment that a change skips rings right after it,
-// and the stopwatch counts real seconds.
+// The tick when the wall clock does not simply run on: set back, set forward, suspended, the
+// nights of the daylight-saving changes (in Europe/Berlin, set here) and changes of the time
+// zone. Nothing chimes or rings twice for one moment, an alarm time that the local time jumps
+// over rings right after the jump, marked late, and the stopwatch counts real seconds.
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include <QTimeZone>
 
 #include "timing_test_support.h"
 
@@ -99,6 +101,12 @@ TEST_F(ClockChangeTest, AClockSetBackMoreThanADayStartsAfreshButTheAlarmKeepsIts
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("more than a day"), std::string::npos) << err;
     EXPECT_EQ(alarmsAt.size(), 2);
+    // Forward again, past the first day's alarm, which has rung: nothing rings.
+    clock.set(clock.now().addDays(2).addSecs(20));
+    tick();
+    runFor(10'000);
+    EXPECT_EQ(alarmsAt.size(), 2);
+    EXPECT_EQ(notifier.shown.size(), 2);
 }
 
 struct DaylightCase {
@@ -107,6 +115,8 @@ struct DaylightCase {
     // When the alarm's one tone starts, as the clock shows it: after the strokes of the hour
     // when it rings at a full hour (the chime comes first in a tick).
     QString rings;
+    // The notification: late when the change skipped the set time.
+    QString title;
 };
 
 // Names the case in test lists, e.g. "2027-03-28 02:30".
@@ -129,12 +139,14 @@ TEST_P(DaylightSavingTest, TheAlarmRingsOnceAtTheRightMomentAndTheChimesFollowTh
     const QDateTime end = QDateTime(c.night, QTime(3, 0, 10));
     runFor(clock.now().msecsTo(end));
     EXPECT_EQ(shown(alarmsAt), QStringList{c.rings});
+    ASSERT_EQ(notifier.shown.size(), 1);
+    EXPECT_EQ(notifier.shown[0].title, c.title);
     const bool spring = c.night.month() == 3;
+    // The hour 02:00 that the change back brings round again does not strike again.
     const QStringList strokes =
         spring ? QStringList(3, QStringLiteral("28. 03:00:00 CEST"))
-               : QStringList{"31. 02:00:00 CEST", "31. 02:00:01 CEST", "31. 02:00:00 CET",
-                             "31. 02:00:01 CET",  "31. 03:00:00 CET",  "31. 03:00:01 CET",
-                             "31. 03:00:02 CET"};
+               : QStringList{"31. 02:00:00 CEST", "31. 02:00:01 CEST", "31. 03:00:00 CET",
+                             "31. 03:00:01 CET", "31. 03:00:02 CET"};
     QStringList hours = shown(hourTonesAt);
     EXPECT_EQ(hours.size(), strokes.size()) << hours.join(", ").toStdString();
     if (spring) {
@@ -143,14 +155,16 @@ TEST_P(DaylightSavingTest, TheAlarmRingsOnceAtTheRightMomentAndTheChimesFollowTh
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Berlin2027, DaylightSavingTest,
-                         ::testing::Values(
-                             // 02:00 CET becomes 03:00 CEST: 02:30 does not exist that night.
-                             DaylightCase{QDate(2027, 3, 28), QTime(2, 30), "28. 03:00:03 CEST"},
-                             DaylightCase{QDate(2027, 3, 28), QTime(3, 0), "28. 03:00:03 CEST"},
-                             // 03:00 CEST becomes 02:00 CET: 02:30 comes twice, 03:00 once.
-                             DaylightCase{QDate(2027, 10, 31), QTime(2, 30), "31. 02:30:00 CEST"},
-                             DaylightCase{QDate(2027, 10, 31), QTime(3, 0), "31. 03:00:03 CET"}));
+INSTANTIATE_TEST_SUITE_P(
+    Berlin2027, DaylightSavingTest,
+    ::testing::Values(
+        // 02:00 CET becomes 03:00 CEST: 02:30 does not exist that night.
+        DaylightCase{QDate(2027, 3, 28), QTime(2, 30), "28. 03:00:03 CEST",
+                     "Alarm 02:30:00, verspätet: geläutet um 03:00:00"},
+        DaylightCase{QDate(2027, 3, 28), QTime(3, 0), "28. 03:00:03 CEST", "Alarm 03:00:00"},
+        // 03:00 CEST becomes 02:00 CET: 02:30 comes twice, 03:00 once.
+        DaylightCase{QDate(2027, 10, 31), QTime(2, 30), "31. 02:30:00 CEST", "Alarm 02:30:00"},
+        DaylightCase{QDate(2027, 10, 31), QTime(3, 0), "31. 03:00:03 CET", "Alarm 03:00:00"}));
 
 class ForwardGapTest : public ClockChangeTest, public ::testing::WithParamInterface<bool> {};
 
@@ -180,5 +194,48 @@ TEST_P(ForwardGapTest, AStepOrASuspendRingsWhatFellInsideOnceLate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ForwardGapTest, ::testing::Bool());
+
+TEST_F(ClockChangeTest, AZoneChangeEastRingsTheAlarmItSkippedOnceLate) {
+    // The system zone goes from UTC to Asia/Tokyo at 10:00:05; the alarm is set to 10:30.
+    clock.setZone(QTimeZone("UTC"));
+    armAt(QTime(10, 30, 0));
+    stopEachRinging();
+    tickAt(QTime(10, 0, 1));
+    runFor(3000);
+    clock.setZone(QTimeZone("Asia/Tokyo"));
+    runFor(1000);
+    EXPECT_EQ(shownTime(), "19:00:05");
+    playOut();
+    EXPECT_EQ(shown(alarmsAt), QStringList{"14. 19:00:05 JST"});
+    ASSERT_EQ(notifier.shown.size(), 1);
+    EXPECT_EQ(notifier.shown[0].title, "Alarm 10:30:00, verspätet: geläutet um 19:00:05");
+    runFor(60'000);
+    EXPECT_EQ(alarmsAt.size(), 1);
+    EXPECT_TRUE(hourTonesAt.isEmpty());  // the hours the jump skipped stay silent
+}
+
+TEST_F(ClockChangeTest, AZoneChangeWestRepeatsNothingThatSoundedThatDate) {
+    // From Berlin to London (an hour back) at 10:30:05, after the chimes of 10:00, 10:15 and
+    // 10:30 and the alarm at 10:30 have sounded; then the same hour once more, in which only
+    // 09:45 had not sounded.
+    const HeardTone quarterTone{1000, 1000, 30};
+    clock.setZone(QTimeZone("Europe/Berlin"));
+    armAt(QTime(10, 30, 0));
+    stopEachRinging();
+    tickAt(QTime(9, 59, 58));
+    runFor((30 * 60 + 7) * 1000);
+    ASSERT_EQ(hourTonesAt.size(), 10);
+    ASSERT_EQ(countOf(quarterTone), 1 + 2);
+    ASSERT_EQ(alarmsAt.size(), 1);
+    clock.setZone(QTimeZone("Europe/London"));
+    runFor(3600 * 1000);
+    EXPECT_EQ(shownTime(), "10:30:05");
+    EXPECT_EQ(hourTonesAt.size(), 10);
+    EXPECT_EQ(countOf(quarterTone), 1 + 2 + 3);
+    EXPECT_EQ(alarmsAt.size(), 1);
+    EXPECT_EQ(notifier.shown.size(), 1);
+    runFor(15 * 60 * 1000);  // and 10:45
+    EXPECT_EQ(countOf(quarterTone), 1 + 2 + 3 + 3);
+}
 
 }  // namespace
