@@ -328,13 +328,18 @@ void FloatingClock::showClock() {
 void FloatingClock::takeKeyboard() {
     keyboardUsed_ = true;
     setControlsVisible(true);
-    if (!keyboardOnControls()) ui->periodEdit->setFocus(Qt::TabFocusReason);
+    const QWidget* focus = focusWidget();
+    if (!focus || focus == this || !focus->isVisible()) {
+        ui->periodEdit->setFocus(Qt::TabFocusReason);
+    }
 }
 
 bool FloatingClock::event(QEvent* event) {
     // Tab in the window while the keyboard is on none of its controls: they show, and the
     // first takes it.
-    if (event->type() == QEvent::KeyPress && !keyboardOnControls()) {
+    const QWidget* focus = focusWidget();
+    const bool onControls = focus && focus != this && isAncestorOf(focus) && focus->isVisible();
+    if (event->type() == QEvent::KeyPress && !onControls) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             takeKeyboard();
