@@ -54,7 +54,7 @@ TEST(CliFunctionsJson, ReportsTypeAndFault) {
               vantilo::kExitCalcError);
     EXPECT_EQ(out.str(),
               "{\"formula\":\"th(20000)\",\"result\":\"\",\"type\":1,\"error\":\"invalid "
-              "formule\"}\n");
+              "formule\",\"errorId\":\"InvalidFormule\"}\n");
 }
 
 }  // namespace
