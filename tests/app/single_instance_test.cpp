@@ -263,6 +263,11 @@ TEST_F(SingleInstanceTest, TheFallbackFoldersAreTheUsersCacheThenTheTemporaryFol
 }
 
 TEST_F(SingleInstanceTest, AFloodOfHeldConnectionsAndNoFileDescriptorsLeftDoNotEndTheServer) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' own checks open a pipe to probe memory; with no descriptor left they take
+    // every object for unreadable and report it as the wrong type.
+    GTEST_SKIP() << "needs descriptors the sanitizer runtime would lack";
+#endif
     SingleInstance first({directory}, QStringLiteral("_0"));
     int asked = 0;
     QObject::connect(&first, &SingleInstance::activationRequested, [&] { ++asked; });

@@ -125,7 +125,10 @@ for (a_start, _, a_size, a), (b_start, _, _, b) in zip(tones, tones[1:]):
         print(f"{b} started {a_end - b_start:.2f} s before {a} ended")
     elif 0 < before[a] < a_start - 0.1:
         print(f"(the watcher slept {a_start - before[a]:.2f} s before it saw {a})")
-ok = len(chime) == 12 and len(beeps) >= 8 and overlaps == 0 and \
+# Bursts that fall due while the chime plays are dropped, so the beeps come before the chime
+# and go on after it.
+after = [t for t in beeps if chime and t[0] > chime[-1][0]]
+ok = len(chime) == 12 and len(beeps) >= 3 and len(after) >= 2 and overlaps == 0 and \
     all(t[2] in (rate, rate // 2) for t in tones)
 sys.exit(0 if ok else 1)
 PY

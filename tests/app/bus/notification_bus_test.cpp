@@ -154,7 +154,8 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
 
     ASSERT_TRUE(arrived);
     EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
-    EXPECT_EQ(server_->notes.front().actions, (QStringList{"stop", "Stopp", "snooze", "Schlummern (5 min)"}));
+    EXPECT_EQ(server_->notes.front().actions,
+              (QStringList{"stop", "Stopp", "snooze", "Schlummern (5 min)"}));
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(u.alarmStopButton->isHidden());
     EXPECT_TRUE(waitFor([&] { return server_->closed.contains(server_->notes.front().id); }));
