@@ -15,24 +15,8 @@
 
 namespace {
 
-class ClockChangeTest : public TimingFixture {
+class ClockChangeTest : public BerlinTimingFixture {
 protected:
-    // The changes below are Berlin's, whatever zone the machine is in.
-    static void SetUpTestSuite() {
-        if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    static void TearDownTestSuite() {
-        if (savedZone_) {
-            setenv("TZ", savedZone_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static inline std::optional<std::string> savedZone_;
-
     void armAt(const QTime& time) {
         ui().alarmHourEdit->setValue(time.hour());
         ui().alarmMinuteEdit->setValue(time.minute());

@@ -23,24 +23,8 @@ namespace {
 // What the user does to a ringing alarm at one of its tones.
 enum class Act { None, Snooze, Stop };
 
-class SnoozeTest : public TimingFixture {
+class SnoozeTest : public BerlinTimingFixture {
 protected:
-    // The zone changes below are Berlin's, whatever zone the machine is in.
-    static void SetUpTestSuite() {
-        if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    static void TearDownTestSuite() {
-        if (savedZone_) {
-            setenv("TZ", savedZone_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static inline std::optional<std::string> savedZone_;
-
     // The alarm at h:m:s, with the chimes off so its tone starts at its second.
     void armAt(int h, int m, int s) {
         ui().hourlyChimeBox->setChecked(false);

@@ -9,8 +9,12 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -70,4 +74,24 @@ protected:
 
 private:
     int alarmTones_ = 0;
+};
+
+// A timing fixture in Berlin's zone, whatever zone the machine is in: the daylight-saving
+// nights and zone changes of the tests are Berlin's.
+class BerlinTimingFixture : public TimingFixture {
+protected:
+    static void SetUpTestSuite() {
+        if (const char* tz = std::getenv("TZ")) savedZone_ = tz;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    static void TearDownTestSuite() {
+        if (savedZone_) {
+            setenv("TZ", savedZone_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    static inline std::optional<std::string> savedZone_;
 };

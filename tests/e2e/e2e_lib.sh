@@ -54,6 +54,23 @@ start_tray() {
 
 # start_app [VAR=value...] COMMAND...: starts the program in a scratch directory, its
 # settings in a scratch configuration folder (never the real home's).
+# start_notification_bus SERVER: a session bus of the test's own, with SERVER (the test
+# notification server) on it, logging to $E2E_TMP/notifications.log.
+start_notification_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    for ((i = 0; i < 50; i++)); do [ -s "$E2E_TMP/bus" ] && break; sleep 0.1; done
+    [ -s "$E2E_TMP/bus" ] || fail "no private session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
+    "$1" >"$E2E_TMP/notifications.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for ((i = 0; i < 50; i++)); do
+        grep -q '^ready$' "$E2E_TMP/notifications.log" && break
+        sleep 0.1
+    done
+    grep -q '^ready$' "$E2E_TMP/notifications.log" || fail "the notification server did not start"
+}
+
 start_app() {
     mkdir -p "$E2E_TMP/cwd"
     (cd "$E2E_TMP/cwd" && exec env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$E2E_TMP/config" "$@") \

@@ -12,15 +12,7 @@ export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A session bus of the test's own with a notification server on it.
-dbus-daemon --session --nofork --print-address=3 3>"$E2E_TMP/bus" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-for ((i = 0; i < 50; i++)); do [ -s "$E2E_TMP/bus" ] && break; sleep 0.1; done
-[ -s "$E2E_TMP/bus" ] || fail "no private session bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
-"$server" >"$E2E_TMP/notifications.log" 2>&1 &
-E2E_PIDS+=($!)
-for ((i = 0; i < 50; i++)); do grep -q '^ready$' "$E2E_TMP/notifications.log" && break; sleep 0.1; done
-grep -q '^ready$' "$E2E_TMP/notifications.log" || fail "the notification server did not start"
+start_notification_bus "$server"
 
 # The alarm at 07:00:00, switched on; the program's clock starts three seconds before.
 mkdir -p "$E2E_TMP/config/vantilo"
