@@ -2,6 +2,7 @@
 // Parse-tree nodes: serial numbers of a generation and iterative release.
 #include <new>
 
+#include "engine_internal.h"
 #include "small_vector.h"
 #include "ucalcul.h"
 
@@ -61,20 +62,38 @@ private:
     std::size_t size_ = 0;
 };
 
-thread_local NodeCache nodeCache;
+// The tree of the last successful parse, with what the parse left behind besides it.
+struct KeptParse {
+    std::string formula;
+    char quote = 0;
+    std::unique_ptr<TCalc_Tree> tree;
+    std::int32_t nodes = 0;
+    std::int32_t bc = 0, prevLex = 0, curLex = 0, pos = 0;
+};
+// A larger tree or text is freed as before: keeping it would hold memory for no common case.
+constexpr std::int32_t kMaxKeptNodes = 512;
+constexpr std::size_t kMaxKeptText = 4096;
+
+// Per thread: the freed nodes, and the kept parse, which goes first when the thread ends
+// (its nodes go back to the cache as it is destroyed).
+struct ThreadTrees {
+    NodeCache cache;
+    KeptParse kept;
+};
+thread_local ThreadTrees threadTrees;
 
 }  // namespace
 
 void* TCalc_Tree::operator new(std::size_t size) {
     if (size == sizeof(TCalc_Tree)) {
-        if (void* p = nodeCache.Take()) return p;
+        if (void* p = threadTrees.cache.Take()) return p;
     }
     return ::operator new(size);
 }
 
 void TCalc_Tree::operator delete(void* p, std::size_t size) noexcept {
     if (p == nullptr) return;
-    if (size == sizeof(TCalc_Tree) && nodeCache.Put(p)) return;
+    if (size == sizeof(TCalc_Tree) && threadTrees.cache.Put(p)) return;
     ::operator delete(p);
 }
 
@@ -124,4 +143,62 @@ void TCalcul::DelTree(std::unique_ptr<TCalc_Tree>& T) {
         }
     }
     T.reset();
+}
+
+bool TCalcul::TakeKeptParse() {
+    KeptParse& kept = threadTrees.kept;
+    if (!kept.tree || kept.quote != FQuote || kept.formula != FFormula) return false;
+    // What Test does before and during the parse, without the parse.
+    DropTree();
+    FErr = false;
+    FErrText.clear();
+    FErrId = vantilo::CalcErrorId::InvalidFormule;
+    FLevel = 0;
+    Tree = std::move(kept.tree);
+    // A run writes the types of the nodes it enters; a new parse has none but the root's.
+    vantilo::calc_detail::SmallVector<TCalc_Tree*, 64> pending;
+    pending.push_back(Tree.get());
+    while (!pending.empty()) {
+        TCalc_Tree* node = pending.back();
+        pending.pop_back();
+        node->Typ = 0;
+        if (node->L) pending.push_back(node->L.get());
+        if (node->R) pending.push_back(node->R.get());
+    }
+    Tree->Typ = FResultType;
+    // The nodes' serial numbers are those the parse gave them, 1 to nodes in order.
+    FCVek = 0;
+    FMaxVek = 0;
+    FVekData.clear();
+    for (std::int32_t i = 0; i < kept.nodes; ++i) {
+        ++FCVek;
+        if (FCVek >= FMaxVek) {
+            FMaxVek += 64;
+            FVekData.resize(static_cast<std::size_t>(FMaxVek));
+        }
+        FVekData[static_cast<std::size_t>(FCVek)] = 1;
+    }
+    FLimits->Work += kept.nodes;  // one for every node made
+    BC = kept.bc;
+    PrevLex = kept.prevLex;
+    CurLex = kept.curLex;
+    FPos = kept.pos;
+    return true;
+}
+
+void TCalcul::KeepParse() {
+    if (!Tree || FCVek > kMaxKeptNodes || FFormula.size() > kMaxKeptText) {
+        DropTree();
+        return;
+    }
+    KeptParse& kept = threadTrees.kept;
+    if (kept.formula != FFormula) kept.formula = FFormula;
+    kept.quote = FQuote;
+    kept.nodes = FCVek;
+    kept.bc = BC;
+    kept.prevLex = PrevLex;
+    kept.curLex = CurLex;
+    kept.pos = FPos;
+    kept.tree = std::move(Tree);  // the tree kept before goes
+    ResetGeneration();
 }

@@ -182,7 +182,12 @@ private:
     std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
     void ResetGeneration();
-    void DropTree();                        // frees Tree and ends its generation
+    void DropTree();  // frees Tree and ends its generation
+    // The tree of the last successful parse on this thread is kept for the next Calc of the
+    // same text: TakeKeptParse makes it Tree as Test would have made it (false when none is
+    // kept for FFormula), KeepParse hands Tree over after a run (or frees it).
+    bool TakeKeptParse();
+    void KeepParse();
     void ScanNumber(const std::string& S);  // moves FPos past the number there
     void ReadString(const std::string& S, std::string& Con);
     void ReadSet(const std::string& S, std::int32_t& Num, std::string& Con);
@@ -216,4 +221,5 @@ private:
     vantilo::calc_detail::Limits* FLimits = nullptr;
     int FLevel = 0;         // parse levels and evaluation hops of this calculator
     bool FRunning = false;  // inside Calc: a host callback may not start another run
+    bool FParseStored = false;  // the parse stored a formula variable ("name:=..."): it must rerun
 };
