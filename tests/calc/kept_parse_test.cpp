@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A Calc of the formula run last takes the tree kept from that run instead of parsing again:
+// its answers, result types, errors and stored variables must be those of a new parse.
+#include <gtest/gtest.h>
+
+#include "calc_test_support.h"
+
+using calc_test::Outcome;
+using calc_test::RunFormula;
+
+namespace {
+
+void ExpectSame(const Outcome& kept, const Outcome& parsed, const std::string& shown) {
+    EXPECT_EQ(kept.result, parsed.result) << shown;
+    EXPECT_EQ(kept.type, parsed.type) << shown;
+    EXPECT_EQ(kept.error, parsed.error) << shown;
+}
+
+}  // namespace
+
+// The first run keeps its tree with the variables of the first text; the second runs the same
+// formula with other variables. The reference parses anew (another formula ran in between).
+TEST(KeptParse, SecondRunMatchesANewParse) {
+    struct Row {
+        const char* first;
+        const char* second;
+        const char* formula;
+    };
+    const Row rows[] = {
+        {"x=1", "x=\"ab\"", "x"},  // the result type follows the value, not the last run
+        {"x=\"ab\"", "x=1", "x"},
+        {"x=1", "x=\"ab\"", "x*2+1"},  // an error the first run did not have
+        {"x=\"ab\"", "x=4", "x*2+1"},  // and the other way round
+        {"x=1", "x=2", "sin(x)*cos(x)+sumval(x,2,3)"},
+        {"f=[1+2]", "f=[\"a\"||\"b\"]", "f"},  // a stored formula's type
+        {"f=[1+2]", "f=[\"a\"]", "eval(\"f\")"},
+        {"x=1", "x=1", "freevar(\"x\")+existvar(\"x\")"},
+        {"x=1", "", "iff(existvar(\"x\"), \"a\", 2)"},
+        {"", "", "y:=2; y*3"},  // the parse stores y: it runs again
+        {"y=5", "", "y:=x+1; y"},
+        {"x=1", "x=2", "(x"},  // a failed parse is not kept
+        {"x=1", "x=2", "maxval(x,\"[1,2]\",3)"},
+    };
+    for (const Row& r : rows) {
+        const std::string shown = std::string(r.formula) + " with " + r.second;
+        TCalcul kept;
+        kept.SetVariables(r.first);
+        RunFormula(kept, r.formula);
+        kept.SetVariables(r.second);
+        const Outcome again = RunFormula(kept, r.formula);
+        const std::string keptStore = kept.GetVariables();
+
+        TCalcul parsed;
+        parsed.SetVariables(r.second);
+        RunFormula(parsed, "0");
+        const Outcome fresh = RunFormula(parsed, r.formula);
+        ExpectSame(again, fresh, shown);
+        EXPECT_EQ(keptStore, parsed.GetVariables()) << shown;
+        // Nothing of the run stays in the calculator.
+        EXPECT_EQ(kept.ParseTree(), nullptr) << shown;
+        EXPECT_EQ(kept.CVek(), 0) << shown;
+    }
+}
+
+// The tree is kept for the thread, so a new calculator with its own settings takes it too.
+TEST(KeptParse, SettingsOfTheNextCalculator) {
+    const std::string formula = "length('ab')";
+    TCalcul single;
+    single.SetQuoteChar('\'');
+    const Outcome first = RunFormula(single, formula);
+    EXPECT_EQ(first.result, "2");
+
+    TCalcul doubleQuoted;  // the same text lexes otherwise with the other quote
+    const Outcome second = RunFormula(doubleQuoted, formula);
+    TCalcul reference;
+    RunFormula(reference, "0");
+    ExpectSame(second, RunFormula(reference, formula), formula);
+    EXPECT_EQ(second.error, "? operand ");
+
+    // The formula's text decides the result type before the parse: a changed quote changes it.
+    TCalcul a;
+    a.SetVariables("v=\"t\"");
+    RunFormula(a, "v");
+    TCalcul b;
+    b.SetQuoteChar('\'');
+    b.SetVariables("v='t'");
+    const Outcome kept = RunFormula(b, "v");
+    TCalcul c;
+    c.SetQuoteChar('\'');
+    c.SetVariables("v='t'");
+    RunFormula(c, "0");
+    ExpectSame(kept, RunFormula(c, "v"), "v");
+}
+
+// A host callback that runs other calculators while the kept tree is in use.
+TEST(KeptParse, HostCallbackRunsAnotherCalculator) {
+    TCalcul c;
+    c.SetOnGetVariable([](TCalcul&, const std::string& name, TVariableValue& value,
+                          bool& handled, std::int32_t) {
+        if (name != "z") return;
+        TCalcul inner;
+        EXPECT_EQ(RunFormula(inner, "z+1").error, "Unknown variable:z");  // the outer formula
+        value = std::int64_t{std::stoll(RunFormula(inner, "2*3").result)};
+        handled = true;
+    });
+    for (int i = 0; i < 3; ++i) {
+        const Outcome o = RunFormula(c, "z+1");
+        EXPECT_EQ(o.result, "7") << i;
+        EXPECT_EQ(o.error, "") << i;
+    }
+}
