@@ -35,6 +35,7 @@ std::string TCalcul::Calc(std::int32_t /*Index*/) {
         // parse reads nothing but the text and the quote character, except where it stores a
         // formula variable, and such a parse is never kept.
         std::int32_t parsed = 1;
+        FKeptSerial = 0;
         if (!topLevel || !TakeKeptParse()) {
             FParseStored = false;
             // Without a comma the wrapped text is the formula itself.

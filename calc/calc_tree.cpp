@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parse-tree nodes: serial numbers of a generation and iterative release.
 #include <new>
+#include <vector>
 
 #include "engine_internal.h"
 #include "small_vector.h"
@@ -67,7 +68,8 @@ struct KeptParse {
     std::string formula;
     char quote = 0;
     std::unique_ptr<TCalc_Tree> tree;
-    std::int32_t nodes = 0;
+    std::vector<TCalc_Tree*> nodes;  // every node of tree, the root first
+    std::uint64_t serial = 0;        // counts the trees kept
     std::int32_t bc = 0, prevLex = 0, curLex = 0, pos = 0;
 };
 // A larger tree or text is freed as before: keeping it would hold memory for no common case.
@@ -155,30 +157,17 @@ bool TCalcul::TakeKeptParse() {
     FErrId = vantilo::CalcErrorId::InvalidFormule;
     FLevel = 0;
     Tree = std::move(kept.tree);
+    FKeptSerial = kept.serial;
     // A run writes the types of the nodes it enters; a new parse has none but the root's.
-    vantilo::calc_detail::SmallVector<TCalc_Tree*, 64> pending;
-    pending.push_back(Tree.get());
-    while (!pending.empty()) {
-        TCalc_Tree* node = pending.back();
-        pending.pop_back();
-        node->Typ = 0;
-        if (node->L) pending.push_back(node->L.get());
-        if (node->R) pending.push_back(node->R.get());
-    }
+    for (TCalc_Tree* node : kept.nodes) node->Typ = 0;
     Tree->Typ = FResultType;
-    // The nodes' serial numbers are those the parse gave them, 1 to nodes in order.
-    FCVek = 0;
-    FMaxVek = 0;
-    FVekData.clear();
-    for (std::int32_t i = 0; i < kept.nodes; ++i) {
-        ++FCVek;
-        if (FCVek >= FMaxVek) {
-            FMaxVek += 64;
-            FVekData.resize(static_cast<std::size_t>(FMaxVek));
-        }
-        FVekData[static_cast<std::size_t>(FCVek)] = 1;
-    }
-    FLimits->Work += kept.nodes;  // one for every node made
+    // The serial numbers the parse gave, 1 to the node count, marked in blocks of 64.
+    const auto count = static_cast<std::int32_t>(kept.nodes.size());
+    FCVek = count;
+    FMaxVek = (count / 64 + 1) * 64;
+    FVekData.resize(static_cast<std::size_t>(FMaxVek));
+    for (std::int32_t i = 1; i <= count; ++i) FVekData[static_cast<std::size_t>(i)] = 1;
+    FLimits->Work += count;  // one for every node made
     BC = kept.bc;
     PrevLex = kept.prevLex;
     CurLex = kept.curLex;
@@ -192,13 +181,25 @@ void TCalcul::KeepParse() {
         return;
     }
     KeptParse& kept = threadTrees.kept;
+    // The tree this run took from here (none kept since) keeps its list; another is listed.
+    if (FKeptSerial == 0 || FKeptSerial != kept.serial) {
+        kept.tree.reset();
+        ++kept.serial;
+        kept.nodes.clear();
+        kept.nodes.push_back(Tree.get());
+        for (std::size_t i = 0; i < kept.nodes.size(); ++i) {
+            const TCalc_Tree* node = kept.nodes[i];
+            if (node->L) kept.nodes.push_back(node->L.get());
+            if (node->R) kept.nodes.push_back(node->R.get());
+        }
+    }
     if (kept.formula != FFormula) kept.formula = FFormula;
     kept.quote = FQuote;
-    kept.nodes = FCVek;
     kept.bc = BC;
     kept.prevLex = PrevLex;
     kept.curLex = CurLex;
     kept.pos = FPos;
-    kept.tree = std::move(Tree);  // the tree kept before goes
+    kept.tree = std::move(Tree);
+    FKeptSerial = 0;
     ResetGeneration();
 }
