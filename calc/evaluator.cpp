@@ -44,6 +44,15 @@ long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
     if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) {
         std::string value;
         if (C.EnterLevel(kMaxEvalLevels) && Enter(T)) {
+            std::string_view stored;
+            if (StoredValue(T, stored)) {
+                // A stored number is read in place; the text is only copied for an error.
+                ChargeText(stored.size());
+                C.LeaveLevel();
+                if (C.FErr) return 0;
+                long double x = 0;
+                return ReadNumber(stored, x) ? x : C.M1(std::string(stored));
+            }
             value = Name(T);
             if (!C.FErr) ChargeText(value.size());
         }

@@ -11,6 +11,7 @@
 // bounded by the brackets of the formula.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "ucalcul.h"
@@ -72,6 +73,10 @@ private:
 
     // Names, variables, eval, freevar (names.cpp).
     std::string Name(TCalc_Tree* n);
+    // The value of a plain stored variable as Name gives it, read in place (valid until the
+    // store changes); false, with nothing done, for any other name.
+    bool StoredValue(TCalc_Tree* n, std::string_view& value);
+    static std::string_view PlainValue(std::string_view stored, char quote, std::uint8_t& typ);
     std::string FreeVar(TCalc_Tree* n);
     std::string EvalText(TCalc_Tree* n, const std::string& text);
     std::string RunSub(const std::string& formula, std::uint8_t& typ);
