@@ -44,6 +44,15 @@ long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
     if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) {
         std::string value;
         if (C.EnterLevel(kMaxEvalLevels) && Enter(T)) {
+            TCalc_Tree::StoredNumber& kept = T->Stored;
+            const std::uint64_t stamp = C.FVaria->Stamp();
+            if (kept.stamp == stamp && kept.quote == C.FQuote) {
+                // The store has not changed since this name was read as a number.
+                T->Typ = kept.typ;
+                ChargeText(kept.length);
+                C.LeaveLevel();
+                return C.FErr ? 0 : kept.value;
+            }
             std::string_view stored;
             if (StoredValue(T, stored)) {
                 // A stored number is read in place; the text is only copied for an error.
@@ -51,7 +60,9 @@ long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
                 C.LeaveLevel();
                 if (C.FErr) return 0;
                 long double x = 0;
-                return ReadNumber(stored, x) ? x : C.M1(std::string(stored));
+                if (!ReadNumber(stored, x)) return C.M1(std::string(stored));
+                kept = {stamp, x, static_cast<std::uint32_t>(stored.size()), T->Typ, C.FQuote};
+                return x;
             }
             value = Name(T);
             if (!C.FErr) ChargeText(value.size());

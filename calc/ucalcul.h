@@ -37,6 +37,15 @@ struct TCalc_Tree {
     // The row of Num in the operation table, set by the parser (nullptr for a code
     // without one), so the evaluator need not look it up again.
     const vantilo::Operation* Row = nullptr;
+    // A name read as a number: what it read, for as long as the store keeps the same stamp
+    // (TText::Stamp) and the quote character is the same. A kept parse reads it again.
+    struct StoredNumber {
+        std::uint64_t stamp = 0;  // 0: nothing read
+        long double value = 0;
+        std::uint32_t length = 0;  // of the value's text
+        std::uint8_t typ = 0;
+        char quote = 0;
+    } Stored;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
