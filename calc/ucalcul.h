@@ -228,8 +228,8 @@ private:
     // Guards against unbounded nesting, shared with sub-calculators.
     vantilo::calc_detail::Limits FOwnLimits;
     vantilo::calc_detail::Limits* FLimits = nullptr;
-    int FLevel = 0;         // parse levels and evaluation hops of this calculator
-    bool FRunning = false;  // inside Calc: a host callback may not start another run
+    int FLevel = 0;                 // parse levels and evaluation hops of this calculator
+    bool FRunning = false;          // inside Calc: a host callback may not start another run
     std::uint64_t FKeptSerial = 0;  // which kept parse this run took; 0 for none
     bool FParseStored = false;  // the parse stored a formula variable ("name:=..."): it must rerun
 };

@@ -40,6 +40,11 @@ TEST(KeptParse, SecondRunMatchesANewParse) {
         {"y=5", "", "y:=x+1; y"},
         {"x=1", "x=2", "(x"},  // a failed parse is not kept
         {"x=1", "x=2", "maxval(x,\"[1,2]\",3)"},
+        // The store changes during the run: a name read before must be read again.
+        {"x=1", "x=2", "1*x+freevar(\"x\")+1*x"},
+        {"x=1", "x=2", "1*x+eval(\"x:=5\")+1*x"},
+        {"x=1", "x=\"1\"", "1*x"},
+        {"x=1", "X=3\r\nx=4", "1*x"},  // the last line of a name wins
     };
     for (const Row& r : rows) {
         const std::string shown = std::string(r.formula) + " with " + r.second;
@@ -95,17 +100,62 @@ TEST(KeptParse, SettingsOfTheNextCalculator) {
 // A host callback that runs other calculators while the kept tree is in use.
 TEST(KeptParse, HostCallbackRunsAnotherCalculator) {
     TCalcul c;
-    c.SetOnGetVariable([](TCalcul&, const std::string& name, TVariableValue& value,
-                          bool& handled, std::int32_t) {
-        if (name != "z") return;
-        TCalcul inner;
-        EXPECT_EQ(RunFormula(inner, "z+1").error, "Unknown variable:z");  // the outer formula
-        value = std::int64_t{std::stoll(RunFormula(inner, "2*3").result)};
-        handled = true;
-    });
+    c.SetOnGetVariable(
+        [](TCalcul&, const std::string& name, TVariableValue& value, bool& handled, std::int32_t) {
+            if (name != "z") return;
+            TCalcul inner;
+            EXPECT_EQ(RunFormula(inner, "z+1").error, "Unknown variable:z");  // the outer formula
+            value = std::int64_t{std::stoll(RunFormula(inner, "2*3").result)};
+            handled = true;
+        });
     for (int i = 0; i < 3; ++i) {
         const Outcome o = RunFormula(c, "z+1");
         EXPECT_EQ(o.result, "7") << i;
         EXPECT_EQ(o.error, "") << i;
+    }
+
+    // A callback that changes the store between two reads of the same name.
+    TCalcul d;
+    d.SetVariables("x=1");
+    d.SetOnGetVariable([](TCalcul& sender, const std::string& name, TVariableValue& value,
+                          bool& handled, std::int32_t) {
+        if (name != "z") return;
+        sender.VarObj().SetValue("x", "10");
+        value = std::int64_t{0};
+        handled = true;
+    });
+    EXPECT_EQ(RunFormula(d, "1*x+z+1*x").result, "11");
+    EXPECT_EQ(RunFormula(d, "1*x+z+1*x").result, "20");  // x is 10 from the start now
+}
+
+// A copy of a store, and a store made where another was, never share a stamp.
+TEST(KeptParse, StoreStampsAreNeverShared) {
+    TText a;
+    a.AddLineText("x=1");
+    const auto before = a.Stamp();
+    TText b = a;
+    EXPECT_NE(b.Stamp(), a.Stamp());
+    a.SetValue("x", "2");
+    EXPECT_NE(a.Stamp(), before);
+    b = a;
+    EXPECT_NE(b.Stamp(), a.Stamp());
+    // Each change of a calculator's store is seen by the next run of the same formula.
+    TCalcul c;
+    c.SetVariables("x=1");
+    EXPECT_EQ(RunFormula(c, "1*x").result, "1");
+    c.VarObj().SetValue("x", "5");
+    EXPECT_EQ(RunFormula(c, "1*x").result, "5");
+    c.VarObj().SetValue("x", "6");  // the lines are stored now: a change of a stored value
+    EXPECT_EQ(RunFormula(c, "1*x").result, "6");
+    c.VarObj().Delete("x");
+    EXPECT_EQ(RunFormula(c, "1*x").error, "Unknown variable:x");
+    c.VarObj().AddLineText("x=7");
+    EXPECT_EQ(RunFormula(c, "1*x").result, "7");
+    c.VarObj().Clear();
+    EXPECT_EQ(RunFormula(c, "1*x").error, "Unknown variable:x");
+    for (int i = 0; i < 3; ++i) {
+        TCalcul fresh;  // each new calculator, likely at the same address, reads its own x
+        fresh.SetVariables("x=" + std::to_string(i));
+        EXPECT_EQ(RunFormula(fresh, "1*x").result, std::to_string(i));
     }
 }
