@@ -36,8 +36,8 @@ std::string TCalcul::Calc(std::int32_t /*Index*/) {
         // formula variable, and such a parse is never kept.
         std::int32_t parsed = 1;
         FKeptSerial = 0;
+        FParseStored = false;
         if (!topLevel || !TakeKeptParse()) {
-            FParseStored = false;
             // Without a comma the wrapped text is the formula itself.
             std::string wrapped;
             const bool hasComma = FFormula.find(',') != std::string::npos;
