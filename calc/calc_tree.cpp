@@ -176,11 +176,22 @@ bool TCalcul::TakeKeptParse() {
 }
 
 void TCalcul::KeepParse() {
-    if (!Tree || FCVek > kMaxKeptNodes || FFormula.size() > kMaxKeptText) {
+    KeptParse& kept = threadTrees.kept;
+    // A text met for the first time is only noted, and its tree kept when it comes again:
+    // a stream of different formulas pays for a comparison, not for keeping trees.
+    const bool again = kept.quote == FQuote && kept.formula == FFormula;
+    if (!again) {
+        kept.tree.reset();
+        kept.quote = FQuote;
+        if (FFormula.size() <= kMaxKeptText)
+            kept.formula = FFormula;
+        else
+            kept.formula.clear();
+    }
+    if (!again || !Tree || FCVek > kMaxKeptNodes) {
         DropTree();
         return;
     }
-    KeptParse& kept = threadTrees.kept;
     // The tree this run took from here (none kept since) keeps its list; another is listed.
     if (FKeptSerial == 0 || FKeptSerial != kept.serial) {
         kept.tree.reset();
@@ -193,8 +204,6 @@ void TCalcul::KeepParse() {
             if (node->R) kept.nodes.push_back(node->R.get());
         }
     }
-    if (kept.formula != FFormula) kept.formula = FFormula;
-    kept.quote = FQuote;
     kept.bc = BC;
     kept.prevLex = PrevLex;
     kept.curLex = CurLex;

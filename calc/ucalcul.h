@@ -40,11 +40,11 @@ struct TCalc_Tree {
     // A name read as a number: what it read, for as long as the store keeps the same stamp
     // (TText::Stamp) and the quote character is the same. A kept parse reads it again.
     struct StoredNumber {
-        std::uint64_t stamp = 0;  // 0: nothing read
-        long double value = 0;
-        std::uint32_t length = 0;  // of the value's text
-        std::uint8_t typ = 0;
-        char quote = 0;
+        std::uint64_t stamp = 0;  // 0: nothing read, and the rest not set
+        long double value;
+        std::uint32_t length;  // of the value's text
+        std::uint8_t typ;
+        char quote;
     } Stored;
 
     TCalc_Tree() = default;

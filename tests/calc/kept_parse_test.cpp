@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Calc of the formula run last takes the tree kept from that run instead of parsing again:
-// its answers, result types, errors and stored variables must be those of a new parse.
+// A Calc of the formula run last takes the tree kept from that run instead of parsing again
+// (a tree is kept from the second run of a text on): its answers, result types, errors and
+// stored variables must be those of a new parse.
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
@@ -51,6 +52,8 @@ TEST(KeptParse, SecondRunMatchesANewParse) {
         TCalcul kept;
         kept.SetVariables(r.first);
         RunFormula(kept, r.formula);
+        kept.SetVariables(r.first);
+        RunFormula(kept, r.formula);
         kept.SetVariables(r.second);
         const Outcome again = RunFormula(kept, r.formula);
         const std::string keptStore = kept.GetVariables();
@@ -72,6 +75,7 @@ TEST(KeptParse, SettingsOfTheNextCalculator) {
     const std::string formula = "length('ab')";
     TCalcul single;
     single.SetQuoteChar('\'');
+    RunFormula(single, formula);
     const Outcome first = RunFormula(single, formula);
     EXPECT_EQ(first.result, "2");
 
@@ -85,6 +89,7 @@ TEST(KeptParse, SettingsOfTheNextCalculator) {
     // The formula's text decides the result type before the parse: a changed quote changes it.
     TCalcul a;
     a.SetVariables("v=\"t\"");
+    RunFormula(a, "v");
     RunFormula(a, "v");
     TCalcul b;
     b.SetQuoteChar('\'');
@@ -126,6 +131,7 @@ TEST(KeptParse, HostCallbackRunsAnotherCalculator) {
     });
     EXPECT_EQ(RunFormula(d, "1*x+z+1*x").result, "11");
     EXPECT_EQ(RunFormula(d, "1*x+z+1*x").result, "20");  // x is 10 from the start now
+    EXPECT_EQ(RunFormula(d, "1*x+z+1*x").result, "20");
 }
 
 // A copy of a store, and a store made where another was, never share a stamp.
@@ -142,6 +148,7 @@ TEST(KeptParse, StoreStampsAreNeverShared) {
     // Each change of a calculator's store is seen by the next run of the same formula.
     TCalcul c;
     c.SetVariables("x=1");
+    EXPECT_EQ(RunFormula(c, "1*x").result, "1");
     EXPECT_EQ(RunFormula(c, "1*x").result, "1");
     c.VarObj().SetValue("x", "5");
     EXPECT_EQ(RunFormula(c, "1*x").result, "5");
