@@ -48,6 +48,7 @@ private:
     std::string Walk(TCalc_Tree* T, Number& num);
     // The value of T read as a number (M1), an error recorded as M1 records it.
     long double EvaluateNumber(TCalc_Tree* T);
+    [[gnu::noinline]] long double NameNumber(TCalc_Tree* T);
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
