@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "readable_color.h"
 #include "ui_floating_clock.h"
@@ -92,7 +93,9 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     aboveAgain_->setSingleShot(true);
     aboveAgain_->setInterval(AboveAgainMs);
     connect(aboveAgain_, &QTimer::timeout, this, [this] {
-        if (isVisible()) services_.compositor.keepAbove(*this);
+        if (!isVisible()) return;
+        services_.compositor.keepAbove(*this);
+        keepInsideWhereWanted();
     });
 
     for (QWidget* control :
@@ -494,7 +497,17 @@ void FloatingClock::setFrame(bool framed) {
     setWindowFlags(FloatingFlags(framed));
     applyTransparentColour();
     setGeometry(inside);
+    wantedInside_ = inside.topLeft();
     if (wasVisible) show();
+}
+
+void FloatingClock::keepInsideWhereWanted() {
+    // Some window managers (openbox) place a new frameless window by the frame it had before,
+    // so the text jumps by the title bar's height. Once settled, it is moved back, once.
+    const std::optional<QPoint> wanted = std::exchange(wantedInside_, std::nullopt);
+    if (!wanted) return;
+    const std::optional<QPoint> shown = services_.compositor.insidePosition(*this);
+    if (shown && *shown != *wanted) setGeometry(QRect(*wanted, size()));
 }
 
 void FloatingClock::showFrame() {
