@@ -126,7 +126,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
             Compute(f, value, num);
         } else if (form == Form::Single &&
                    (fn = Table().FindNumericFunction(f.node->Num)) != nullptr) {
-            ComputeFunction(fn, value, num);
+            ComputeFunction(f.node, fn, value, num);
         } else {
             if (num.held) {
                 value = WriteCanonical(num.digits);

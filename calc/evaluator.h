@@ -59,7 +59,7 @@ private:
     // left the same way.
     void Compute(Frame& f, std::string& value, Number& num);
     // A one-argument numeric function the same way.
-    void ComputeFunction(NumericFunction fn, std::string& value, Number& num);
+    void ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value, Number& num);
     // What M2 writes for r (a non-finite r faults), held as its digits where they fit.
     static void Hold(long double r, std::string& value, Number& num);
     // "div" (its divisor read by Pre) and "mod".

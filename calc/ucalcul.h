@@ -19,6 +19,7 @@
 #include "calc_errors.h"
 #include "engine_internal.h"
 #include "number_bases.h"
+#include "number_text.h"
 #include "variable_value.h"
 
 namespace vantilo {
@@ -46,6 +47,10 @@ struct TCalc_Tree {
         std::uint8_t typ;
         char quote;
     } Stored;
+    // A numeric function of a literal (the engine's own functions): its result, the same in
+    // every run. A kept parse uses it again.
+    bool HasResult = false;
+    vantilo::calc_detail::CanonicalDigits Result;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
