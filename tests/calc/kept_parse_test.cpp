@@ -4,7 +4,9 @@
 // stored variables must be those of a new parse.
 #include <gtest/gtest.h>
 
+#include "builtins.h"
 #include "calc_test_support.h"
+#include "operations.h"
 
 using calc_test::Outcome;
 using calc_test::RunFormula;
@@ -165,4 +167,24 @@ TEST(KeptParse, StoreStampsAreNeverShared) {
         fresh.SetVariables("x=" + std::to_string(i));
         EXPECT_EQ(RunFormula(fresh, "1*x").result, std::to_string(i));
     }
+}
+
+// The result of a function of a literal is kept with the tree for the engine's own functions;
+// a calculator with functions of its own computes them.
+TEST(KeptParse, FunctionResultsOnlyFromTheEngineFunctions) {
+    const std::int32_t sin = vantilo::Code(vantilo::Op::Sin);
+    vantilo::BuiltinTable doubled = vantilo::Builtins();
+    doubled.AddNumericFunction(sin, vantilo::Builtins().FindArgFunction(sin),
+                               [](long double x) { return 2 * x; });
+    const std::string formula = "sin(0.5)+1";
+    for (int run = 0; run < 3; ++run) {
+        TCalcul c;
+        EXPECT_EQ(RunFormula(c, formula).result, "1.479425538604") << run;
+    }
+    TCalcul own;
+    own.SetBuiltins(doubled);
+    EXPECT_EQ(RunFormula(own, formula).result, "2");
+    EXPECT_EQ(RunFormula(own, formula).result, "2");
+    TCalcul c;
+    EXPECT_EQ(RunFormula(c, formula).result, "1.479425538604");
 }
