@@ -94,8 +94,8 @@ void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& 
     // The argument is the literal's own text: the result is the one of the last run. Only
     // the engine's own functions, which depend on nothing but their argument.
     const TCalc_Tree* arg = n->L.get();
-    const bool literal = !num.held && arg != nullptr && arg->Num == Code(Op::Number) &&
-                         &Table() == &Builtins();
+    const bool literal =
+        !num.held && arg != nullptr && arg->Num == Code(Op::Number) && &Table() == &Builtins();
     if (literal && n->HasResult) {
         num.digits = n->Result;
         num.held = true;
