@@ -493,11 +493,22 @@ void FloatingClock::setFrame(bool framed) {
         }
     }
     const bool wasVisible = isVisible();
+    // A native window of its own, made anew, so every window manager takes it as a new
+    // window: sway, which keeps one for the whole life of an X11 window, applies its window
+    // rules (floating, sticky) only to new ones.
+    if (testAttribute(Qt::WA_WState_Created)) {
+        if (wasVisible) QWidget::setVisible(false);
+        destroy();
+    }
     framed_ = framed;
     setWindowFlags(FloatingFlags(framed));
     applyTransparentColour();
     setGeometry(inside);
     wantedInside_ = inside.topLeft();
+    // The role (which window rules match) is on the new window before it is mapped; Qt would
+    // set it only afterwards.
+    winId();
+    setWindowRole(windowRole());
     if (wasVisible) show();
 }
 
