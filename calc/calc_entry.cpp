@@ -31,11 +31,19 @@ std::string TCalcul::Calc(std::int32_t /*Index*/) {
 
     std::string result;
     try {
-        // Without a comma the wrapped text is the formula itself.
-        std::string wrapped;
-        const bool hasComma = FFormula.find(',') != std::string::npos;
-        if (hasComma) wrapped = Separ(FFormula);
-        const std::int32_t parsed = Test(hasComma ? wrapped : FFormula);
+        // A top-level run of the text parsed last takes that tree instead of parsing again: the
+        // parse reads nothing but the text and the quote character, except where it stores a
+        // formula variable, and such a parse is never kept.
+        std::int32_t parsed = 1;
+        FKeptSerial = 0;
+        FParseStored = false;
+        if (!topLevel || !TakeKeptParse()) {
+            // Without a comma the wrapped text is the formula itself.
+            std::string wrapped;
+            const bool hasComma = FFormula.find(',') != std::string::npos;
+            if (hasComma) wrapped = Separ(FFormula);
+            parsed = Test(hasComma ? wrapped : FFormula);
+        }
         if (parsed != 1 && !FErr) {
             Error(vantilo::CalcErrorId::InvalidFormula);
         } else if (!FErr) {
@@ -47,7 +55,10 @@ std::string TCalcul::Calc(std::int32_t /*Index*/) {
                 if (FResultType == 2 && !IsString(result)) result = FQuote + result + FQuote;
             }
         }
-        DropTree();
+        if (topLevel && parsed == 1 && !FParseStored)
+            KeepParse();
+        else
+            DropTree();
     } catch (...) {
         Error(vantilo::CalcErrorId::InvalidFormule);
         try {

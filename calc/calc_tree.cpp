@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Parse-tree nodes: serial numbers of a generation and iterative release.
 #include <new>
+#include <vector>
 
+#include "engine_internal.h"
 #include "small_vector.h"
 #include "ucalcul.h"
 
@@ -61,20 +63,39 @@ private:
     std::size_t size_ = 0;
 };
 
-thread_local NodeCache nodeCache;
+// The tree of the last successful parse, with what the parse left behind besides it.
+struct KeptParse {
+    std::string formula;
+    char quote = 0;
+    std::unique_ptr<TCalc_Tree> tree;
+    std::vector<TCalc_Tree*> nodes;  // every node of tree, the root first
+    std::uint64_t serial = 0;        // counts the trees kept
+    std::int32_t bc = 0, prevLex = 0, curLex = 0, pos = 0;
+};
+// A larger tree or text is freed as before: keeping it would hold memory for no common case.
+constexpr std::int32_t kMaxKeptNodes = 512;
+constexpr std::size_t kMaxKeptText = 4096;
+
+// Per thread: the freed nodes, and the kept parse, which goes first when the thread ends
+// (its nodes go back to the cache as it is destroyed).
+struct ThreadTrees {
+    NodeCache cache;
+    KeptParse kept;
+};
+thread_local ThreadTrees threadTrees;
 
 }  // namespace
 
 void* TCalc_Tree::operator new(std::size_t size) {
     if (size == sizeof(TCalc_Tree)) {
-        if (void* p = nodeCache.Take()) return p;
+        if (void* p = threadTrees.cache.Take()) return p;
     }
     return ::operator new(size);
 }
 
 void TCalc_Tree::operator delete(void* p, std::size_t size) noexcept {
     if (p == nullptr) return;
-    if (size == sizeof(TCalc_Tree) && nodeCache.Put(p)) return;
+    if (size == sizeof(TCalc_Tree) && threadTrees.cache.Put(p)) return;
     ::operator delete(p);
 }
 
@@ -124,4 +145,70 @@ void TCalcul::DelTree(std::unique_ptr<TCalc_Tree>& T) {
         }
     }
     T.reset();
+}
+
+bool TCalcul::TakeKeptParse() {
+    KeptParse& kept = threadTrees.kept;
+    if (!kept.tree || kept.quote != FQuote || kept.formula != FFormula) return false;
+    // What Test does before and during the parse, without the parse.
+    DropTree();
+    FErr = false;
+    FErrText.clear();
+    FErrId = vantilo::CalcErrorId::InvalidFormule;
+    FLevel = 0;
+    Tree = std::move(kept.tree);
+    FKeptSerial = kept.serial;
+    // A run writes the types of the nodes it enters; a new parse has none but the root's.
+    for (TCalc_Tree* node : kept.nodes) node->Typ = 0;
+    Tree->Typ = FResultType;
+    // The serial numbers the parse gave, 1 to the node count, marked in blocks of 64.
+    const auto count = static_cast<std::int32_t>(kept.nodes.size());
+    FCVek = count;
+    FMaxVek = (count / 64 + 1) * 64;
+    FVekData.resize(static_cast<std::size_t>(FMaxVek));
+    for (std::int32_t i = 1; i <= count; ++i) FVekData[static_cast<std::size_t>(i)] = 1;
+    FLimits->Work += count;  // one for every node made
+    BC = kept.bc;
+    PrevLex = kept.prevLex;
+    CurLex = kept.curLex;
+    FPos = kept.pos;
+    return true;
+}
+
+void TCalcul::KeepParse() {
+    KeptParse& kept = threadTrees.kept;
+    // A text met for the first time is only noted, and its tree kept when it comes again:
+    // a stream of different formulas pays for a comparison, not for keeping trees.
+    const bool again = kept.quote == FQuote && kept.formula == FFormula;
+    if (!again) {
+        kept.tree.reset();
+        kept.quote = FQuote;
+        if (FFormula.size() <= kMaxKeptText)
+            kept.formula = FFormula;
+        else
+            kept.formula.clear();
+    }
+    if (!again || !Tree || FCVek > kMaxKeptNodes) {
+        DropTree();
+        return;
+    }
+    // The tree this run took from here (none kept since) keeps its list; another is listed.
+    if (FKeptSerial == 0 || FKeptSerial != kept.serial) {
+        kept.tree.reset();
+        ++kept.serial;
+        kept.nodes.clear();
+        kept.nodes.push_back(Tree.get());
+        for (std::size_t i = 0; i < kept.nodes.size(); ++i) {
+            const TCalc_Tree* node = kept.nodes[i];
+            if (node->L) kept.nodes.push_back(node->L.get());
+            if (node->R) kept.nodes.push_back(node->R.get());
+        }
+    }
+    kept.bc = BC;
+    kept.prevLex = PrevLex;
+    kept.curLex = CurLex;
+    kept.pos = FPos;
+    kept.tree = std::move(Tree);
+    FKeptSerial = 0;
+    ResetGeneration();
 }

@@ -45,6 +45,6 @@ std::string TrimLeft(std::string_view s);
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 
 // Reads a decimal number (a "," counts as the point) without recording anything.
-bool ReadNumber(const std::string& S, long double& X);
+bool ReadNumber(std::string_view S, long double& X);
 
 }  // namespace vantilo::calc_detail

@@ -40,19 +40,42 @@ long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
     // A literal is read where it stands, without a copy of its text.
     if (T != nullptr && !C.FErr && (T->Num == Code(Op::Number) || T->Num == Code(Op::Text)))
         return Enter(T) ? C.M1(T->Con) : 0;
-    // A name, as the walk would take it (a level, the node, its text charged), without one.
-    if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) {
-        std::string value;
-        if (C.EnterLevel(kMaxEvalLevels) && Enter(T)) {
-            value = Name(T);
-            if (!C.FErr) ChargeText(value.size());
-        }
-        C.LeaveLevel();
-        return C.FErr ? 0 : C.M1(value);
-    }
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) return NameNumber(T);
     Number num;
     const std::string text = EvaluateValue(T, num);
     return num.held ? ReadCanonical(num.digits) : C.M1(text);
+}
+
+// A name, as the walk would take it (a level, the node, its text charged), without one. Out of
+// line, so that the frame of EvaluateNumber, which brackets nest, stays small.
+long double Evaluator::NameNumber(TCalc_Tree* T) {
+    std::string value;
+    if (C.EnterLevel(kMaxEvalLevels) && Enter(T)) {
+        TCalc_Tree::StoredNumber& kept = T->Stored;
+        const std::uint64_t stamp = C.FVaria->Stamp();
+        if (kept.stamp == stamp && kept.quote == C.FQuote) {
+            // The store has not changed since this name was read as a number.
+            T->Typ = kept.typ;
+            ChargeText(kept.length);
+            C.LeaveLevel();
+            return C.FErr ? 0 : kept.value;
+        }
+        std::string_view stored;
+        if (StoredValue(T, stored)) {
+            // A stored number is read in place; the text is only copied for an error.
+            ChargeText(stored.size());
+            C.LeaveLevel();
+            if (C.FErr) return 0;
+            long double x = 0;
+            if (!ReadNumber(stored, x)) return C.M1(std::string(stored));
+            kept = {stamp, x, static_cast<std::uint32_t>(stored.size()), T->Typ, C.FQuote};
+            return x;
+        }
+        value = Name(T);
+        if (!C.FErr) ChargeText(value.size());
+    }
+    C.LeaveLevel();
+    return C.FErr ? 0 : C.M1(value);
 }
 
 bool Evaluator::Enter(TCalc_Tree* n) {
@@ -103,7 +126,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
             Compute(f, value, num);
         } else if (form == Form::Single &&
                    (fn = Table().FindNumericFunction(f.node->Num)) != nullptr) {
-            ComputeFunction(fn, value, num);
+            ComputeFunction(f.node, fn, value, num);
         } else {
             if (num.held) {
                 value = WriteCanonical(num.digits);

@@ -11,6 +11,7 @@
 // bounded by the brackets of the formula.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "ucalcul.h"
@@ -47,6 +48,7 @@ private:
     std::string Walk(TCalc_Tree* T, Number& num);
     // The value of T read as a number (M1), an error recorded as M1 records it.
     long double EvaluateNumber(TCalc_Tree* T);
+    [[gnu::noinline]] long double NameNumber(TCalc_Tree* T);
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
@@ -57,7 +59,7 @@ private:
     // left the same way.
     void Compute(Frame& f, std::string& value, Number& num);
     // A one-argument numeric function the same way.
-    void ComputeFunction(NumericFunction fn, std::string& value, Number& num);
+    void ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value, Number& num);
     // What M2 writes for r (a non-finite r faults), held as its digits where they fit.
     static void Hold(long double r, std::string& value, Number& num);
     // "div" (its divisor read by Pre) and "mod".
@@ -72,6 +74,10 @@ private:
 
     // Names, variables, eval, freevar (names.cpp).
     std::string Name(TCalc_Tree* n);
+    // The value of a plain stored variable as Name gives it, read in place (valid until the
+    // store changes); false, with nothing done, for any other name.
+    bool StoredValue(TCalc_Tree* n, std::string_view& value);
+    static std::string_view PlainValue(std::string_view stored, char quote, std::uint8_t& typ);
     std::string FreeVar(TCalc_Tree* n);
     std::string EvalText(TCalc_Tree* n, const std::string& text);
     std::string RunSub(const std::string& formula, std::uint8_t& typ);

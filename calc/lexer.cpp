@@ -227,6 +227,7 @@ void TCalcul::ReadName(const std::string& S, std::string& Con) {
         const std::string name = Con;
         Con = "@@" + name;
         FVaria->SetValue(Con, "[" + S.substr(exprStart, end - exprStart) + "]");
+        FParseStored = true;
         FPos = static_cast<std::int32_t>(end);  // on the expression's last character
     }
 }

@@ -140,15 +140,30 @@ std::string Evaluator::Name(TCalc_Tree* n) {
         C.FVaria->SetValue(plain, result);
         return result;
     }
-    n->Typ = 2;
-    std::string v = TrimLeft(stored);
-    if (!v.empty() && v.front() == q) {
-        if (v.size() >= 2 && v.back() == q) v.pop_back();
-        v.erase(0, 1);
-    } else if (!v.empty()) {
-        n->Typ = 1;
+    return std::string(PlainValue(stored, q, n->Typ));
+}
+
+std::string_view Evaluator::PlainValue(std::string_view stored, char quote, std::uint8_t& typ) {
+    // Blanks before the value go; a quoted value is a text without its quotes.
+    while (!stored.empty() && IsTrimChar(stored.front())) stored.remove_prefix(1);
+    typ = 2;
+    if (!stored.empty() && stored.front() == quote) {
+        if (stored.size() >= 2 && stored.back() == quote) stored.remove_suffix(1);
+        stored.remove_prefix(1);
+    } else if (!stored.empty()) {
+        typ = 1;
     }
-    return v;
+    return stored;
+}
+
+bool Evaluator::StoredValue(TCalc_Tree* n, std::string_view& value) {
+    const std::string& name = n->Con;
+    // Set literals, names that are no plain names, constants and formula variables: Name.
+    if (name.empty() || !IsAllowedFirst(name.front()) || name.front() == '_') return false;
+    std::string_view stored;
+    if (!C.FVaria->Lookup(name, stored)) return false;
+    value = PlainValue(stored.substr(0, kStoredValueLimit), C.FQuote, n->Typ);
+    return true;
 }
 
 }  // namespace vantilo::calc_detail

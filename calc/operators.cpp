@@ -89,10 +89,26 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
     Hold(r, value, num);
 }
 
-void Evaluator::ComputeFunction(NumericFunction fn, std::string& value, Number& num) {
+void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value,
+                                Number& num) {
+    // The argument is the literal's own text: the result is the one of the last run. Only
+    // the engine's own functions, which depend on nothing but their argument.
+    const TCalc_Tree* arg = n->L.get();
+    const bool literal =
+        !num.held && arg != nullptr && arg->Num == Code(Op::Number) && &Table() == &Builtins();
+    if (literal && n->HasResult) {
+        num.digits = n->Result;
+        num.held = true;
+        value.clear();
+        return;
+    }
     // As the handler: the argument read (an error recorded on failure), then M2 of the result.
     const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
     Hold(fn(x), value, num);
+    if (literal && num.held && !C.FErr) {
+        n->Result = num.digits;
+        n->HasResult = true;
+    }
 }
 
 std::string Evaluator::IntegerArithmetic(Frame& f, const std::string& left) {

@@ -18,7 +18,8 @@ using Node = std::unique_ptr<TCalc_Tree>;
 }  // namespace
 
 std::unique_ptr<TCalc_Tree> TCalcul::NewNode(std::int32_t Num, const std::string& Con) {
-    auto node = std::make_unique<TCalc_Tree>();
+    // Default-initialised: the members that need a value have one, the rest is not zeroed.
+    std::unique_ptr<TCalc_Tree> node(new TCalc_Tree);
     AddVek(*node);
     node->Num = Num;
     node->Row = vantilo::FindOperation(Num);

@@ -19,6 +19,7 @@
 #include "calc_errors.h"
 #include "engine_internal.h"
 #include "number_bases.h"
+#include "number_text.h"
 #include "variable_value.h"
 
 namespace vantilo {
@@ -37,6 +38,19 @@ struct TCalc_Tree {
     // The row of Num in the operation table, set by the parser (nullptr for a code
     // without one), so the evaluator need not look it up again.
     const vantilo::Operation* Row = nullptr;
+    // A name read as a number: what it read, for as long as the store keeps the same stamp
+    // (TText::Stamp) and the quote character is the same. A kept parse reads it again.
+    struct StoredNumber {
+        std::uint64_t stamp = 0;  // 0: nothing read, and the rest not set
+        long double value;
+        std::uint32_t length;  // of the value's text
+        std::uint8_t typ;
+        char quote;
+    } Stored;
+    // A numeric function of a literal (the engine's own functions): its result, the same in
+    // every run. A kept parse uses it again.
+    bool HasResult = false;
+    vantilo::calc_detail::CanonicalDigits Result;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
@@ -182,7 +196,12 @@ private:
     std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
     void ResetGeneration();
-    void DropTree();                        // frees Tree and ends its generation
+    void DropTree();  // frees Tree and ends its generation
+    // The tree of the last successful parse on this thread is kept for the next Calc of the
+    // same text: TakeKeptParse makes it Tree as Test would have made it (false when none is
+    // kept for FFormula), KeepParse hands Tree over after a run (or frees it).
+    bool TakeKeptParse();
+    void KeepParse();
     void ScanNumber(const std::string& S);  // moves FPos past the number there
     void ReadString(const std::string& S, std::string& Con);
     void ReadSet(const std::string& S, std::int32_t& Num, std::string& Con);
@@ -214,6 +233,8 @@ private:
     // Guards against unbounded nesting, shared with sub-calculators.
     vantilo::calc_detail::Limits FOwnLimits;
     vantilo::calc_detail::Limits* FLimits = nullptr;
-    int FLevel = 0;         // parse levels and evaluation hops of this calculator
-    bool FRunning = false;  // inside Calc: a host callback may not start another run
+    int FLevel = 0;                 // parse levels and evaluation hops of this calculator
+    bool FRunning = false;          // inside Calc: a host callback may not start another run
+    std::uint64_t FKeptSerial = 0;  // which kept parse this run took; 0 for none
+    bool FParseStored = false;  // the parse stored a formula variable ("name:=..."): it must rerun
 };

@@ -51,9 +51,8 @@ bool IsDecimalText(const std::string& t) {
 
 namespace vantilo::calc_detail {
 
-bool ReadNumber(const std::string& S, long double& X) {
+bool ReadNumber(std::string_view view, long double& X) {
     // Most numbers are read exactly by integer arithmetic; the rest by the C library.
-    std::string_view view = S;
     while (!view.empty() && IsTrimChar(view.front())) view.remove_prefix(1);
     while (!view.empty() && IsTrimChar(view.back())) view.remove_suffix(1);
     if (ReadDecimalFast(view, X)) return true;

@@ -2,6 +2,7 @@
 #include "TText.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "codepage.h"
 
@@ -41,7 +42,13 @@ std::string UpperName(std::string_view Name) {
 
 TText::~TText() = default;
 
+std::uint64_t TText::ChangeStamp::Next() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void TText::Clear() {
+    FStamp.Renew();
     FKeeping = false;
     FKeptCount = 0;
     FCount = 0;
@@ -134,6 +141,7 @@ const std::string* TText::Value(const std::string& Name) const {
 }
 
 void TText::SetValue(const std::string& Name, const std::string& Txt) {
+    FStamp.Renew();
     Materialize();
     Set(Name, Txt);
 }
@@ -170,6 +178,7 @@ void TText::BuildIndex() {
 }
 
 void TText::Delete(const std::string& Name) {
+    FStamp.Renew();
     Materialize();
     const std::size_t i = FindEntry(Name);
     if (i == kNone) return;
@@ -217,6 +226,7 @@ std::string TText::Text() const {
 }
 
 void TText::AddLineText(const std::string& S) {
+    FStamp.Renew();
     Materialize();
     // Into the empty store a short text is kept as it is, with where its storable lines
     // lie (see Lookup).
@@ -269,6 +279,7 @@ bool TText::ListLines(std::string_view S) {
 }
 
 void TText::StoreKeptLines() {
+    FStamp.Renew();
     FKeeping = false;
     const std::string_view lines(FKeptText.data(), FKeptSize);  // Set leaves the text alone
     FKeptCount = 0;

@@ -42,6 +42,11 @@ public:
     // the text before the first "=", untrimmed. Lines without "=" are skipped.
     void AddLineText(const std::string& S);
 
+    // A number that changes with every change of the store and is never given to another
+    // store or another state of this one: equal numbers mean the same contents, so a reader
+    // may keep what it read from them.
+    std::uint64_t Stamp() const { return FStamp.value; }
+
     // The directory ";NAME=slot;..." and the slots, readable for tests and diagnostics.
     const std::string& Names() const;
     const TText_array& Texts() const {
@@ -86,6 +91,19 @@ private:
     void BuildIndex();
     void Compact();
 
+    // A copy of a store is a store of its own, with a number of its own.
+    struct ChangeStamp {
+        std::uint64_t value = Next();
+        ChangeStamp() = default;
+        ChangeStamp(const ChangeStamp&) : value(Next()) {}
+        ChangeStamp& operator=(const ChangeStamp&) {
+            value = Next();
+            return *this;
+        }
+        void Renew() { value = Next(); }
+        static std::uint64_t Next();
+    };
+    ChangeStamp FStamp;
     std::vector<Entry> FEntries;                          // in order of first storage
     std::unordered_map<std::string, std::size_t> FIndex;  // live name -> entry, once indexed
     bool FIndexed = false;

@@ -4,7 +4,8 @@
 // byte, the formula after it (without a NUL the rest is the formula).
 // Besides crashes, leaks and undefined behaviour this checks what every host relies
 // on: a failed run returns "" with a message, a good one has result type 1 or 2, and
-// the calculator is left ready for the next formula.
+// the calculator is left ready for the next formula, and a run that takes the tree kept
+// from an earlier run of the same text answers as a parse does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,7 +42,14 @@ void HostVariable(TCalcul& /*sender*/, const std::string& name, TVariableValue& 
     }
 }
 
-void RunOnce(TCalcul& c, const std::string& formula) {
+struct Outcome {
+    std::string result;
+    std::string error;
+    int type = 0;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome RunOnce(TCalcul& c, const std::string& formula) {
     c.SetFormula(formula);
     const std::string result = c.Calc(0);
     if (c.CalcError()) {
@@ -54,6 +62,7 @@ void RunOnce(TCalcul& c, const std::string& formula) {
     }
     Check(c.CVek() == 0);  // the node generation is closed after every run
     Check(c.ParseTree() == nullptr);
+    return {result, c.CalcError() ? c.CalcErrorText() : std::string(), c.ResultType()};
 }
 
 }  // namespace
@@ -66,12 +75,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                          : rest.substr(0, nul));
     const std::string formula(nul == std::string_view::npos ? rest : rest.substr(nul + 1));
 
+    // Three new calculators run the formula: the second keeps its tree, the third takes it
+    // instead of parsing, and all three answer alike. The third goes on below.
+    Outcome first;
+    for (int run = 0; run < 2; ++run) {
+        TCalcul c;
+        c.SetClock([] { return 46000.5; });
+        c.SetQuoteChar(static_cast<char>(data[0]));
+        c.SetOnGetVariable(HostVariable);
+        c.SetVariables(vars);
+        const Outcome o = RunOnce(c, formula);
+        if (run == 0) first = o;
+        Check(o == first);
+    }
     TCalcul c;
     c.SetClock([] { return 46000.5; });  // a fixed moment, so every run repeats exactly
     c.SetQuoteChar(static_cast<char>(data[0]));
     c.SetOnGetVariable(HostVariable);
     c.SetVariables(vars);
-    RunOnce(c, formula);
+    Check(RunOnce(c, formula) == first);
     // The store as the run left it reads back, and the calculator takes another formula.
     c.SetVariables(c.Variables());
     RunOnce(c, "x");
