@@ -16,9 +16,14 @@
 
 namespace {
 
-// XWayland serves X11 programs on a Wayland desktop; it announces itself by an extension of
-// its name. It never shows the desktop's pixels: a read of the root window fails (BadMatch).
+// XWayland serves X11 programs on a Wayland desktop. It never shows the desktop's pixels: a
+// read of the root window fails (BadMatch), or, copied first as Qt does, comes back black.
+// Newer servers announce themselves by an extension of their name; all name their outputs
+// XWAYLAND0, XWAYLAND1, ... (GNOME 43's has no such extension).
 bool RunsOnXWayland() {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name().startsWith(QLatin1String("XWAYLAND"))) return true;
+    }
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

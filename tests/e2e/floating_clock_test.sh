@@ -107,9 +107,10 @@ open_clock() {
     clock_geometry=$(geometry_of "$clock")
     xprop -id "$clock" _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0' ||
         fail "the floating clock's frame was not hidden"
-    # Known gap: on openbox the first hiding still moves the text (by the title bar); reported,
-    # not yet held.
+    # The text stays where it was; a window manager's first placement may take a moment.
     echo "first hiding of the frame: text at $(inside_at "$framed_geometry"), then at $(inside_at "$clock_geometry")"
+    [ "$(inside_at "$framed_geometry")" = "$(inside_at "$clock_geometry")" ] ||
+        fail "hiding the frame moved the text from $(inside_at "$framed_geometry") to $(inside_at "$clock_geometry")"
     xprop -id "$clock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
         fail "the floating clock is no longer above other windows after hiding its frame"
     # The main window's time line: below the font size slider.

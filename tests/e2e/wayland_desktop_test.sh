@@ -65,11 +65,16 @@ problem() {
 
 # The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS. Outlined
 # glyphs are hollow there: failing a first reading they are filled in.
+# Which closing fills them depends on the digits and the scale: a few are tried.
 read_time() {
     local fill
-    for fill in "" "-negate -morphology Close Disk:3 -negate"; do
+    for fill in "-resize 300%" "-resize 300% -negate -morphology Close Disk:3 -negate" \
+        "-resize 300% -negate -morphology Close Disk:2 -negate" \
+        "-resize 300% -negate -morphology Close Disk:4 -negate" \
+        "-resize 400% -negate -morphology Close Disk:5 -negate" \
+        "-resize 200% -negate -morphology Close Disk:2 -negate"; do
         # shellcheck disable=SC2086
-        convert "$1" -resize 300% $fill "$E2E_TMP/read.png"
+        convert "$1" $fill "$E2E_TMP/read.png"
         tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
             grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' && return 0
     done
@@ -199,14 +204,23 @@ sleep 2
 read -r cx cy cw ch <<<"$(window_rect "$clock_title")"
 read -r mx my mw mh <<<"$(window_rect "Vantilo V2.0")"
 echo "$compositor: main window at $mx $my ${mw}x$mh, clock at $cx $cy ${cw}x$ch"
-if [ $((cx + cw)) -gt "$mx" ] && [ "$cx" -lt $((mx + mw)) ] &&
+# (sway centres every floating X11 window, whatever place it asks for; the manual says so.)
+if [ "$compositor" != sway ] && [ $((cx + cw)) -gt "$mx" ] && [ "$cx" -lt $((mx + mw)) ] &&
     [ $((cy + ch)) -gt "$my" ] && [ "$cy" -lt $((my + mh)) ]; then
     problem "the floating clock opened on top of the main window"
 fi
+# sway puts every new floating window in the middle, here over the main window; a frame change
+# makes a new window. The clock goes where a user would drag it.
+clear_of_main() {
+    [ "$compositor" = sway ] && move_window "$clock_title" $((mx + mw + 16)) "$my"
+    return 0
+}
+clear_of_main
 # Over the desktops with the frame, then without it.
 check_readable white-framed
 desktop "#000000"
 clock_control Ausblenden
+clear_of_main
 check_readable black
 desktop "#ffffff"
 check_readable white
@@ -216,9 +230,11 @@ start_light_window
 check_readable light
 check_above "frame hidden"
 clock_control Anzeigen
+clear_of_main
 activate "Light window"
 check_above "frame shown"
 clock_control Ausblenden
+clear_of_main
 activate "Light window"
 check_above "frame hidden again"
 

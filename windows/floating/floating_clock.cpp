@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "ui_floating_clock.h"
 #include "windows/floating/readable_color.h"
@@ -92,7 +93,9 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     aboveAgain_->setSingleShot(true);
     aboveAgain_->setInterval(AboveAgainMs);
     connect(aboveAgain_, &QTimer::timeout, this, [this] {
-        if (isVisible()) services_.compositor.keepAbove(*this);
+        if (!isVisible()) return;
+        services_.compositor.keepAbove(*this);
+        keepInsideWhereWanted();
     });
 
     for (QWidget* control :
@@ -488,11 +491,32 @@ void FloatingClock::setFrame(bool framed) {
         }
     }
     const bool wasVisible = isVisible();
+    // A native window of its own, made anew, so every window manager takes it as a new
+    // window: sway, which keeps one for the whole life of an X11 window, applies its window
+    // rules (floating, sticky) only to new ones.
+    if (testAttribute(Qt::WA_WState_Created)) {
+        if (wasVisible) QWidget::setVisible(false);
+        destroy();
+    }
     framed_ = framed;
     setWindowFlags(FloatingFlags(framed));
     applyTransparentColour();
     setGeometry(inside);
+    wantedInside_ = inside.topLeft();
+    // The role (which window rules match) is on the new window before it is mapped; Qt would
+    // set it only afterwards.
+    winId();
+    setWindowRole(windowRole());
     if (wasVisible) show();
+}
+
+void FloatingClock::keepInsideWhereWanted() {
+    // Some window managers (openbox) place a new frameless window by the frame it had before,
+    // so the text jumps by the title bar's height. Once settled, it is moved back, once.
+    const std::optional<QPoint> wanted = std::exchange(wantedInside_, std::nullopt);
+    if (!wanted) return;
+    const std::optional<QPoint> shown = services_.compositor.insidePosition(*this);
+    if (shown && *shown != *wanted) setGeometry(QRect(*wanted, size()));
 }
 
 void FloatingClock::showFrame() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "platform/services.h"
 #include "windows/floating/floating_clock_link.h"
@@ -50,7 +51,8 @@ public:
     // Whether the clock has a place of its own: restored, placed, or shown once.
     bool placed() const override;
     QSize clockSize() const override;
-    // Puts the window's top left corner (its inside) there; from now on that is its place.
+    // Puts the window's frame's top left corner there, as a move does; from now on that is
+    // its place.
     void placeClock(const QPoint& topLeft) override;
 
     // Show the frame, hide it (and the controls); the text stays in its place on the screen.
@@ -106,6 +108,7 @@ private:
     // Cuts the window to its text and the controls; done whenever either changes.
     void updateShape();
     void setFrame(bool framed);
+    void keepInsideWhereWanted();
     void countDownControls();
     void setControlsVisible(bool visible);
     bool controlsVisible() const;
@@ -141,6 +144,8 @@ private:
     QTimer* periodQuestion_ = nullptr;
     QTimer* aboveAgain_ = nullptr;
     // After a change of frame, "above" is said again once the window manager has settled.
+    // Where the inside belongs after a change of frame, until the window manager settled it.
+    std::optional<QPoint> wantedInside_;
     static constexpr int AboveAgainMs = 300;
 
     QColor chosenColor_{Qt::black};  // the colour dialog's last confirmed choice

@@ -69,13 +69,10 @@ void MainWindow::showFloatingClock() {
     if (!floatingClock_) return;
     if (!floatingClock_->placed()) {
         // The first time, beside this window on its screen: the clock's frame is taken to be
-        // like this window's own.
+        // like this window's own. The place given is the frame's, as a move of a window is.
         const QRect frame = frameGeometry();
-        const QRect inside = geometry();
-        const QPoint margin = inside.topLeft() - frame.topLeft();
-        const QSize clockFrame = floatingClock_->clockSize() + (frame.size() - inside.size());
-        const QPoint at = PlaceBeside(frame, clockFrame, AvailableScreenAreas());
-        floatingClock_->placeClock(at + margin);
+        const QSize clockFrame = floatingClock_->clockSize() + (frame.size() - geometry().size());
+        floatingClock_->placeClock(PlaceBeside(frame, clockFrame, AvailableScreenAreas()));
     }
     floatingClock_->showClock();
 }

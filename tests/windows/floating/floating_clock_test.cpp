@@ -674,6 +674,12 @@ TEST_F(FloatingClockTest, TheFrameToggleKeepsTheTextWhereTheDisplayShowsIt) {
     floating().hideFrameButton->click();
     settle();
     EXPECT_EQ(floatingClock->geometry(), QRect(QPoint(300, 228), size));
+    // It then placed the new frameless window by the frame it had before (openbox): once
+    // settled, the window goes back to where the text was.
+    floatingClock->setGeometry(QRect(QPoint(300, 200), size));
+    compositor.inside = QPoint(300, 200);
+    waitMs(400);
+    EXPECT_EQ(floatingClock->geometry(), QRect(QPoint(300, 228), size));
     compositor.inside = QPoint(300, 228);
     floating().showFrameButton->click();
     settle();
