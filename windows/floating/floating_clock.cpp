@@ -41,10 +41,12 @@ constexpr int ControlMargin = 6;
 // The controls' row below the text: the space between them.
 constexpr int ControlSpacing = 4;
 
-Qt::WindowFlags FloatingFlags(bool framed) {
+Qt::WindowFlags FloatingFlags(bool framed, bool utility) {
     // A plain window always on top, with a frame that can only be moved, resized and closed, or
-    // none. Not a tool window: KWin hides those whenever another program is active.
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint;
+    // none. Not a tool window: KWin hides those whenever another program is active. Where the
+    // window manager does not keep windows above (sway), a tool window: sway floats those by
+    // itself, over the tiled windows, whenever they are mapped.
+    Qt::WindowFlags flags = (utility ? Qt::Tool : Qt::Window) | Qt::WindowStaysOnTopHint;
     if (framed) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     } else {
@@ -56,7 +58,7 @@ Qt::WindowFlags FloatingFlags(bool framed) {
 }  // namespace
 
 FloatingClock::FloatingClock(Services& services, QWidget* parent)
-    : QWidget(parent, FloatingFlags(true)),
+    : QWidget(parent, FloatingFlags(true, !services.compositor.keepsAbove())),
       ui(std::make_unique<Ui::FloatingClock>()),
       services_(services) {
     ui->setupUi(this);
@@ -491,22 +493,25 @@ void FloatingClock::setFrame(bool framed) {
         }
     }
     const bool wasVisible = isVisible();
-    // A native window of its own, made anew, so every window manager takes it as a new
+    // On X11 a native window of its own, made anew, so every window manager takes it as a new
     // window: sway, which keeps one for the whole life of an X11 window, applies its window
     // rules (floating, sticky) only to new ones.
-    if (testAttribute(Qt::WA_WState_Created)) {
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x11 && testAttribute(Qt::WA_WState_Created)) {
         if (wasVisible) QWidget::setVisible(false);
         destroy();
     }
     framed_ = framed;
-    setWindowFlags(FloatingFlags(framed));
+    setWindowFlags(FloatingFlags(framed, !services_.compositor.keepsAbove()));
     applyTransparentColour();
     setGeometry(inside);
     wantedInside_ = inside.topLeft();
     // The role (which window rules match) is on the new window before it is mapped; Qt would
     // set it only afterwards.
-    winId();
-    setWindowRole(windowRole());
+    if (x11) {
+        winId();
+        setWindowRole(windowRole());
+    }
     if (wasVisible) show();
 }
 

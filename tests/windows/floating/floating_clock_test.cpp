@@ -659,6 +659,12 @@ TEST_F(FloatingClockTest, AWindowManagerThatIgnoresAboveIsNamedOnceWithTheRuleTh
     EXPECT_NE(said.find("for_window [class=\"Vantilo\" window_role=\"floating-clock\"] floating "
                         "enable, sticky enable"),
               std::string::npos);
+    // There it is a tool window, which sway floats over the tiled ones by itself.
+    floating().hideFrameButton->click();
+    EXPECT_EQ(floatingClock->windowType(), Qt::Tool);
+    compositor.honoursAbove = true;
+    floating().showFrameButton->click();
+    EXPECT_EQ(floatingClock->windowType(), Qt::Window);
     floatingClock->hide();
 }
 
