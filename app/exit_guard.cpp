@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "exit_guard.h"
+#include "app/exit_guard.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -8,28 +8,28 @@
 #include <cstdlib>
 #include <memory>
 
-#include "alsa_sound_player.h"
-#include "command_line.h"
-#include "dbus_desktop_notifier.h"
-#include "exit_guard.h"
+#include "app/command_line.h"
+#include "app/exit_guard.h"
+#include "app/program_windows.h"
+#include "app/quit_log.h"
+#include "app/quit_signals.h"
+#include "app/single_instance.h"
+#include "app/user_settings.h"
+#include "app/vantilo_application.h"
+#include "platform/alsa_sound_player.h"
+#include "platform/dbus_desktop_notifier.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_screen_pixels.h"
+#include "platform/qt_system_tray.h"
+#include "platform/qt_web_browser.h"
+#include "platform/system_clock.h"
+#include "platform/system_locale.h"
+#include "platform/wayland_compositor.h"
+#include "platform/wayland_session.h"
+#include "platform/x11_compositor.h"
+#include "platform/xdg_autostart_entry.h"
 #include "product_settings.h"
-#include "program_icon.h"
-#include "program_windows.h"
-#include "qt_message_boxes.h"
-#include "qt_screen_pixels.h"
-#include "qt_system_tray.h"
-#include "qt_web_browser.h"
-#include "quit_log.h"
-#include "quit_signals.h"
-#include "single_instance.h"
-#include "system_clock.h"
-#include "system_locale.h"
-#include "user_settings.h"
-#include "vantilo_application.h"
-#include "wayland_compositor.h"
-#include "wayland_session.h"
-#include "x11_compositor.h"
-#include "xdg_autostart_entry.h"
+#include "windows/tray/program_icon.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 }  // namespace
 
-int project1(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vantilo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTILO_VERSION));
     // The help and version texts need no display.
@@ -138,7 +138,7 @@ int project1(int argc, char** argv) {
                       autostart, browser, tray,   notifier, compositor};
 
     const ProgramWindows windows = CreateWindows(services);
-    MainWindow& mainWindow = *windows.form1;
+    MainWindow& mainWindow = *windows.mainWindow;
     QObject::connect(&mainWindow, &MainWindow::closed, &app, [] {
         LogQuitMoment("quit");
         QApplication::quit();
@@ -160,7 +160,7 @@ int project1(int argc, char** argv) {
                          mainWindow.activateWindow();
                      });
 
-    UserSettings settings(UserSettings::DefaultPath(), mainWindow, *windows.form2);
+    UserSettings settings(UserSettings::DefaultPath(), mainWindow, *windows.floatingClock);
     settings.restore();
     settings.watch();
     // The display gone (the X server ended, Xwayland crashed), Qt ends the program on the
@@ -177,7 +177,7 @@ int project1(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    const int status = project1(argc, argv);
+    const int status = RunProgram(argc, argv);
     LogQuitMoment("ended");
     return status;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program_windows.h"
+#include "app/program_windows.h"
 
 ProgramWindows CreateWindows(Services& services) {
     ProgramWindows windows;
-    windows.form1 = std::make_unique<MainWindow>(services);
-    windows.form2 = std::make_unique<FloatingClock>(services);
-    windows.form3 = std::make_unique<InfoDialog>(services, *windows.form1);
-    windows.form1->setWindows(windows.form2.get(), windows.form3.get());
+    windows.mainWindow = std::make_unique<MainWindow>(services);
+    windows.floatingClock = std::make_unique<FloatingClock>(services);
+    windows.infoDialog = std::make_unique<InfoDialog>(services, *windows.mainWindow);
+    windows.mainWindow->setWindows(windows.floatingClock.get(), windows.infoDialog.get());
     return windows;
 }

@@ -4,16 +4,16 @@
 // and the tests create them through CreateWindows.
 #include <memory>
 
-#include "floating_clock.h"
-#include "info_dialog.h"
-#include "main_window.h"
-#include "services.h"
+#include "platform/services.h"
+#include "windows/floating/floating_clock.h"
+#include "windows/info/info_dialog.h"
+#include "windows/main/main_window.h"
 
 struct ProgramWindows {
     // Declared in the order of creation, so the companions go before the main window.
-    std::unique_ptr<MainWindow> form1;
-    std::unique_ptr<FloatingClock> form2;
-    std::unique_ptr<InfoDialog> form3;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<FloatingClock> floatingClock;
+    std::unique_ptr<InfoDialog> infoDialog;
 };
 
 // The main window, then the floating clock, and the info window that sees the main window

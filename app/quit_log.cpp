@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quit_log.h"
+#include "app/quit_log.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "user_settings.h"
+#include "app/user_settings.h"
 
 #include <sys/stat.h>
 
@@ -13,11 +13,11 @@
 #include <charconv>
 #include <cstdio>
 
-#include "alarm_model.h"
-#include "floating_clock.h"
-#include "main_window.h"
-#include "screen_place.h"
-#include "settings_file.h"
+#include "settings/screen_place.h"
+#include "settings/settings_file.h"
+#include "timing/alarm_model.h"
+#include "windows/floating/floating_clock.h"
+#include "windows/main/main_window.h"
 
 namespace {
 
@@ -177,9 +177,9 @@ QString UserSettings::DefaultPath() {
            QStringLiteral("/vantilo/vantilo.conf");
 }
 
-UserSettings::UserSettings(const QString& path, MainWindow& form1, FloatingClock& form2,
-                           FileCalls& files)
-    : path_(path), form1_(form1), form2_(form2), files_(files) {
+UserSettings::UserSettings(const QString& path, MainWindow& mainWindow,
+                           FloatingClock& floatingClock, FileCalls& files)
+    : path_(path), mainWindow_(mainWindow), floatingClock_(floatingClock), files_(files) {
     saveTimer_ = new QTimer(this);
     saveTimer_->setSingleShot(true);
     saveTimer_->setInterval(SaveDelayMs);
@@ -320,7 +320,7 @@ Preferences UserSettings::read(Preferences preferences) {
             case Kind::Language:
                 if (const Found* found = find(entry.group, entry.name)) {
                     const QString language = FromUtf8(found->value).trimmed();
-                    if (form1_.offeredLanguages().contains(language)) {
+                    if (mainWindow_.offeredLanguages().contains(language)) {
                         preferences.language = language;
                     } else {
                         report(Key(entry.group, entry.name),
@@ -355,17 +355,17 @@ Preferences UserSettings::read(Preferences preferences) {
 }
 
 Preferences UserSettings::current() const {
-    Preferences preferences = form1_.preferences();
+    Preferences preferences = mainWindow_.preferences();
     preferences.windowPlaceKnown = mainPlaceKnown_;
-    preferences.windowPlace = form1_.pos();
-    preferences.floatingPeriod = form2_.periodEdit()->value();
-    preferences.floatingSize = form2_.size();
-    preferences.floatingPlaceKnown = form2_.placed();
-    preferences.floatingPlace = form2_.pos();
-    preferences.floatingFramed = form2_.framed();
+    preferences.windowPlace = mainWindow_.pos();
+    preferences.floatingPeriod = floatingClock_.periodEdit()->value();
+    preferences.floatingSize = floatingClock_.size();
+    preferences.floatingPlaceKnown = floatingClock_.placed();
+    preferences.floatingPlace = floatingClock_.pos();
+    preferences.floatingFramed = floatingClock_.framed();
     preferences.automaticColour = automaticColour_;
     preferences.fixedColour = fixedColour_;
-    preferences.floatingShown = ended_ ? floatingShownAtClose_ : form2_.isVisible();
+    preferences.floatingShown = ended_ ? floatingShownAtClose_ : floatingClock_.isVisible();
     return preferences;
 }
 
@@ -404,7 +404,7 @@ void UserSettings::restore() {
 
     // What the file lacks or gets wrong keeps what the windows have now.
     const Preferences preferences = read(current());
-    form1_.setPreferences(preferences);
+    mainWindow_.setPreferences(preferences);
     applyMainWindowPlace(preferences);
     applyFloatingClock(preferences);
     restoreHistory();
@@ -414,30 +414,30 @@ void UserSettings::restore() {
 void UserSettings::applyMainWindowPlace(const Preferences& preferences) {
     if (!preferences.windowPlaceKnown) return;
     // The window takes its size from its layout when it is first shown.
-    QSize size = form1_.sizeHint();
-    if (!size.isValid()) size = form1_.size();
+    QSize size = mainWindow_.sizeHint();
+    if (!size.isValid()) size = mainWindow_.size();
     restoredMainPlace_ =
         KeptOnScreen(QRect(preferences.windowPlace, size), AvailableScreenAreas()).topLeft();
-    form1_.move(*restoredMainPlace_);
+    mainWindow_.move(*restoredMainPlace_);
     mainPlaceKnown_ = true;
 }
 
 void UserSettings::applyFloatingClock(const Preferences& preferences) {
-    form2_.periodEdit()->setValue(preferences.floatingPeriod);
+    floatingClock_.periodEdit()->setValue(preferences.floatingPeriod);
     // Wherever it was, the clock comes back whole on a screen there is now.
     const QRect place = KeptOnScreen(QRect(preferences.floatingPlace, preferences.floatingSize),
                                      AvailableScreenAreas());
-    form2_.resize(place.size());
+    floatingClock_.resize(place.size());
     // Without a place of its own the clock opens beside the main window when first shown.
     if (preferences.floatingPlaceKnown) {
-        form2_.placeClock(place.topLeft());
+        floatingClock_.placeClock(place.topLeft());
         restoredFloatingPlace_ = place.topLeft();
     }
-    if (!preferences.floatingFramed && form2_.framed()) form2_.hideFrame();
+    if (!preferences.floatingFramed && floatingClock_.framed()) floatingClock_.hideFrame();
     automaticColour_ = preferences.automaticColour;
     if (!automaticColour_) {
         fixedColour_ = preferences.fixedColour;
-        form2_.setFixedColour(fixedColour_);
+        floatingClock_.setFixedColour(fixedColour_);
     }
     floatingShown_ = preferences.floatingShown;
 }
@@ -459,7 +459,7 @@ void UserSettings::restoreHistory() {
         if (result) entry.result = FromUtf8(result->value);
         entries.append(entry);
     }
-    if (!entries.isEmpty()) form1_.setFormulaHistory(entries);
+    if (!entries.isEmpty()) mainWindow_.setFormulaHistory(entries);
 }
 
 namespace {
@@ -474,23 +474,23 @@ void PutFrameAt(QWidget& window, std::optional<QPoint>& place) {
 }  // namespace
 
 void UserSettings::settleMainWindow() {
-    if (!form1_.isVisible()) return;
-    PutFrameAt(form1_, restoredMainPlace_);
-    const QRect frame = form1_.frameGeometry();
+    if (!mainWindow_.isVisible()) return;
+    PutFrameAt(mainWindow_, restoredMainPlace_);
+    const QRect frame = mainWindow_.frameGeometry();
     const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
-    if (placed.topLeft() != frame.topLeft()) form1_.move(placed.topLeft());
+    if (placed.topLeft() != frame.topLeft()) mainWindow_.move(placed.topLeft());
 }
 
 void UserSettings::settleFloatingClock() {
-    if (!form2_.isVisible()) return;
-    PutFrameAt(form2_, restoredFloatingPlace_);
-    const QRect frame = form2_.frameGeometry();
+    if (!floatingClock_.isVisible()) return;
+    PutFrameAt(floatingClock_, restoredFloatingPlace_);
+    const QRect frame = floatingClock_.frameGeometry();
     const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
     if (placed == frame) return;
     // The frame's share stays as it is: the window itself gives up what does not fit.
     if (placed.size() != frame.size())
-        form2_.resize(form2_.size() - (frame.size() - placed.size()));
-    form2_.move(placed.topLeft());
+        floatingClock_.resize(floatingClock_.size() - (frame.size() - placed.size()));
+    floatingClock_.move(placed.topLeft());
 }
 
 // --- Writing ----------------------------------------------------------------------------
@@ -525,7 +525,7 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
 
     settings_file::Section history{"history", {}};
     int number = 0;
-    for (const FormulaHistoryEntry& entry : form1_.formulaHistory()) {
+    for (const FormulaHistoryEntry& entry : mainWindow_.formulaHistory()) {
         if (number == RememberedFormulas) break;
         // A formula that long was pasted, not typed: not worth a place in the file.
         if (entry.formula.size() > LongestRememberedText) continue;
@@ -547,45 +547,45 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
 void UserSettings::watch() {
     if (watching_) return;
     watching_ = true;
-    connect(&form1_, &MainWindow::preferencesChanged, this, &UserSettings::changed);
-    connect(&form1_, &MainWindow::formulaHistoryChanged, this, &UserSettings::changed);
+    connect(&mainWindow_, &MainWindow::preferencesChanged, this, &UserSettings::changed);
+    connect(&mainWindow_, &MainWindow::formulaHistoryChanged, this, &UserSettings::changed);
 
-    connect(form2_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);
-    connect(&form2_, &FloatingClock::frameChosen, this, &UserSettings::changed);
-    connect(&form2_, &FloatingClock::colourModeChosen, this, [this](bool automatic) {
+    connect(floatingClock_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);
+    connect(&floatingClock_, &FloatingClock::frameChosen, this, &UserSettings::changed);
+    connect(&floatingClock_, &FloatingClock::colourModeChosen, this, [this](bool automatic) {
         automaticColour_ = automatic;
-        if (!automatic) fixedColour_ = form2_.fontColor();
+        if (!automatic) fixedColour_ = floatingClock_.fontColor();
         changed();
     });
-    form1_.installEventFilter(this);
-    form2_.installEventFilter(this);
+    mainWindow_.installEventFilter(this);
+    floatingClock_.installEventFilter(this);
     // Closing the main window ends the program: the windows' going away is no choice of the
     // user's to remember.
-    connect(&form1_, &MainWindow::closed, this, [this] {
+    connect(&mainWindow_, &MainWindow::closed, this, [this] {
         ended_ = true;
         watching_ = false;
-        form1_.removeEventFilter(this);
-        form2_.removeEventFilter(this);
-        flush();
+        mainWindow_.removeEventFilter(this);
+        floatingClock_.removeEventFilter(this);
+        save();
     });
 }
 
 bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watching_ && (watched == &form1_ || watched == &form2_)) {
+    if (watching_ && (watched == &mainWindow_ || watched == &floatingClock_)) {
         switch (event->type()) {
             case QEvent::Close:
                 // The end of the program closes the other windows before the main window's
                 // closing is announced: whether the floating clock was shown is seen now.
-                if (watched == &form1_) floatingShownAtClose_ = form2_.isVisible();
+                if (watched == &mainWindow_) floatingShownAtClose_ = floatingClock_.isVisible();
                 break;
             case QEvent::Show:
-                if (watched == &form1_) mainPlaceKnown_ = true;
+                if (watched == &mainWindow_) mainPlaceKnown_ = true;
                 // Once the desktop has framed the window (and the text has sized the floating
                 // clock), it is put where it belongs and kept whole on a screen.
-                if (watched == &form1_ && restoredMainPlace_) {
+                if (watched == &mainWindow_ && restoredMainPlace_) {
                     QTimer::singleShot(FrameSettleMs, this, [this] { settleMainWindow(); });
                 }
-                if (watched == &form2_) {
+                if (watched == &floatingClock_) {
                     QTimer::singleShot(FrameSettleMs, this, [this] { settleFloatingClock(); });
                 }
                 changed();
@@ -608,10 +608,6 @@ void UserSettings::changed() {
     if (!watching_) return;
     dirty_ = true;
     saveTimer_->start();
-}
-
-void UserSettings::flush() {
-    save();
 }
 
 void UserSettings::flushAtExit() {
@@ -664,10 +660,11 @@ void UserSettings::save() {
     // Said once in the window, and not while the program ends: nothing may hold that up.
     if (watching_ && !failureShown_) {
         failureShown_ = true;
-        form1_.services().messages.showWarning(
-            &form1_, tr("Die Einstellungen können nicht gespeichert werden (%1).\nDie Datei %2 "
-                        "bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und "
-                        "beim Beenden wieder.")
-                         .arg(failure, path_));
+        mainWindow_.services().messages.showWarning(
+            &mainWindow_,
+            tr("Die Einstellungen können nicht gespeichert werden (%1).\nDie Datei %2 "
+               "bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und "
+               "beim Beenden wieder.")
+                .arg(failure, path_));
     }
 }

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "file_calls.h"
-#include "formula_history.h"
+#include "platform/file_calls.h"
+#include "windows/calculator/formula_history.h"
 
-#include "preferences.h"
+#include "settings/preferences.h"
 
 class QTimer;
 class MainWindow;
@@ -49,7 +49,7 @@ public:
     static constexpr std::size_t LargestFile = 8u << 20;
 
     // The file is read and written through files (tests hand in calls that fail).
-    UserSettings(const QString& path, MainWindow& form1, FloatingClock& form2,
+    UserSettings(const QString& path, MainWindow& mainWindow, FloatingClock& floatingClock,
                  FileCalls& files = SystemFileCalls());
     ~UserSettings() override;
 
@@ -66,11 +66,11 @@ public:
     // From now on every change is written; ends when the main window closes.
     void watch();
     // Writes at once what waits to be written (changes are gathered for a moment first).
-    void flush();
+    void save();
     // The program ends without its windows closing (the display went away): writes what
     // waits, as the windows last stood, and asks nothing.
     void flushAtExit();
-    // The latest write failed; the next change and flush() try again.
+    // The latest write failed; the next change and save() try again.
     bool writeFailed() const { return writeFailed_; }
 
 protected:
@@ -99,11 +99,10 @@ private:
 
     std::vector<settings_file::Section> currentState() const;
     void changed();
-    void save();
 
     QString path_;
-    MainWindow& form1_;
-    FloatingClock& form2_;
+    MainWindow& mainWindow_;
+    FloatingClock& floatingClock_;
     FileCalls& files_;
 
     // What the file held, by "group/name", and what was wrong with it.

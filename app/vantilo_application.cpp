@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vantilo_application.h"
+#include "app/vantilo_application.h"
 
 #include <QMessageBox>
 

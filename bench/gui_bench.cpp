@@ -10,11 +10,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/program_windows.h"
 #include "fake_services.h"
 #include "main_window_controls.h"
-#include "program_windows.h"
+#include "timing/wave_image.h"
 #include "ui_main_window.h"
-#include "wave_image.h"
 
 namespace {
 
@@ -29,20 +29,20 @@ void BM_ToneImage1000ms(benchmark::State& state) {
 // The three windows on fake services, as the program builds them.
 struct Desktop : FakeServices {
     ProgramWindows windows = CreateWindows(services);
-    MainWindow* const form1 = windows.form1.get();
+    MainWindow* const mainWindow = windows.mainWindow.get();
 
     Desktop() {
-        form1->tickDriver().setAutomatic(false);
+        mainWindow->tickDriver().setAutomatic(false);
         // An idle clock: no chime may play while the benchmark walks through the hours.
-        MainWindowControls::of(*form1).CheckBox1->setChecked(false);
-        MainWindowControls::of(*form1).CheckBox2->setChecked(false);
+        MainWindowControls::of(*mainWindow).CheckBox1->setChecked(false);
+        MainWindowControls::of(*mainWindow).CheckBox2->setChecked(false);
         clock.setTime(QTime(10, 0, 1));
-        form1->show();
+        mainWindow->show();
         QApplication::processEvents();
     }
     void tick() {
         clock.advanceMs(1000);
-        form1->tickDriver().tick();
+        mainWindow->tickDriver().tick();
     }
 };
 

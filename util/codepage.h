@@ -14,6 +14,8 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same number, so every
 // byte survives the way out and back in.
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// Appends the UTF-8 bytes of one code point (up to U+10FFFF; the caller checks the range).
+void AppendUtf8(std::string& out, char32_t code);
 
 // Case mapping of Windows-1252 letters: a-z, the accented letters U+00E0..U+00FE
 // (except the division sign), š, œ, ž and ÿ. ß and µ have no 8-bit capital and stay.

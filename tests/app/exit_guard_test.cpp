@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exit_guard.h"
+#include "app/exit_guard.h"
 
 namespace {
 

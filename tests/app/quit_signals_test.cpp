@@ -9,8 +9,8 @@
 #include <csignal>
 #include <vector>
 
+#include "app/quit_signals.h"
 #include "main_window_fixture.h"
-#include "quit_signals.h"
 
 namespace {
 

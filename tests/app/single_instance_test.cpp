@@ -25,8 +25,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "app/single_instance.h"
 #include "main_window_fixture.h"
-#include "single_instance.h"
 
 namespace {
 

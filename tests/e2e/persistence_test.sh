@@ -110,17 +110,9 @@ echo "floating clock at $X,$Y, $WIDTH x $HEIGHT"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
     fail "the floating clock is not whole on the 1280x1024 screen"
 sleep 10  # five seconds to the alarm, then a few of its tones
-python3 - "$E2E_TMP" <<'PY' || fail "the played sound holds no 800 Hz alarm tone"
-import glob, os, sys
-files = sorted(glob.glob(os.path.join(sys.argv[1], "played.raw*")), key=lambda f: (len(f), f))
-data = b"".join(open(f, "rb").read() for f in files)
-rate = 11025
-print(f"played {len(data)} samples ({len(data) / rate:.2f} s)")
-crossings = sum(1 for a, b in zip(data, data[1:]) if a < 127 <= b)
-freq = crossings / (len(data) / rate) if data else 0
-print(f"about {freq:.0f} Hz")
-sys.exit(0 if len(data) >= 2 * rate and abs(freq - 800) < 15 else 1)
-PY
+# At least two seconds of 800 Hz.
+python3 "$(dirname "$0")/played_tone.py" "$E2E_TMP" 800 15 $((2 * 11025)) ||
+    fail "the played sound holds no 800 Hz alarm tone"
 close_window "Vantilo V2.0"
 wait_exit 10
 grep -qx 'alarm=true' "$conf" || fail "the alarm is no longer set after the second run"

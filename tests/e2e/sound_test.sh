@@ -77,20 +77,9 @@ if tones and watch_end is not None and watch_end - tones[-1][1] < 0.3:
 start_app HOME="$home" faketime -f "@$(date +%Y-%m-%d) 02:59:57" "$exe"
 wait_window "Vantilo V2.0" 30 >/dev/null || fail "no main window"
 sleep 9   # three seconds to the hour, three tones, and margin
-python3 - "$E2E_TMP" <<'PY' || fail "the played sound is not three one-second 500 Hz tones"
-import glob, os, sys
-# One file per opening of the device: played.raw, then played.raw.0001, ...
-files = sorted(glob.glob(os.path.join(sys.argv[1], "played.raw*")),
-               key=lambda f: (len(f), f))
-data = b"".join(open(f, "rb").read() for f in files)
-rate = 11025
-print(f"played {len(data)} samples ({len(data) / rate:.2f} s)")
-# Rising crossings of the centre line 127 per second of sound give the frequency.
-crossings = sum(1 for a, b in zip(data, data[1:]) if a < 127 <= b)
-freq = crossings / (len(data) / rate) if data else 0
-print(f"about {freq:.0f} Hz")
-sys.exit(0 if abs(len(data) - 3 * rate) < rate // 4 and abs(freq - 500) < 10 else 1)
-PY
+# Three seconds of 500 Hz, give or take less than a quarter of a second.
+python3 "$(dirname "$0")/played_tone.py" "$E2E_TMP" 500 10 $((3 * 11025 - 11025 / 4 + 1)) \
+    $((3 * 11025 + 11025 / 4 - 1)) || fail "the played sound is not three one-second 500 Hz tones"
 close_window "Vantilo V2.0"
 wait_exit 10
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "clock.h"
+#include "platform/clock.h"
 
 // A clock that stands still until a test moves it. advanceMs lets real time pass (the wall
 // clock and the elapsed reading move together); set and setTime step the wall clock alone,

@@ -13,11 +13,11 @@
 #include <optional>
 #include <utility>
 
-#include "autostart_entry.h"
-#include "compositor.h"
-#include "screen_pixels.h"
-#include "system_tray.h"
-#include "web_browser.h"
+#include "platform/autostart_entry.h"
+#include "platform/compositor.h"
+#include "platform/screen_pixels.h"
+#include "platform/system_tray.h"
+#include "platform/web_browser.h"
 
 // A screen whose every pixel has one colour, or the colour colorOf gives
 // where set; records where it was read. An invalid colour is a pixel that cannot be read;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "locale_info.h"
+#include "platform/locale_info.h"
 
 class FakeLocale final : public LocaleInfo {
 public:

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "desktop_notifier.h"
+#include "platform/desktop_notifier.h"
 
 struct ShownNotification {
     DesktopNotifier::Id id = 0;

@@ -7,9 +7,9 @@
 #include "fake_desktop.h"
 #include "fake_locale.h"
 #include "fake_notifier.h"
+#include "platform/services.h"
 #include "recording_message_boxes.h"
 #include "recording_sound_player.h"
-#include "services.h"
 
 struct FakeServices {
     FakeClock clock;

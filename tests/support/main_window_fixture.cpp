@@ -65,7 +65,7 @@ WindowsOnFakes::WindowsOnFakes() {
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     windows = CreateWindows(services);
-    form1->tickDriver().setAutomatic(false);
+    mainWindow->tickDriver().setAutomatic(false);
 }
 
 WindowsOnFakes::~WindowsOnFakes() {
@@ -75,13 +75,15 @@ WindowsOnFakes::~WindowsOnFakes() {
 }
 
 FloatingClockControls WindowsOnFakes::floating() const {
-    return {Child<FloatingFace>(*form2, "timeText"), Child<QPushButton>(*form2, "showFrameButton"),
-            Child<QPushButton>(*form2, "hideFrameButton"), Child<QSpinBox>(*form2, "periodEdit")};
+    return {Child<FloatingFace>(*floatingClock, "timeText"),
+            Child<QPushButton>(*floatingClock, "showFrameButton"),
+            Child<QPushButton>(*floatingClock, "hideFrameButton"),
+            Child<QSpinBox>(*floatingClock, "periodEdit")};
 }
 
 InfoDialogControls WindowsOnFakes::info() const {
-    return {Child<QLabel>(*form3, "infoText"), Child<QPushButton>(*form3, "closeButton"),
-            Child<QPushButton>(*form3, "visitWebsiteButton")};
+    return {Child<QLabel>(*infoDialog, "infoText"), Child<QPushButton>(*infoDialog, "closeButton"),
+            Child<QPushButton>(*infoDialog, "visitWebsiteButton")};
 }
 
 MainWindowFixture::MainWindowFixture() : guard_(std::make_unique<ModalDialogGuard>()) {}
@@ -125,5 +127,5 @@ void MainWindowFixture::finishTones() {
 }
 
 void MainWindowFixture::tick() {
-    form1->tickDriver().tick();
+    mainWindow->tickDriver().tick();
 }

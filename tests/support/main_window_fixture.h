@@ -10,13 +10,13 @@
 
 #include <memory>
 
+#include "app/program_windows.h"
 #include "fake_services.h"
-#include "floating_face.h"
 #include "main_window_controls.h"
-#include "program_windows.h"
-#include "tray_controller.h"
-#include "tray_menu.h"
 #include "ui_main_window.h"
+#include "windows/floating/floating_face.h"
+#include "windows/tray/tray_controller.h"
+#include "windows/tray/tray_menu.h"
 
 class QLabel;
 class QPushButton;
@@ -64,9 +64,9 @@ protected:
     QTemporaryDir workDir;
 
     ProgramWindows windows;
-    std::unique_ptr<MainWindow>& form1 = windows.form1;
-    std::unique_ptr<FloatingClock>& form2 = windows.form2;
-    std::unique_ptr<InfoDialog>& form3 = windows.form3;
+    std::unique_ptr<MainWindow>& mainWindow = windows.mainWindow;
+    std::unique_ptr<FloatingClock>& floatingClock = windows.floatingClock;
+    std::unique_ptr<InfoDialog>& infoDialog = windows.infoDialog;
 
     FloatingClockControls floating() const;
     InfoDialogControls info() const;
@@ -92,7 +92,7 @@ protected:
     // Finishes the tones whose time is over and lets the queue start the next ones.
     void finishTones();
 
-    Ui::MainWindow& ui() { return MainWindowControls::of(*form1); }
+    Ui::MainWindow& ui() { return MainWindowControls::of(*mainWindow); }
 
 private:
     std::unique_ptr<ModalDialogGuard> guard_;

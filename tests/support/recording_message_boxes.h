@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "message_boxes.h"
+#include "platform/message_boxes.h"
 
 // Records message boxes instead of showing them; questions take queued answers (Yes when
 // none is queued). Warnings are recorded apart from plain messages.

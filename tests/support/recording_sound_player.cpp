@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "wave_format.h"
-#include "wave_image.h"
+#include "platform/wave_format.h"
+#include "timing/wave_image.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fake_clock.h"
-#include "sound_player.h"
+#include "platform/sound_player.h"
 
 // One image handed to the player, with what it turned out to be.
 struct PlayedTone {

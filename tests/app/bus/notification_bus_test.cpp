@@ -15,9 +15,9 @@
 
 #include <functional>
 
-#include "dbus_desktop_notifier.h"
 #include "main_window_fixture.h"
-#include "timing_aids.h"
+#include "platform/dbus_desktop_notifier.h"
+#include "windows/main/timing_aids.h"
 
 namespace {
 

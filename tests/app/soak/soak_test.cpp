@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <map>
 
-#include "display_text.h"
 #include "heap_usage.h"
 #include "main_window_fixture.h"
-#include "timing_aids.h"
+#include "windows/main/display_text.h"
+#include "windows/main/timing_aids.h"
 
 namespace {
 
@@ -76,17 +76,17 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     long alarmStops = 0;
     long countdownStops = 0;
     sound.onPlay = [&](const PlayedTone& tone) {
-        longestQueue = std::max(longestQueue, form1->sounds().waiting());
+        longestQueue = std::max(longestQueue, mainWindow->sounds().waiting());
         ++tones[tone.frequency];
         if (tone.frequency == kHourTone)
             hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
         if (tone.frequency != kRing) return;
-        if (form1->timingAids().alarm.ringing() && ++alarmTones % 10 == 0) {
-            form1->stopAlarm();
+        if (mainWindow->timingAids().alarm.ringing() && ++alarmTones % 10 == 0) {
+            mainWindow->stopAlarm();
             ++alarmStops;
         }
-        if (form1->timingAids().countdown.ringing() && ++countdownTones % 25 == 0) {
-            form1->stopCountdown();
+        if (mainWindow->timingAids().countdown.ringing() && ++countdownTones % 25 == 0) {
+            mainWindow->stopCountdown();
             ++countdownStops;
         }
     };
@@ -102,7 +102,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59)));
     const QDateTime start = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
-    form1->startStopwatch();  // the stopwatch counts every second from the first on
+    mainWindow->startStopwatch();  // the stopwatch counts every second from the first on
     tick();
     sound.tones.clear();
     const QDateTime warm = start.addSecs(3600);
@@ -131,7 +131,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     // The seconds from the first tick's to the last one's, both included.
     const qint64 seconds = start.secsTo(last) + 1;
-    const long counted = form1->timingAids().stopwatch.count();
+    const long counted = mainWindow->timingAids().stopwatch.count();
     const ChimeDue due = ChimesBetween(start.addSecs(-1), last);
     std::printf(
         "soak: %lld simulated seconds, stopwatch %ld; longest queue %zu; tones: "

@@ -23,12 +23,12 @@
 #include <memory>
 #include <string>
 
-#include "main_window.h"
 #include "main_window_controls.h"
 #include "main_window_fixture.h"
-#include "system_clock.h"
-#include "timing_aids.h"
+#include "platform/system_clock.h"
 #include "ui_main_window.h"
+#include "windows/main/main_window.h"
+#include "windows/main/timing_aids.h"
 
 namespace {
 

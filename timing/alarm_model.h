@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The daily alarm: when the set time of day is reached it sets its ringing flag and rings
+// until stopped. It rings once per date and set time, however the local time moves: a set
+// time that the local time jumps over (a suspend, a clock set forward, a change to summer
+// time or to a zone further east) rings right after the jump, marked late; one that the local
+// time brings round again (a clock set back, the change back from summer time, a zone further
+// west, a new timeline after the clock went back days) does not ring again.
+//
+// A ringing alarm can be snoozed: it falls silent and rings again once the snooze length has
+// passed, at an absolute moment (seconds since the epoch), so a change of the clock's zone
+// or of summer time does not move it; the moment is handled by the same ticks as the set
+// time, so a clock set back does not ring it twice and a gap over it rings it once, late.
+// Stop ends the ringing and any snooze for the day; switching the alarm off ends a snooze.
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "timing/missed_moments.h"
+#include "timing/ringer.h"
+
+class AlarmModel {
+public:
+    struct Settings {
+        std::function<bool()> armed;
+        // The set time; a minute or second of 60 never occurs.
+        std::function<std::int32_t()> hour, minute, second;
+        // The snooze length in minutes, read as a snooze begins.
+        std::function<std::int32_t()> snoozeMinutes;
+    };
+    // The snooze lengths a user can set, in minutes.
+    static constexpr std::int32_t MinSnoozeMinutes = 1;
+    static constexpr std::int32_t MaxSnoozeMinutes = 60;
+    // The dates rung that are remembered: more than a clock set back and forth can revisit.
+    static constexpr std::size_t RememberedRings = 64;
+
+    AlarmModel(ToneOutput output, Settings settings, RingHooks hooks);
+    AlarmModel(const AlarmModel&) = delete;
+    AlarmModel& operator=(const AlarmModel&) = delete;
+
+    // The tick of `second` (seconds since the epoch), which reads `reading` in local time:
+    // rings when armed and the local time passed the set time since the second handled
+    // before; late when it jumped over it.
+    void step(std::int64_t second, const QDateTime& reading);
+    void ring();
+    // Ends the ringing and any snooze.
+    void stop() {
+        ringing_ = false;
+        snoozedUntil_.reset();
+    }
+    bool ringing() const { return ringing_; }
+    // While it rings: silent until the snooze length after `now` (seconds since the epoch).
+    // Returns whether it was snoozed.
+    bool snooze(std::int64_t now);
+    // The moment a snoozed alarm rings again, else empty.
+    std::optional<std::int64_t> snoozedUntil() const { return snoozedUntil_; }
+    // A snooze kept from an earlier run: rings again at `until`; a moment already past rings
+    // at the next tick, late (a moment more than a day past is forgotten, one further ahead
+    // than the longest snooze is taken as that far).
+    void resumeSnooze(std::int64_t until, std::int64_t now);
+    std::size_t remembered() const { return rung_.size(); }
+
+private:
+    QTime setTime() const;
+    // Rings again for a snooze whose moment is at or before `second`; late when past it.
+    void endSnooze(std::int64_t second);
+
+    bool ringing_ = false;
+    Settings settings_;
+    Ringer ringer_;
+    // The reading of the second handled before, as shown.
+    QDateTime lastReading_;
+    SoundedMoments<RememberedRings> rung_;
+    std::optional<std::int64_t> snoozedUntil_;
+};
