@@ -19,9 +19,6 @@ struct TimingAids {
     TimingAids(const TimingAids&) = delete;
     TimingAids& operator=(const TimingAids&) = delete;
 
-    // Whether the alarm or the countdown rings.
-    bool anyRinging() const { return alarm.ringing() || countdown.ringing(); }
-
     ChimeModel chimes;
     BeeperModel beeper;
     AlarmModel alarm;
