@@ -488,6 +488,46 @@ TEST(CountdownModelTest, AGapCountsItsSecondsAndAnExpiryInsideRingsLateAtTheStep
     EXPECT_EQ(rig.countdown.secondsLeft(), 60);
 }
 
+// The followers (tray, window) hold no copy: every change of the snooze and of the rest is
+// announced, and only a change.
+TEST(AlarmModelTest, EveryChangeOfTheSnoozeIsAnnouncedOnce) {
+    AlarmRig rig;
+    int changes = 0;
+    QObject::connect(&rig.alarm, &AlarmModel::snoozeChanged, [&] { ++changes; });
+    const std::int64_t seven = Local(QTime(7, 0, 0)).toSecsSinceEpoch();
+    rig.step(QTime(7, 0, 0));
+    ASSERT_TRUE(rig.alarm.snooze(seven));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rig.log.finished, 1);  // a snooze ends the ringing
+    rig.speaker.removeAll();
+    rig.step(QTime(7, 4, 59));
+    EXPECT_EQ(changes, 1);
+    rig.step(QTime(7, 5, 0));  // rings again: the snooze is over
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(rig.alarm.ringing());
+    rig.stopAfter(0);
+    EXPECT_EQ(changes, 2);  // nothing to end
+    rig.alarm.resumeSnooze(seven + 120, seven);
+    rig.armed = false;
+    rig.step(QTime(7, 6, 0));  // switched off: the snooze ends
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(CountdownModelTest, EveryChangeOfTheRestIsAnnounced) {
+    CountdownRig rig;
+    rig.full = 3;
+    std::vector<qint32> rests;
+    QObject::connect(&rig.countdown, &CountdownModel::secondsLeftChanged,
+                     [&](qint32 left) { rests.push_back(left); });
+    rig.countdown.switched();
+    for (int i = 0; i < 3; ++i) rig.countdown.step();
+    rig.countdown.catchUp(1, 10);
+    EXPECT_EQ(rests, (std::vector<qint32>{3, 2, 1, 0, 3, 2}));
+    EXPECT_EQ(rig.shown, (std::vector<std::int32_t>{2, 1, 0}));  // the display: before a reload
+    rig.countdown.stop();
+    rig.speaker.removeAll();
+}
+
 TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
     std::vector<std::int32_t> shown;
     StopwatchModel watch;
