@@ -2,7 +2,11 @@
 // The program entry: builds the Linux services, creates the three windows and runs the
 // event loop until the main window is closed.
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +37,8 @@
 
 namespace {
 
+constexpr int StartUpTrimMs = 2000;
+
 QByteArray envText(const char* name) {
     const QByteArray value = qgetenv(name);
     return value.isEmpty() ? QByteArray("unset") : value;
@@ -58,9 +64,20 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// The program's few patterns run at start and at a change of language: Qt's JIT compiler for
+// them would keep a quarter of a megabyte resident for the whole run. Qt reads its switch once,
+// at the first pattern; programs started later get the environment as it was.
+void MatchPatternsWithoutJit() {
+    if (qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) return;
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    static_cast<void>(QRegularExpression(QStringLiteral(".")).isValid());
+    qunsetenv("QT_ENABLE_REGEXP_JIT");
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    MatchPatternsWithoutJit();
     QCoreApplication::setApplicationName(QStringLiteral("Vantilo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTILO_VERSION));
     // The help and version texts need no display.
@@ -173,6 +190,9 @@ int RunProgram(int argc, char** argv) {
 
     mainWindow.show();
     if (settings.floatingShown()) mainWindow.showFloatingClock();
+    // What the start-up allocated and freed again goes back to the system once the windows
+    // are drawn; the C library keeps it otherwise.
+    QTimer::singleShot(StartUpTrimMs, &app, [] { malloc_trim(0); });
     return QApplication::exec();
 }
 

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -26,6 +25,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "app/local_peer.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ std::optional<SingleInstance::Role> SingleInstance::claimIn(int waitMs) {
     // or still starting (it does not listen yet).
     QElapsedTimer timer;
     timer.start();
-    std::unique_ptr<QLocalSocket> socket;
+    std::unique_ptr<LocalPeer> socket;
     while (true) {
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
             if (listen()) return Role::First;
@@ -151,27 +152,20 @@ std::optional<SingleInstance::Role> SingleInstance::claimIn(int waitMs) {
             return std::nullopt;
         }
         if (!socket) {
-            socket = std::make_unique<QLocalSocket>();
-            socket->connectToServer(socketPath());
-            if (socket->waitForConnected(100)) {
-                socket->write(kRequest);
-                if (!token_.isEmpty()) socket->write(" " + token_);
-                socket->write("\n");
-                socket->flush();
-            } else {
-                socket.reset();
-            }
+            socket = LocalPeer::connectTo(socketPath(), 100);
+            QByteArray request(kRequest);
+            if (!token_.isEmpty()) request += " " + token_;
+            if (socket && !socket->send(request + "\n", 100)) socket.reset();
         }
         if (socket) {
-            socket->waitForReadyRead(100);
-            if (socket->canReadLine()) {
-                if (socket->readLine(kMaxRequest + 1).trimmed() == kAnswer) {
+            socket->waitForData(100);
+            if (const std::optional<QByteArray> line = socket->line()) {
+                if (line->trimmed() == kAnswer) {
                     releaseLock();
                     return Role::HandedOver;
                 }
                 socket.reset();
-            } else if (socket->state() != QLocalSocket::ConnectedState ||
-                       socket->bytesAvailable() > kMaxRequest) {
+            } else if (!socket->connected() || socket->pending() > kMaxRequest) {
                 socket.reset();
             }
         } else {
@@ -270,50 +264,42 @@ void SingleInstance::acceptPeers() {
                                [notifier = acceptNotifier_] { notifier->setEnabled(true); });
             return;
         }
-        auto* peer = new QLocalSocket(this);
-        if (!peer->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
-            ::close(fd);
-            delete peer;
-            continue;
-        }
-        serve(peer);
+        serve(new LocalPeer(fd, this));
     }
 }
 
-void SingleInstance::serve(QLocalSocket* peer) {
+void SingleInstance::serve(LocalPeer* peer) {
     // A bounded number of peers: the one that has waited longest makes room.
     peers_.append(peer);
     connect(peer, &QObject::destroyed, this, [this, peer] { peers_.removeOne(peer); });
     if (peers_.size() > MaxPeers) {
-        QLocalSocket* oldest = peers_.takeFirst();
-        oldest->abort();
+        LocalPeer* oldest = peers_.takeFirst();
+        oldest->close();
         oldest->deleteLater();
     }
     const auto drop = [peer] {
-        peer->abort();
+        peer->close();
         peer->deleteLater();
     };
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    connect(peer, &LocalPeer::disconnected, peer, &QObject::deleteLater);
     QTimer::singleShot(kPeerTimeoutMs, peer, drop);
     const auto answer = [this, peer, drop] {
-        if (!peer->canReadLine()) {
-            if (peer->bytesAvailable() > kMaxRequest) drop();
+        const std::optional<QByteArray> line = peer->line();
+        if (!line) {
+            if (peer->pending() > kMaxRequest) drop();
             return;
         }
         // The first word is the request, then the activation token if any.
-        const QByteArray request = peer->readLine(kMaxRequest + 1).trimmed();
+        const QByteArray request = line->left(kMaxRequest).trimmed();
         const qsizetype space = request.indexOf(' ');
         const QByteArray word = space < 0 ? request : request.left(space);
         const QByteArray token = space < 0 ? QByteArray() : request.mid(space + 1);
         const bool show = word == kRequest && (token.isEmpty() || IsToken(token));
-        if (show) {
-            peer->write(kAnswer);
-            peer->write("\n");
-            peer->flush();
-        }
-        peer->disconnectFromServer();
+        // A three-byte answer into an empty socket: no waiting.
+        if (show) peer->send(QByteArray(kAnswer) + "\n", 0);
+        peer->close();
+        peer->deleteLater();
         if (show) emit activationRequested(QString::fromLatin1(token));
     };
-    connect(peer, &QLocalSocket::readyRead, this, answer);
-    if (peer->bytesAvailable() > 0) answer();
+    connect(peer, &LocalPeer::readyRead, this, answer);
 }

@@ -20,7 +20,7 @@
 
 #include <optional>
 
-class QLocalSocket;
+class LocalPeer;
 class QSocketNotifier;
 
 class SingleInstance final : public QObject {
@@ -75,7 +75,7 @@ private:
     bool listen();
     void releaseLock();
     void acceptPeers();
-    void serve(QLocalSocket* peer);
+    void serve(LocalPeer* peer);
 
     QStringList directories_;
     QString directory_;
@@ -85,6 +85,6 @@ private:
     int lockFd_ = -1;
     int listenFd_ = -1;
     QSocketNotifier* acceptNotifier_ = nullptr;
-    QList<QLocalSocket*> peers_;  // oldest first
+    QList<LocalPeer*> peers_;  // oldest first
     bool acceptFailureSaid_ = false;
 };

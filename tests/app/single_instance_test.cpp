@@ -25,6 +25,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "app/local_peer.h"
 #include "app/single_instance.h"
 #include "main_window_fixture.h"
 
@@ -288,11 +289,9 @@ TEST_F(SingleInstanceTest, AFloodOfHeldConnectionsAndNoFileDescriptorsLeftDoNotE
         if (i % 20 == 0) QCoreApplication::processEvents();
     }
     WaitFor([] { return false; }, 300);
-    const auto peers = first.findChildren<QLocalSocket*>();
+    const auto peers = first.findChildren<LocalPeer*>();
     EXPECT_LE(std::count_if(peers.cbegin(), peers.cend(),
-                            [](const QLocalSocket* peer) {
-                                return peer->state() == QLocalSocket::ConnectedState;
-                            }),
+                            [](const LocalPeer* peer) { return peer->connected(); }),
               SingleInstance::MaxPeers);
 
     // No file descriptor left: taking connections fails for a while, the server stays.

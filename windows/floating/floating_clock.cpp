@@ -75,12 +75,8 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     // fully transparent.
     setAttribute(Qt::WA_NoSystemBackground, true);
 
-    colourDialog_ = new QColorDialog(this);
-    colourDialog_->setObjectName(QStringLiteral("colourDialog"));
-    colourDialog_->setProperty("designId", QStringLiteral("ColorDialog1"));
-    // Qt's own dialog: the desktop's dialogs ignore the custom colours.
-    colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
-    colourDialog_->setCurrentColor(Qt::black);
+    // The colour dialog is made at its first use (colourDialog()); its custom colours are
+    // the application's.
     const int places = std::min<int>(QColorDialog::customCount(), std::size(CustomColors));
     for (int i = 0; i < places; ++i) {
         QColorDialog::setCustomColor(i, FromBgr(CustomColors[static_cast<std::size_t>(i)]));
@@ -156,6 +152,9 @@ QRect FloatingClock::controlArea() const {
 }
 
 void FloatingClock::updateShape() {
+    // A hidden window needs no shape; showEvent() makes it before the window is mapped. Cutting
+    // out the unsmoothed text each second would cost more than all else the idle tick does.
+    if (!isVisible()) return;
     // Qt clips every paint of the window to its shape: the shape must be the new one before the
     // new text is painted, or parts of the new digits are never drawn.
     QRegion region = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
@@ -644,10 +643,9 @@ void FloatingClock::chooseColourMode() {
         emit colourModeChosen(true);
     } else if (automatic) {
         // Cancel keeps the last confirmed choice, black the first time.
-        colourDialog_->setCurrentColor(chosenColor_);
-        if (colourDialog_->exec() == QDialog::Accepted) {
-            chosenColor_ = colourDialog_->selectedColor();
-        }
+        QColorDialog& dialog = colourDialog();
+        dialog.setCurrentColor(chosenColor_);
+        if (dialog.exec() == QDialog::Accepted) chosenColor_ = dialog.selectedColor();
         setFixedColour(chosenColor_);
         emit colourModeChosen(false);
     }
@@ -656,6 +654,19 @@ void FloatingClock::chooseColourMode() {
         activateWindow();
         ui->periodEdit->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QColorDialog& FloatingClock::colourDialog() {
+    // Made when first needed: building it loads Qt's image format plugins for its icons.
+    if (!colourDialog_) {
+        colourDialog_ = new QColorDialog(this);
+        colourDialog_->setObjectName(QStringLiteral("colourDialog"));
+        colourDialog_->setProperty("designId", QStringLiteral("ColorDialog1"));
+        // Qt's own dialog: the desktop's dialogs ignore the custom colours.
+        colourDialog_->setOption(QColorDialog::DontUseNativeDialog);
+        colourDialog_->setCurrentColor(Qt::black);
+    }
+    return *colourDialog_;
 }
 
 void FloatingClock::setFixedColour(const QColor& color) {

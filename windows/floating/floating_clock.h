@@ -67,6 +67,8 @@ public:
     void chooseColourMode();
     // How long a changed period waits for more changes before the question.
     static constexpr int PeriodSettleMs = 1500;
+    // The colour dialog of chooseColourMode(), made at its first use.
+    QColorDialog& colourDialog();
     // The colour of the controls' panel.
     QColor controlPanelColor() const;
 

@@ -110,6 +110,9 @@ TEST_F(FloatingClockTest, DesignedWindow) {
 }
 
 TEST_F(FloatingClockTest, EveryControlKeepsItsDesignNameOnce) {
+    // The colour dialog is made at its first use.
+    const QColorDialog* dialog = &floatingClock->colourDialog();
+    ASSERT_EQ(dialog, floatingClock->findChild<QColorDialog*>("colourDialog"));
     QStringList designIds;
     for (const QWidget* window :
          {static_cast<QWidget*>(floatingClock.get()), static_cast<QWidget*>(infoDialog.get())}) {
@@ -443,7 +446,7 @@ TEST_F(FloatingClockTest, ControlsStayWhileThePointerIsOverTheWindow) {
 using FloatingClockDialogTest = DialogFixture;
 
 TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheCheck) {
-    auto* dialog = floatingClock->findChild<QColorDialog*>("colourDialog");
+    auto* dialog = &floatingClock->colourDialog();
     const auto closeDialog = [this, dialog](bool accept, QColor choice = {}) {
         QTimer::singleShot(0, floatingClock.get(), [dialog, accept, choice] {
             ASSERT_TRUE(dialog->isVisible());
@@ -501,7 +504,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
 }
 
 TEST_F(FloatingClockDialogTest, TheColourDialogOffersTheCustomColours) {
-    auto* dialog = floatingClock->findChild<QColorDialog*>("colourDialog");
+    auto* dialog = &floatingClock->colourDialog();
     EXPECT_EQ(dialog->currentColor(), QColor(Qt::black));
     EXPECT_TRUE(dialog->testOption(QColorDialog::DontUseNativeDialog));
     EXPECT_EQ(QColorDialog::customColor(1), QColor(0x80, 0, 0));   // 000080 as stored: maroon
