@@ -98,6 +98,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
     path.reserve(chain + 1);
     std::string value;
     TCalc_Tree* n = T;
+    bool computed = false;  // the name at the foot and the node above it (NameLeaf)
     while (true) {
         if (!Enter(n)) return {};
         Frame& f = path.emplace_back();
@@ -108,9 +109,19 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
             path.pop_back();
             break;
         }
+        if (step == Step::Name) {
+            path.pop_back();
+            const LeafStep leaf = NameLeaf(path, n, value, num);
+            if (leaf == LeafStep::Failed) {
+                num.held = false;
+                return {};
+            }
+            computed = leaf == LeafStep::Computed;
+            break;
+        }
         n = n->L.get();
     }
-    if (!ChargeText(value.size())) return {};
+    if (!computed && !ChargeText(value.size())) return {};
     while (!path.empty()) {
         if (C.FErr) {
             num.held = false;
@@ -161,8 +172,7 @@ Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
             value = n->Con;
             return Step::Done;
         case Op::Name:
-            value = Name(n);
-            return C.FErr ? Step::Abort : Step::Done;
+            return Step::Name;  // the walk reads it (NameLeaf)
         case Op::FreeVar:
             value = FreeVar(n);
             return C.FErr ? Step::Abort : Step::Done;

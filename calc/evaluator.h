@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "number_text.h"
+#include "small_vector.h"
 #include "ucalcul.h"
 
 namespace vantilo::calc_detail {
@@ -32,7 +33,8 @@ private:
         long double y = 0;   // divisor of "/"
         std::int64_t j = 0;  // divisor of "div"
     };
-    enum class Step { Descend, Done, Abort };
+    // Name: a name at the foot of the chain, read by the walk.
+    enum class Step { Descend, Done, Name, Abort };
     // A result of "+", "-", "*", "/", "^", negation or a numeric function on its way to
     // another of them, held as the digits of its text (calc_detail::SplitCanonical)
     // instead of the text.
@@ -49,6 +51,12 @@ private:
     // The value of T read as a number (M1), an error recorded as M1 records it.
     long double EvaluateNumber(TCalc_Tree* T);
     [[gnu::noinline]] long double NameNumber(TCalc_Tree* T);
+    enum class LeafStep { Text, Computed, Failed };
+    [[gnu::noinline]] LeafStep NameLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
+                                        std::string& value, Number& num);
+    // A plain stored variable read as a number (kept on the node while the store keeps its
+    // stamp), with its text's length; false for any other name or a text that is no number.
+    bool LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length);
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
     Step Pre(Frame& f, std::string& value);
@@ -58,6 +66,8 @@ private:
     // "+", "-", "*", "/", "^" and negation: the left value in value or num, the result
     // left the same way.
     void Compute(Frame& f, std::string& value, Number& num);
+    // Compute after its left value x is read.
+    void Apply(Frame& f, long double x, std::string& value, Number& num);
     // A one-argument numeric function the same way.
     void ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value, Number& num);
     // What M2 writes for r (a non-finite r faults), held as its digits where they fit.

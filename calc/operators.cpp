@@ -48,12 +48,9 @@ void Evaluator::Hold(long double r, std::string& value, Number& num) {
     }
 }
 
-void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
-    // The left value (held or text) is read first, then the right side evaluated and read;
-    // "/" has read its divisor before the left side was evaluated.
+inline void Evaluator::Apply(Frame& f, long double x, std::string& value, Number& num) {
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
-    const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
     long double r = 0;
     if (code == Code(Op::Negate)) {
         r = -x;
@@ -87,6 +84,65 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
         }
     }
     Hold(r, value, num);
+}
+
+void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
+    // The left value (held or text) is read first, then the right side evaluated and read;
+    // "/" has read its divisor before the left side was evaluated.
+    Apply(f, num.held ? ReadCanonical(num.digits) : C.M1(value), value, num);
+}
+
+// A name at the foot of the left chain. Where the node above reads it as a number first
+// (arithmetic, a numeric function) and it is a stored number, it is read in place, without its
+// text, and the node above computed as the walk would (the name's text charged, then what the
+// result adds). Any other name gives its text in value, as before.
+Evaluator::LeafStep Evaluator::NameLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
+                                        std::string& value, Number& num) {
+    if (!path.empty()) {
+        Frame& above = path.back();
+        const Operation* op = above.node->Row;
+        NumericFunction fn = nullptr;
+        long double x = 0;
+        std::size_t length = 0;
+        if (op != nullptr &&
+            (op->form == Form::Arithmetic ||
+             (op->form == Form::Single &&
+              (fn = Table().FindNumericFunction(above.node->Num)) != nullptr)) &&
+            LeafNumber(n, x, length)) {
+            if (!ChargeText(length)) return LeafStep::Failed;
+            if (fn == nullptr)
+                Apply(above, x, value, num);
+            else
+                Hold(fn(x), value, num);
+            if (C.FErr) return LeafStep::Failed;
+            path.pop_back();
+            const std::size_t after = num.held ? num.digits.length : value.size();
+            if (after > length && !ChargeText(after - length)) return LeafStep::Failed;
+            return LeafStep::Computed;
+        }
+    }
+    value = Name(n);
+    return C.FErr ? LeafStep::Failed : LeafStep::Text;
+}
+
+// What Pre, the charge of the leaf's text and the reading of that text by the node above do
+// for a plain stored variable holding a number (NameNumber's shortcut). False for any other
+// name and for a stored text that is no number: Pre then reads it as before.
+bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
+    TCalc_Tree::StoredNumber& kept = n->Stored;
+    const std::uint64_t stamp = C.FVaria->Stamp();
+    if (kept.stamp == stamp && kept.quote == C.FQuote) {
+        n->Typ = kept.typ;
+        x = kept.value;
+        length = kept.length;
+        return true;
+    }
+    std::string_view stored;
+    if (!StoredValue(n, stored)) return false;
+    if (!ReadNumber(stored, x)) return false;
+    length = stored.size();
+    kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
+    return true;
 }
 
 void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value,

@@ -152,7 +152,11 @@ public:
     void Error(vantilo::CalcErrorId Id, std::string_view Detail = {});
 
     // Node serial numbers of the current generation.
-    void AddVek(TCalc_Tree& T);
+    void AddVek(TCalc_Tree& T) {
+        if (++FCVek >= FMaxVek) GrowVek();
+        T.ID = FCVek;
+        FVekData[static_cast<std::size_t>(FCVek)] = 1;
+    }
     void DelVek(const TCalc_Tree& T);
     std::int32_t CVek() const { return FCVek; }
     std::int32_t MaxVek() const { return FMaxVek; }
@@ -216,6 +220,7 @@ private:
     bool FErr = false;
     std::string FFormula = "0";
     std::unique_ptr<TCalc_Tree> Tree;
+    void GrowVek();  // 64 more marks
     TCalc_vek FVekData;
     std::int32_t FCVek = 0;
     std::int32_t FMaxVek = 0;

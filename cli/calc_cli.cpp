@@ -119,9 +119,18 @@ struct Answer {
 };
 
 // Evaluates one formula (UTF-8) and writes its output; true on success.
+// ASCII is the same in UTF-8 and in the engine's code page: it needs no conversion.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
                  std::ostream& out, std::ostream& err) {
-    calc.SetFormula(Utf8ToCp1252(formulaUtf8));
+    if (IsAscii(formulaUtf8))
+        calc.SetFormula(formulaUtf8);
+    else
+        calc.SetFormula(Utf8ToCp1252(formulaUtf8));
     const std::string result = calc.Calc(0);
     const bool ok = !calc.CalcError();
     if (answer.json) {
@@ -131,6 +140,8 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
                               ok ? nullptr : &errorText,
                               ok ? std::string_view() : CalcErrorIdName(calc.CalcErrorId()))
             << '\n';
+    } else if (ok && IsAscii(result)) {
+        out.write(result.data(), static_cast<std::streamsize>(result.size())).put('\n');
     } else if (ok) {
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
