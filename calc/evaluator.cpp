@@ -38,8 +38,9 @@ std::string Evaluator::EvaluateValue(TCalc_Tree* T, Number& num) {
 
 long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
     // A literal is read where it stands, without a copy of its text.
-    if (T != nullptr && !C.FErr && (T->Num == Code(Op::Number) || T->Num == Code(Op::Text)))
-        return Enter(T) ? C.M1(T->Con) : 0;
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Number))
+        return Enter(T) ? LiteralNumber(T) : 0;
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Text)) return Enter(T) ? C.M1(T->Con) : 0;
     if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) return NameNumber(T);
     Number num;
     const std::string text = EvaluateValue(T, num);
@@ -98,20 +99,21 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
     path.reserve(chain + 1);
     std::string value;
     TCalc_Tree* n = T;
-    bool computed = false;  // the name at the foot and the node above it (NameLeaf)
+    const TCalc_Tree* above = nullptr;  // n's parent on the chain
+    bool computed = false;              // the leaf at the foot and the node above it (FootLeaf)
     while (true) {
         if (!Enter(n)) return {};
         Frame& f = path.emplace_back();
         f.node = n;
-        const Step step = Pre(f, value);
+        const Step step = Pre(f, value, above);
         if (step == Step::Abort) return {};
         if (step == Step::Done) {
             path.pop_back();
             break;
         }
-        if (step == Step::Name) {
+        if (step == Step::Leaf) {
             path.pop_back();
-            const LeafStep leaf = NameLeaf(path, n, value, num);
+            const LeafStep leaf = FootLeaf(path, n, value, num);
             if (leaf == LeafStep::Failed) {
                 num.held = false;
                 return {};
@@ -119,6 +121,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
             computed = leaf == LeafStep::Computed;
             break;
         }
+        above = n;
         n = n->L.get();
     }
     if (!computed && !ChargeText(value.size())) return {};
@@ -163,16 +166,21 @@ bool Evaluator::ChargeText(std::size_t bytes) {
     return !C.FErr;
 }
 
-Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
+Evaluator::Step Evaluator::Pre(Frame& f, std::string& value, const TCalc_Tree* above) {
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
     switch (static_cast<Op>(code)) {
-        case Op::Number:
         case Op::Text:
             value = n->Con;
             return Step::Done;
+        case Op::Number:
+            // Arithmetic reads a literal as a number (FootLeaf); a numeric function keeps its
+            // result of a literal (ComputeFunction).
+            if (above != nullptr && above->Row->form == Form::Arithmetic) return Step::Leaf;
+            value = n->Con;
+            return Step::Done;
         case Op::Name:
-            return Step::Name;  // the walk reads it (NameLeaf)
+            return Step::Leaf;  // the walk reads it (FootLeaf)
         case Op::FreeVar:
             value = FreeVar(n);
             return C.FErr ? Step::Abort : Step::Done;

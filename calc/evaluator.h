@@ -33,8 +33,8 @@ private:
         long double y = 0;   // divisor of "/"
         std::int64_t j = 0;  // divisor of "div"
     };
-    // Name: a name at the foot of the chain, read by the walk.
-    enum class Step { Descend, Done, Name, Abort };
+    // Leaf: a name or number literal at the foot of the chain, read by the walk.
+    enum class Step { Descend, Done, Leaf, Abort };
     // A result of "+", "-", "*", "/", "^", negation or a numeric function on its way to
     // another of them, held as the digits of its text (calc_detail::SplitCanonical)
     // instead of the text.
@@ -52,14 +52,18 @@ private:
     long double EvaluateNumber(TCalc_Tree* T);
     [[gnu::noinline]] long double NameNumber(TCalc_Tree* T);
     enum class LeafStep { Text, Computed, Failed };
-    [[gnu::noinline]] LeafStep NameLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
+    [[gnu::noinline]] LeafStep FootLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
                                         std::string& value, Number& num);
-    // A plain stored variable read as a number (kept on the node while the store keeps its
-    // stamp), with its text's length; false for any other name or a text that is no number.
+    // A number literal, or a plain stored variable, read as a number (kept on the node: a
+    // literal's for good, a variable's while the store keeps its stamp), with its text's
+    // length; false for any other name or a text that is no number.
     bool LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length);
+    // A number literal read as M1 reads it, kept on the node once read.
+    long double LiteralNumber(TCalc_Tree* n);
     bool Enter(TCalc_Tree* n);
     bool ChargeText(std::size_t bytes);
-    Step Pre(Frame& f, std::string& value);
+    // above: the node whose left child f's node is, nullptr at the top of the walk.
+    Step Pre(Frame& f, std::string& value, const TCalc_Tree* above);
     std::string Post(Frame& f, std::string&& left);
 
     // Operators (operators.cpp).

@@ -92,44 +92,58 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
     Apply(f, num.held ? ReadCanonical(num.digits) : C.M1(value), value, num);
 }
 
-// A name at the foot of the left chain. Where the node above reads it as a number first
-// (arithmetic, a numeric function) and it is a stored number, it is read in place, without its
-// text, and the node above computed as the walk would (the name's text charged, then what the
-// result adds). Any other name gives its text in value, as before.
-Evaluator::LeafStep Evaluator::NameLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
+// A name or number literal at the foot of the left chain. Where the node above reads it as a
+// number first (arithmetic, a numeric function) and it is a number (a literal, a stored
+// number), it is read without its text, and the node above computed as the walk would (the
+// leaf's text charged, then what the result adds). Otherwise its text comes back in value, as
+// before.
+Evaluator::LeafStep Evaluator::FootLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
                                         std::string& value, Number& num) {
-    if (!path.empty()) {
-        Frame& above = path.back();
-        const Operation* op = above.node->Row;
-        NumericFunction fn = nullptr;
-        long double x = 0;
-        std::size_t length = 0;
-        if (op != nullptr &&
-            (op->form == Form::Arithmetic ||
-             (op->form == Form::Single &&
-              (fn = Table().FindNumericFunction(above.node->Num)) != nullptr)) &&
-            LeafNumber(n, x, length)) {
-            if (!ChargeText(length)) return LeafStep::Failed;
-            if (fn == nullptr)
-                Apply(above, x, value, num);
-            else
-                Hold(fn(x), value, num);
-            if (C.FErr) return LeafStep::Failed;
-            path.pop_back();
-            const std::size_t after = num.held ? num.digits.length : value.size();
-            if (after > length && !ChargeText(after - length)) return LeafStep::Failed;
-            return LeafStep::Computed;
-        }
+    Frame* above = path.empty() ? nullptr : &path.back();
+    const Operation* op = above != nullptr ? above->node->Row : nullptr;
+    NumericFunction fn = nullptr;
+    // A literal comes here under arithmetic only (Pre).
+    if (n->Num != Code(Op::Number) &&
+        (op == nullptr || (op->form != Form::Arithmetic &&
+                           (op->form != Form::Single ||
+                            (fn = Table().FindNumericFunction(above->node->Num)) == nullptr)))) {
+        value = Name(n);
+        return C.FErr ? LeafStep::Failed : LeafStep::Text;
     }
-    value = Name(n);
-    return C.FErr ? LeafStep::Failed : LeafStep::Text;
+    long double x = 0;
+    std::size_t length = 0;
+    if (!LeafNumber(n, x, length)) {
+        value = n->Num == Code(Op::Number) ? n->Con : Name(n);
+        return C.FErr ? LeafStep::Failed : LeafStep::Text;
+    }
+    if (!ChargeText(length)) return LeafStep::Failed;
+    if (fn == nullptr)
+        Apply(*above, x, value, num);
+    else
+        Hold(fn(x), value, num);
+    if (C.FErr) return LeafStep::Failed;
+    path.pop_back();
+    const std::size_t after = num.held ? num.digits.length : value.size();
+    if (after > length && !ChargeText(after - length)) return LeafStep::Failed;
+    return LeafStep::Computed;
 }
 
 // What Pre, the charge of the leaf's text and the reading of that text by the node above do
-// for a plain stored variable holding a number (NameNumber's shortcut). False for any other
-// name and for a stored text that is no number: Pre then reads it as before.
+// for a number literal or a plain stored variable holding a number (NameNumber's shortcut).
+// False for any other name and for a text that is no number: the text is then read as before.
 bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
     TCalc_Tree::StoredNumber& kept = n->Stored;
+    if (n->Num == Code(Op::Number)) {
+        // The literal's text is the node's for good, and its reading depends on nothing else.
+        if (kept.stamp != TCalc_Tree::kLiteralRead) {
+            if (!ReadNumber(n->Con, x)) return false;
+            kept.stamp = TCalc_Tree::kLiteralRead;
+            kept.value = x;
+        }
+        x = kept.value;
+        length = n->Con.size();
+        return true;
+    }
     const std::uint64_t stamp = C.FVaria->Stamp();
     if (kept.stamp == stamp && kept.quote == C.FQuote) {
         n->Typ = kept.typ;
@@ -143,6 +157,16 @@ bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
     length = stored.size();
     kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
     return true;
+}
+
+long double Evaluator::LiteralNumber(TCalc_Tree* n) {
+    TCalc_Tree::StoredNumber& kept = n->Stored;
+    if (kept.stamp == TCalc_Tree::kLiteralRead) return kept.value;
+    long double x = 0;
+    if (!ReadNumber(n->Con, x)) return C.M1(n->Con);  // its error
+    kept.stamp = TCalc_Tree::kLiteralRead;
+    kept.value = x;
+    return x;
 }
 
 void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value,

@@ -40,6 +40,9 @@ struct TCalc_Tree {
     const vantilo::Operation* Row = nullptr;
     // A name read as a number: what it read, for as long as the store keeps the same stamp
     // (TText::Stamp) and the quote character is the same. A kept parse reads it again.
+    // A number literal keeps its value here once read, under kLiteralRead, which no store's
+    // stamp reaches.
+    static constexpr std::uint64_t kLiteralRead = ~std::uint64_t{0};
     struct StoredNumber {
         std::uint64_t stamp = 0;  // 0: nothing read, and the rest not set
         long double value;

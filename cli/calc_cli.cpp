@@ -3,8 +3,10 @@
 #include "calc_cli.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -121,8 +123,16 @@ struct Answer {
 // Evaluates one formula (UTF-8) and writes its output; true on success.
 // ASCII is the same in UTF-8 and in the engine's code page: it needs no conversion.
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight bytes at a time: no byte may have its top bit set.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        any |= word;
+    }
+    for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080ULL) == 0;
 }
 
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
