@@ -61,15 +61,23 @@ long double Evaluator::NameNumber(TCalc_Tree* T) {
             C.LeaveLevel();
             return C.FErr ? 0 : kept.value;
         }
+        long double x = 0;
+        std::size_t length = 0;
+        if (ReadBefore(T, stamp, x, length)) {
+            kept = {stamp, x, static_cast<std::uint32_t>(length), T->Typ, C.FQuote};
+            ChargeText(length);
+            C.LeaveLevel();
+            return C.FErr ? 0 : x;
+        }
         std::string_view stored;
         if (StoredValue(T, stored)) {
             // A stored number is read in place; the text is only copied for an error.
             ChargeText(stored.size());
             C.LeaveLevel();
             if (C.FErr) return 0;
-            long double x = 0;
             if (!ReadNumber(stored, x)) return C.M1(std::string(stored));
             kept = {stamp, x, static_cast<std::uint32_t>(stored.size()), T->Typ, C.FQuote};
+            NoteRead(T, kept);
             return x;
         }
         value = Name(T);
@@ -100,7 +108,7 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
     std::string value;
     TCalc_Tree* n = T;
     const TCalc_Tree* above = nullptr;  // n's parent on the chain
-    bool computed = false;              // the leaf at the foot and the node above it (FootLeaf)
+    bool leafNumber = false;            // the leaf at the foot read as a number (FootLeaf)
     while (true) {
         if (!Enter(n)) return {};
         Frame& f = path.emplace_back();
@@ -113,18 +121,29 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
         }
         if (step == Step::Leaf) {
             path.pop_back();
-            const LeafStep leaf = FootLeaf(path, n, value, num);
-            if (leaf == LeafStep::Failed) {
-                num.held = false;
-                return {};
-            }
-            computed = leaf == LeafStep::Computed;
+            const LeafStep leaf = FootLeaf(above, n, value);
+            if (leaf == LeafStep::Failed) return {};
+            leafNumber = leaf == LeafStep::Number;
             break;
         }
         above = n;
         n = n->L.get();
     }
-    if (!computed && !ChargeText(value.size())) return {};
+    if (leafNumber) {
+        // The node above the leaf, with the leaf's number as its left value: the leaf's text
+        // charged, then what the result adds, as below.
+        const std::size_t before = leafLength_;
+        if (!ChargeText(before)) return {};
+        ComputeLeaf(path.back(), value, num);
+        path.pop_back();
+        const std::size_t after = num.held ? num.digits.length : value.size();
+        if (after > before && !ChargeText(after - before)) {
+            num.held = false;
+            return {};
+        }
+    } else if (!ChargeText(value.size())) {
+        return {};
+    }
     while (!path.empty()) {
         if (C.FErr) {
             num.held = false;

@@ -9,12 +9,12 @@
 // so long operator chains («1+1+...+1», a comma list of 100000 arguments) use no
 // recursion; only right children and special handlers recurse, and their depth is
 // bounded by the brackets of the formula.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "number_text.h"
-#include "small_vector.h"
 #include "ucalcul.h"
 
 namespace vantilo::calc_detail {
@@ -51,9 +51,11 @@ private:
     // The value of T read as a number (M1), an error recorded as M1 records it.
     long double EvaluateNumber(TCalc_Tree* T);
     [[gnu::noinline]] long double NameNumber(TCalc_Tree* T);
-    enum class LeafStep { Text, Computed, Failed };
-    [[gnu::noinline]] LeafStep FootLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
-                                        std::string& value, Number& num);
+    enum class LeafStep { Text, Number, Failed };
+    [[gnu::noinline]] LeafStep FootLeaf(const TCalc_Tree* above, TCalc_Tree* n, std::string& value);
+    // The node above a leaf FootLeaf read as a number, with that number as its left value
+    // (Compute's and ComputeFunction's work after their reading).
+    void ComputeLeaf(Frame& f, std::string& value, Number& num);
     // A number literal, or a plain stored variable, read as a number (kept on the node: a
     // literal's for good, a variable's while the store keeps its stamp), with its text's
     // length; false for any other name or a text that is no number.
@@ -96,7 +98,44 @@ private:
     std::string EvalText(TCalc_Tree* n, const std::string& text);
     std::string RunSub(const std::string& formula, std::uint8_t& typ);
 
+    // Names read as numbers during this Calc, by their text: another node of the same name
+    // takes the value while the store keeps its stamp, without a lookup.
+    struct NameRead {
+        const std::string* name;
+        std::uint64_t stamp;
+        long double value;
+        std::uint32_t length;
+        std::uint8_t typ;
+        char quote;
+    };
+    bool ReadBefore(TCalc_Tree* n, std::uint64_t stamp, long double& x, std::size_t& length) {
+        const std::string& name = n->Con;
+        for (std::size_t i = 0; i < readCount_; ++i) {
+            const NameRead& r = reads_[i];
+            // The first byte decides most comparisons (a name is never empty here).
+            if (r.stamp == stamp && r.name->front() == name.front() && r.quote == C.FQuote &&
+                *r.name == name) {
+                n->Typ = r.typ;
+                x = r.value;
+                length = r.length;
+                return true;
+            }
+        }
+        return false;
+    }
+    void NoteRead(const TCalc_Tree* n, const TCalc_Tree::StoredNumber& kept) {
+        reads_[nextRead_] = {&n->Con, kept.stamp, kept.value, kept.length, kept.typ, kept.quote};
+        nextRead_ = (nextRead_ + 1) % reads_.size();
+        if (readCount_ < reads_.size()) ++readCount_;
+    }
+
     TCalcul& C;
+    std::array<NameRead, 4> reads_;  // the first readCount_ set, the oldest replaced first
+    std::size_t readCount_ = 0;
+    std::size_t nextRead_ = 0;
+    // What FootLeaf read, for ComputeLeaf right after it.
+    long double leafNumber_ = 0;
+    std::size_t leafLength_ = 0;
 };
 
 }  // namespace vantilo::calc_detail

@@ -92,40 +92,29 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
     Apply(f, num.held ? ReadCanonical(num.digits) : C.M1(value), value, num);
 }
 
-// A name or number literal at the foot of the left chain. Where the node above reads it as a
-// number first (arithmetic, a numeric function) and it is a number (a literal, a stored
-// number), it is read without its text, and the node above computed as the walk would (the
-// leaf's text charged, then what the result adds). Otherwise its text comes back in value, as
-// before.
-Evaluator::LeafStep Evaluator::FootLeaf(SmallVector<Frame, 8>& path, TCalc_Tree* n,
-                                        std::string& value, Number& num) {
-    Frame* above = path.empty() ? nullptr : &path.back();
-    const Operation* op = above != nullptr ? above->node->Row : nullptr;
-    NumericFunction fn = nullptr;
+// A name or number literal at the foot of the left chain, under above (nullptr at the top of
+// the walk). Where above reads it as a number first (arithmetic, a numeric function) and it is
+// a number (a literal, a stored number), it is read without its text into leafNumber_ and
+// leafLength_ (Number, for ComputeLeaf). Otherwise its text comes back in value, as before.
+Evaluator::LeafStep Evaluator::FootLeaf(const TCalc_Tree* above, TCalc_Tree* n,
+                                        std::string& value) {
+    const Operation* op = above != nullptr ? above->Row : nullptr;
     // A literal comes here under arithmetic only (Pre).
-    if (n->Num != Code(Op::Number) &&
-        (op == nullptr || (op->form != Form::Arithmetic &&
-                           (op->form != Form::Single ||
-                            (fn = Table().FindNumericFunction(above->node->Num)) == nullptr)))) {
-        value = Name(n);
-        return C.FErr ? LeafStep::Failed : LeafStep::Text;
-    }
-    long double x = 0;
-    std::size_t length = 0;
-    if (!LeafNumber(n, x, length)) {
-        value = n->Num == Code(Op::Number) ? n->Con : Name(n);
-        return C.FErr ? LeafStep::Failed : LeafStep::Text;
-    }
-    if (!ChargeText(length)) return LeafStep::Failed;
-    if (fn == nullptr)
-        Apply(*above, x, value, num);
+    const bool number =
+        n->Num == Code(Op::Number) ||
+        (op != nullptr &&
+         (op->form == Form::Arithmetic ||
+          (op->form == Form::Single && Table().FindNumericFunction(above->Num) != nullptr)));
+    if (number && LeafNumber(n, leafNumber_, leafLength_)) return LeafStep::Number;
+    value = n->Num == Code(Op::Number) ? n->Con : Name(n);
+    return C.FErr ? LeafStep::Failed : LeafStep::Text;
+}
+
+void Evaluator::ComputeLeaf(Frame& f, std::string& value, Number& num) {
+    if (f.node->Row->form == Form::Arithmetic)
+        Apply(f, leafNumber_, value, num);
     else
-        Hold(fn(x), value, num);
-    if (C.FErr) return LeafStep::Failed;
-    path.pop_back();
-    const std::size_t after = num.held ? num.digits.length : value.size();
-    if (after > length && !ChargeText(after - length)) return LeafStep::Failed;
-    return LeafStep::Computed;
+        Hold(Table().FindNumericFunction(f.node->Num)(leafNumber_), value, num);
 }
 
 // What Pre, the charge of the leaf's text and the reading of that text by the node above do
@@ -151,11 +140,16 @@ bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
         length = kept.length;
         return true;
     }
+    if (ReadBefore(n, stamp, x, length)) {
+        kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
+        return true;
+    }
     std::string_view stored;
     if (!StoredValue(n, stored)) return false;
     if (!ReadNumber(stored, x)) return false;
     length = stored.size();
     kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
+    NoteRead(n, kept);
     return true;
 }
 
