@@ -76,6 +76,9 @@ private:
     void Apply(Frame& f, long double x, std::string& value, Number& num);
     // A one-argument numeric function the same way.
     void ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value, Number& num);
+    // fn of x held as its digits (Hold), kept on n for the same argument next time.
+    void ApplyFunction(TCalc_Tree* n, NumericFunction fn, long double x, std::string& value,
+                       Number& num);
     // What M2 writes for r (a non-finite r faults), held as its digits where they fit.
     static void Hold(long double r, std::string& value, Number& num);
     // "div" (its divisor read by Pre) and "mod".

@@ -114,7 +114,7 @@ void Evaluator::ComputeLeaf(Frame& f, std::string& value, Number& num) {
     if (f.node->Row->form == Form::Arithmetic)
         Apply(f, leafNumber_, value, num);
     else
-        Hold(Table().FindNumericFunction(f.node->Num)(leafNumber_), value, num);
+        ApplyFunction(f.node, Table().FindNumericFunction(f.node->Num), leafNumber_, value, num);
 }
 
 // What Pre, the charge of the leaf's text and the reading of that text by the node above do
@@ -178,10 +178,34 @@ void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& 
     }
     // As the handler: the argument read (an error recorded on failure), then M2 of the result.
     const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
+    if (literal) {
+        Hold(fn(x), value, num);
+        if (num.held && !C.FErr) {
+            n->Result = num.digits;
+            n->HasResult = true;
+        }
+        return;
+    }
+    ApplyFunction(n, fn, x, value, num);
+}
+
+void Evaluator::ApplyFunction(TCalc_Tree* n, NumericFunction fn, long double x, std::string& value,
+                              Number& num) {
+    // The engine's own functions depend on nothing but their argument: the same argument as
+    // last time (the same value and sign) gives the digits of last time.
+    const bool own = &Table() == &Builtins();
+    if (own && !C.FErr && n->HasArgResult && x == n->ResultArg &&
+        std::signbit(x) == std::signbit(n->ResultArg)) {
+        num.digits = n->Result;
+        num.held = true;
+        value.clear();
+        return;
+    }
     Hold(fn(x), value, num);
-    if (literal && num.held && !C.FErr) {
+    if (own && num.held && !C.FErr) {
         n->Result = num.digits;
-        n->HasResult = true;
+        n->ResultArg = x;
+        n->HasArgResult = true;
     }
 }
 

@@ -54,6 +54,10 @@ struct TCalc_Tree {
     // every run. A kept parse uses it again.
     bool HasResult = false;
     vantilo::calc_detail::CanonicalDigits Result;
+    // A numeric function of anything else (the engine's own functions): its last argument,
+    // with its result in Result. The same argument gives the same result.
+    bool HasArgResult = false;
+    long double ResultArg;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;

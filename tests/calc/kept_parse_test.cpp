@@ -55,6 +55,9 @@ TEST(KeptParse, SecondRunMatchesANewParse) {
         {"x=1", "x=\"5\"", "x^2"},  // a quoted number
         {"x=1", "x= 7", "ln(x)*x"},
         {"x=2", "x=1e4000", "x*1"},
+        // A numeric function keeps its result for the same argument only.
+        {"x=0.5", "x=-0.5", "sin(x)+sqrt(abs(x)*4)+exp(x+1)"},
+        {"x=2", "x=0", "ln(x)"},  // the same node, now an error
     };
     for (const Row& r : rows) {
         const std::string shown = std::string(r.formula) + " with " + r.second;
