@@ -12,16 +12,17 @@ namespace {
 // Frees a tree of any shape in a loop and without a stack: a node with a left child is
 // rotated to the right until the top node has none, then freed (its right child taking its
 // place). Every rotation moves one node onto the right spine for good, so the work is linear.
-void Release(std::unique_ptr<TCalc_Tree> top) {
-    while (top) {
-        if (top->L) {
-            std::unique_ptr<TCalc_Tree> left = std::move(top->L);
-            top->L = std::move(left->R);
-            left->R = std::move(top);
-            top = std::move(left);
+// Each node is deleted without children, so no destructor recurses.
+void Release(TCalc_Tree* top) {
+    while (top != nullptr) {
+        if (TCalc_Tree* left = top->L.release()) {
+            top->L.reset(left->R.release());
+            left->R.reset(top);
+            top = left;
         } else {
-            std::unique_ptr<TCalc_Tree> next = std::move(top->R);
-            top = std::move(next);  // the old top has no children left
+            TCalc_Tree* next = top->R.release();
+            delete top;
+            top = next;
         }
     }
 }
@@ -100,18 +101,13 @@ void TCalc_Tree::operator delete(void* p, std::size_t size) noexcept {
 }
 
 TCalc_Tree::~TCalc_Tree() {
-    if (L) Release(std::move(L));
-    if (R) Release(std::move(R));
+    if (L) Release(L.release());
+    if (R) Release(R.release());
 }
 
-void TCalcul::AddVek(TCalc_Tree& T) {
-    ++FCVek;
-    if (FCVek >= FMaxVek) {
-        FMaxVek += 64;
-        FVekData.resize(static_cast<std::size_t>(FMaxVek));
-    }
-    T.ID = FCVek;
-    FVekData[static_cast<std::size_t>(FCVek)] = 1;
+void TCalcul::GrowVek() {
+    FMaxVek += 64;
+    FVekData.resize(static_cast<std::size_t>(FMaxVek));
 }
 
 void TCalcul::DelVek(const TCalc_Tree& T) {

@@ -38,8 +38,9 @@ std::string Evaluator::EvaluateValue(TCalc_Tree* T, Number& num) {
 
 long double Evaluator::EvaluateNumber(TCalc_Tree* T) {
     // A literal is read where it stands, without a copy of its text.
-    if (T != nullptr && !C.FErr && (T->Num == Code(Op::Number) || T->Num == Code(Op::Text)))
-        return Enter(T) ? C.M1(T->Con) : 0;
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Number))
+        return Enter(T) ? LiteralNumber(T) : 0;
+    if (T != nullptr && !C.FErr && T->Num == Code(Op::Text)) return Enter(T) ? C.M1(T->Con) : 0;
     if (T != nullptr && !C.FErr && T->Num == Code(Op::Name)) return NameNumber(T);
     Number num;
     const std::string text = EvaluateValue(T, num);
@@ -60,15 +61,23 @@ long double Evaluator::NameNumber(TCalc_Tree* T) {
             C.LeaveLevel();
             return C.FErr ? 0 : kept.value;
         }
+        long double x = 0;
+        std::size_t length = 0;
+        if (ReadBefore(T, stamp, x, length)) {
+            kept = {stamp, x, static_cast<std::uint32_t>(length), T->Typ, C.FQuote};
+            ChargeText(length);
+            C.LeaveLevel();
+            return C.FErr ? 0 : x;
+        }
         std::string_view stored;
         if (StoredValue(T, stored)) {
             // A stored number is read in place; the text is only copied for an error.
             ChargeText(stored.size());
             C.LeaveLevel();
             if (C.FErr) return 0;
-            long double x = 0;
             if (!ReadNumber(stored, x)) return C.M1(std::string(stored));
             kept = {stamp, x, static_cast<std::uint32_t>(stored.size()), T->Typ, C.FQuote};
+            NoteRead(T, kept);
             return x;
         }
         value = Name(T);
@@ -98,19 +107,43 @@ std::string Evaluator::Walk(TCalc_Tree* T, Number& num) {
     path.reserve(chain + 1);
     std::string value;
     TCalc_Tree* n = T;
+    const TCalc_Tree* above = nullptr;  // n's parent on the chain
+    bool leafNumber = false;            // the leaf at the foot read as a number (FootLeaf)
     while (true) {
         if (!Enter(n)) return {};
         Frame& f = path.emplace_back();
         f.node = n;
-        const Step step = Pre(f, value);
+        const Step step = Pre(f, value, above);
         if (step == Step::Abort) return {};
         if (step == Step::Done) {
             path.pop_back();
             break;
         }
+        if (step == Step::Leaf) {
+            path.pop_back();
+            const LeafStep leaf = FootLeaf(above, n, value);
+            if (leaf == LeafStep::Failed) return {};
+            leafNumber = leaf == LeafStep::Number;
+            break;
+        }
+        above = n;
         n = n->L.get();
     }
-    if (!ChargeText(value.size())) return {};
+    if (leafNumber) {
+        // The node above the leaf, with the leaf's number as its left value: the leaf's text
+        // charged, then what the result adds, as below.
+        const std::size_t before = leafLength_;
+        if (!ChargeText(before)) return {};
+        ComputeLeaf(path.back(), value, num);
+        path.pop_back();
+        const std::size_t after = num.held ? num.digits.length : value.size();
+        if (after > before && !ChargeText(after - before)) {
+            num.held = false;
+            return {};
+        }
+    } else if (!ChargeText(value.size())) {
+        return {};
+    }
     while (!path.empty()) {
         if (C.FErr) {
             num.held = false;
@@ -152,17 +185,21 @@ bool Evaluator::ChargeText(std::size_t bytes) {
     return !C.FErr;
 }
 
-Evaluator::Step Evaluator::Pre(Frame& f, std::string& value) {
+Evaluator::Step Evaluator::Pre(Frame& f, std::string& value, const TCalc_Tree* above) {
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
     switch (static_cast<Op>(code)) {
-        case Op::Number:
         case Op::Text:
             value = n->Con;
             return Step::Done;
+        case Op::Number:
+            // Arithmetic reads a literal as a number (FootLeaf); a numeric function keeps its
+            // result of a literal (ComputeFunction).
+            if (above != nullptr && above->Row->form == Form::Arithmetic) return Step::Leaf;
+            value = n->Con;
+            return Step::Done;
         case Op::Name:
-            value = Name(n);
-            return C.FErr ? Step::Abort : Step::Done;
+            return Step::Leaf;  // the walk reads it (FootLeaf)
         case Op::FreeVar:
             value = FreeVar(n);
             return C.FErr ? Step::Abort : Step::Done;

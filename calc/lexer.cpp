@@ -123,34 +123,31 @@ std::string TCalcul::GetNumber(const std::string& S) {
 }
 
 void TCalcul::ScanNumber(const std::string& S) {
-    // Every character the reading passes belongs to the number.
+    // Every character the reading passes belongs to the number. Read by index: i is FPos - 1.
+    if (FPos < 1) return;
+    const std::size_t n = S.size();
+    std::size_t i = static_cast<std::size_t>(FPos - 1);
     auto digits = [&] {
-        while (IsDigit(At(S, FPos))) ++FPos;
+        while (i < n && IsDigit(static_cast<unsigned char>(S[i]))) ++i;
+    };
+    auto fail = [&] {
+        FPos = static_cast<std::int32_t>(i + 1);
+        Error(CalcErrorId::WrongNumber, S);
     };
     digits();
-    if (At(S, FPos) < 0) return;
-    if (At(S, FPos) == '.') {
-        ++FPos;
-        if (!IsDigit(At(S, FPos))) {
-            Error(CalcErrorId::WrongNumber, S);
-            return;
-        }
+    if (i < n && S[i] == '.') {
+        ++i;
+        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return fail();
         digits();
     }
-    if (At(S, FPos) < 0) return;
-    if (At(S, FPos) == 'e' || At(S, FPos) == 'E') {
-        ++FPos;
-        if (At(S, FPos) < 0) {
-            Error(CalcErrorId::WrongNumber, S);
-            return;
-        }
-        if (At(S, FPos) == '+' || At(S, FPos) == '-') ++FPos;
-        if (!IsDigit(At(S, FPos))) {
-            Error(CalcErrorId::WrongNumber, S);
-            return;
-        }
+    if (i < n && (S[i] == 'e' || S[i] == 'E')) {
+        ++i;
+        if (i >= n) return fail();
+        if (S[i] == '+' || S[i] == '-') ++i;
+        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return fail();
         digits();
     }
+    FPos = static_cast<std::int32_t>(i + 1);
 }
 
 void TCalcul::ReadString(const std::string& S, std::string& Con) {

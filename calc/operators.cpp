@@ -48,12 +48,9 @@ void Evaluator::Hold(long double r, std::string& value, Number& num) {
     }
 }
 
-void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
-    // The left value (held or text) is read first, then the right side evaluated and read;
-    // "/" has read its divisor before the left side was evaluated.
+inline void Evaluator::Apply(Frame& f, long double x, std::string& value, Number& num) {
     TCalc_Tree* n = f.node;
     const std::int32_t code = n->Num;
-    const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
     long double r = 0;
     if (code == Code(Op::Negate)) {
         r = -x;
@@ -89,6 +86,83 @@ void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
     Hold(r, value, num);
 }
 
+void Evaluator::Compute(Frame& f, std::string& value, Number& num) {
+    // The left value (held or text) is read first, then the right side evaluated and read;
+    // "/" has read its divisor before the left side was evaluated.
+    Apply(f, num.held ? ReadCanonical(num.digits) : C.M1(value), value, num);
+}
+
+// A name or number literal at the foot of the left chain, under above (nullptr at the top of
+// the walk). Where above reads it as a number first (arithmetic, a numeric function) and it is
+// a number (a literal, a stored number), it is read without its text into leafNumber_ and
+// leafLength_ (Number, for ComputeLeaf). Otherwise its text comes back in value, as before.
+Evaluator::LeafStep Evaluator::FootLeaf(const TCalc_Tree* above, TCalc_Tree* n,
+                                        std::string& value) {
+    const Operation* op = above != nullptr ? above->Row : nullptr;
+    // A literal comes here under arithmetic only (Pre).
+    const bool number =
+        n->Num == Code(Op::Number) ||
+        (op != nullptr &&
+         (op->form == Form::Arithmetic ||
+          (op->form == Form::Single && Table().FindNumericFunction(above->Num) != nullptr)));
+    if (number && LeafNumber(n, leafNumber_, leafLength_)) return LeafStep::Number;
+    value = n->Num == Code(Op::Number) ? n->Con : Name(n);
+    return C.FErr ? LeafStep::Failed : LeafStep::Text;
+}
+
+void Evaluator::ComputeLeaf(Frame& f, std::string& value, Number& num) {
+    if (f.node->Row->form == Form::Arithmetic)
+        Apply(f, leafNumber_, value, num);
+    else
+        ApplyFunction(f.node, Table().FindNumericFunction(f.node->Num), leafNumber_, value, num);
+}
+
+// What Pre, the charge of the leaf's text and the reading of that text by the node above do
+// for a number literal or a plain stored variable holding a number (NameNumber's shortcut).
+// False for any other name and for a text that is no number: the text is then read as before.
+bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
+    TCalc_Tree::StoredNumber& kept = n->Stored;
+    if (n->Num == Code(Op::Number)) {
+        // The literal's text is the node's for good, and its reading depends on nothing else.
+        if (kept.stamp != TCalc_Tree::kLiteralRead) {
+            if (!ReadNumber(n->Con, x)) return false;
+            kept.stamp = TCalc_Tree::kLiteralRead;
+            kept.value = x;
+        }
+        x = kept.value;
+        length = n->Con.size();
+        return true;
+    }
+    const std::uint64_t stamp = C.FVaria->Stamp();
+    if (kept.stamp == stamp && kept.quote == C.FQuote) {
+        n->Typ = kept.typ;
+        x = kept.value;
+        length = kept.length;
+        return true;
+    }
+    if (ReadBefore(n, stamp, x, length)) {
+        kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
+        return true;
+    }
+    std::string_view stored;
+    if (!StoredValue(n, stored)) return false;
+    if (!ReadNumber(stored, x)) return false;
+    length = stored.size();
+    kept = {stamp, x, static_cast<std::uint32_t>(length), n->Typ, C.FQuote};
+    NoteRead(n, kept);
+    return true;
+}
+
+long double Evaluator::LiteralNumber(TCalc_Tree* n) {
+    TCalc_Tree::StoredNumber& kept = n->Stored;
+    if (kept.stamp == TCalc_Tree::kLiteralRead) return kept.value;
+    long double x = 0;
+    if (!ReadNumber(n->Con, x)) return C.M1(n->Con);  // its error
+    kept.stamp = TCalc_Tree::kLiteralRead;
+    kept.value = x;
+    return x;
+}
+
 void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& value,
                                 Number& num) {
     // The argument is the literal's own text: the result is the one of the last run. Only
@@ -104,10 +178,34 @@ void Evaluator::ComputeFunction(TCalc_Tree* n, NumericFunction fn, std::string& 
     }
     // As the handler: the argument read (an error recorded on failure), then M2 of the result.
     const long double x = num.held ? ReadCanonical(num.digits) : C.M1(value);
+    if (literal) {
+        Hold(fn(x), value, num);
+        if (num.held && !C.FErr) {
+            n->Result = num.digits;
+            n->HasResult = true;
+        }
+        return;
+    }
+    ApplyFunction(n, fn, x, value, num);
+}
+
+void Evaluator::ApplyFunction(TCalc_Tree* n, NumericFunction fn, long double x, std::string& value,
+                              Number& num) {
+    // The engine's own functions depend on nothing but their argument: the same argument as
+    // last time (the same value and sign) gives the digits of last time.
+    const bool own = &Table() == &Builtins();
+    if (own && !C.FErr && n->HasArgResult && x == n->ResultArg &&
+        std::signbit(x) == std::signbit(n->ResultArg)) {
+        num.digits = n->Result;
+        num.held = true;
+        value.clear();
+        return;
+    }
     Hold(fn(x), value, num);
-    if (literal && num.held && !C.FErr) {
+    if (own && num.held && !C.FErr) {
         n->Result = num.digits;
-        n->HasResult = true;
+        n->ResultArg = x;
+        n->HasArgResult = true;
     }
 }
 

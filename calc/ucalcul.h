@@ -40,6 +40,9 @@ struct TCalc_Tree {
     const vantilo::Operation* Row = nullptr;
     // A name read as a number: what it read, for as long as the store keeps the same stamp
     // (TText::Stamp) and the quote character is the same. A kept parse reads it again.
+    // A number literal keeps its value here once read, under kLiteralRead, which no store's
+    // stamp reaches.
+    static constexpr std::uint64_t kLiteralRead = ~std::uint64_t{0};
     struct StoredNumber {
         std::uint64_t stamp = 0;  // 0: nothing read, and the rest not set
         long double value;
@@ -51,6 +54,10 @@ struct TCalc_Tree {
     // every run. A kept parse uses it again.
     bool HasResult = false;
     vantilo::calc_detail::CanonicalDigits Result;
+    // A numeric function of anything else (the engine's own functions): its last argument,
+    // with its result in Result. The same argument gives the same result.
+    bool HasArgResult = false;
+    long double ResultArg;
 
     TCalc_Tree() = default;
     TCalc_Tree(const TCalc_Tree&) = delete;
@@ -152,7 +159,11 @@ public:
     void Error(vantilo::CalcErrorId Id, std::string_view Detail = {});
 
     // Node serial numbers of the current generation.
-    void AddVek(TCalc_Tree& T);
+    void AddVek(TCalc_Tree& T) {
+        if (++FCVek >= FMaxVek) GrowVek();
+        T.ID = FCVek;
+        FVekData[static_cast<std::size_t>(FCVek)] = 1;
+    }
     void DelVek(const TCalc_Tree& T);
     std::int32_t CVek() const { return FCVek; }
     std::int32_t MaxVek() const { return FMaxVek; }
@@ -216,6 +227,7 @@ private:
     bool FErr = false;
     std::string FFormula = "0";
     std::unique_ptr<TCalc_Tree> Tree;
+    void GrowVek();  // 64 more marks
     TCalc_vek FVekData;
     std::int32_t FCVek = 0;
     std::int32_t FMaxVek = 0;

@@ -3,8 +3,10 @@
 #include "calc_cli.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -119,9 +121,26 @@ struct Answer {
 };
 
 // Evaluates one formula (UTF-8) and writes its output; true on success.
+// ASCII is the same in UTF-8 and in the engine's code page: it needs no conversion.
+bool IsAscii(std::string_view text) {
+    // Eight bytes at a time: no byte may have its top bit set.
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        any |= word;
+    }
+    for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
                  std::ostream& out, std::ostream& err) {
-    calc.SetFormula(Utf8ToCp1252(formulaUtf8));
+    if (IsAscii(formulaUtf8))
+        calc.SetFormula(formulaUtf8);
+    else
+        calc.SetFormula(Utf8ToCp1252(formulaUtf8));
     const std::string result = calc.Calc(0);
     const bool ok = !calc.CalcError();
     if (answer.json) {
@@ -131,6 +150,8 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
                               ok ? nullptr : &errorText,
                               ok ? std::string_view() : CalcErrorIdName(calc.CalcErrorId()))
             << '\n';
+    } else if (ok && IsAscii(result)) {
+        out.write(result.data(), static_cast<std::streamsize>(result.size())).put('\n');
     } else if (ok) {
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');

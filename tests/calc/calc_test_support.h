@@ -34,6 +34,14 @@ inline Outcome RunFormula(const std::string& formula, const char* vars = kSample
     return RunFormula(c, formula);
 }
 
+// s written n times in a row.
+inline std::string Repeat(const std::string& s, int n) {
+    std::string r;
+    r.reserve(s.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
 // One row of a formula table.
 struct Case {
     const char* formula;

@@ -10,16 +10,10 @@
 
 #include "calc_test_support.h"
 
+using calc_test::Repeat;
 using calc_test::RunFormula;
 
 namespace {
-
-std::string Repeat(const std::string& s, int n) {
-    std::string r;
-    r.reserve(s.size() * static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) r += s;
-    return r;
-}
 
 // t+t+...+t with n terms.
 std::string Sum(const std::string& t, int n) {

@@ -48,6 +48,16 @@ TEST(KeptParse, SecondRunMatchesANewParse) {
         {"x=1", "x=2", "1*x+eval(\"x:=5\")+1*x"},
         {"x=1", "x=\"1\"", "1*x"},
         {"x=1", "X=3\r\nx=4", "1*x"},  // the last line of a name wins
+        // A name on the left of arithmetic or in a numeric function is read as a number.
+        {"x=1.10", "x=2.50", "(x+1)*sin(x)-x/4+(-x)"},
+        {"x=1", "x=abc", "x-1"},  // now no number: the reading's error
+        {"x=abc", "x=2", "sqrt(x)"},
+        {"x=1", "x=\"5\"", "x^2"},  // a quoted number
+        {"x=1", "x= 7", "ln(x)*x"},
+        {"x=2", "x=1e4000", "x*1"},
+        // A numeric function keeps its result for the same argument only.
+        {"x=0.5", "x=-0.5", "sin(x)+sqrt(abs(x)*4)+exp(x+1)"},
+        {"x=2", "x=0", "ln(x)"},  // the same node, now an error
     };
     for (const Row& r : rows) {
         const std::string shown = std::string(r.formula) + " with " + r.second;

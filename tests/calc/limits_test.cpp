@@ -7,18 +7,8 @@
 
 #include "calc_test_support.h"
 
+using calc_test::Repeat;
 using calc_test::RunFormula;
-
-namespace {
-
-std::string Repeat(const std::string& s, int n) {
-    std::string r;
-    r.reserve(s.size() * static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) r += s;
-    return r;
-}
-
-}  // namespace
 
 TEST(Limits, LongFlatChainsEvaluate) {
     EXPECT_EQ(RunFormula("1" + Repeat("+1", 199999)).result, "200000");
