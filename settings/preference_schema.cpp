@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/preference_schema.h"
 
-#include <algorithm>
-
 #include "timing/alarm_model.h"
 
 namespace {
@@ -128,11 +126,4 @@ std::string CurrentKeyName(std::string key, int fileVersion, std::span<const Ren
         if (fileVersion < rename.since && key == rename.before) key = rename.after;
     }
     return key;
-}
-
-const PreferenceKey* FindControlKey(std::string_view group, std::string_view control) {
-    const auto found = std::find_if(std::begin(Schema), std::end(Schema), [&](const auto& key) {
-        return key.control && group == key.group && control == key.control;
-    });
-    return found == std::end(Schema) ? nullptr : &*found;
 }

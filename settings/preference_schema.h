@@ -6,10 +6,8 @@
 // Preferences and the binding of the windows' controls all follow this table.
 #include <QStringList>
 
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "settings/preferences.h"
 
@@ -60,6 +58,3 @@ std::span<const RenamedKey> RenamedKeys();
 
 // The key a file of fileVersion means by "group/name" today, after every rename since.
 std::string CurrentKeyName(std::string key, int fileVersion, std::span<const RenamedKey> renamed);
-
-// The entry of this group's control, if the schema names one.
-const PreferenceKey* FindControlKey(std::string_view group, std::string_view control);

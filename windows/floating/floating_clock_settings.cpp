@@ -40,7 +40,10 @@ void FloatingClock::keepSettings(Preferences& preferences) const {
 }
 
 void FloatingClock::bindSettings() {
+    // The form holds no range and no value of its own: the schema's, at their defaults.
+    const Preferences defaults;
     for (const BoundControl& bound : BindControls(*this, "floating")) {
+        PutIntoControl(bound, defaults);
         FollowControl(bound, place_, [this] { place_->changed(); });
     }
     connect(this, &FloatingClock::frameChosen, place_, &WindowPlace::changed);
