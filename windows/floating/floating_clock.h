@@ -87,12 +87,6 @@ public:
     // The spin box of the colour check's period.
     QSpinBox* periodEdit() const;
 
-    // Its settings (the period, the frame, the colour mode), place and size, and whether it is
-    // shown, as UserSettings keeps them (floating_clock_settings.cpp).
-    void restoreSettings(const Preferences& preferences) override;
-    void keepSettings(Preferences& preferences) const override;
-    void setSettingsKeeper(Keeper* keeper) override;
-
     void setVisible(bool visible) override;
 
 signals:
@@ -133,9 +127,14 @@ private:
     // Shows the controls and puts the keyboard on the first.
     void takeKeyboard();
     void setUpControls();
-    // The controls' ranges from the settings schema; every change of what the settings keep
-    // is told to their keeper (floating_clock_settings.cpp).
+    // The controls' ranges and defaults from the settings schema; every change of what the
+    // settings keep is told to their keeper (floating_clock_settings.cpp).
     void bindSettings();
+    // Its settings (the period, the frame, the colour mode), place and size, and whether it is
+    // shown, as UserSettings keeps them through PlacedWindow (floating_clock_settings.cpp).
+    void restoreSettings(const Preferences& preferences) override;
+    void keepSettings(Preferences& preferences) const override;
+    void setSettingsKeeper(Keeper* keeper) override;
     // The controls' row: its size, the strip below the text that holds it, placing it.
     QSize controlRowSize() const;
     int controlStripHeight() const;

@@ -86,14 +86,6 @@ public:
     // countdown's counts start afresh), and the language into force at the next showing.
     void setPreferences(const Preferences& preferences);
 
-    // Its settings and place, as UserSettings keeps them (main_window_preferences.cpp).
-    void restoreSettings(const Preferences& preferences) override;
-    void keepSettings(Preferences& preferences) const override;
-    void setSettingsKeeper(Keeper* keeper) override;
-    QList<FormulaHistoryEntry> keptFormulas() const override;
-    void restoreFormulas(const QList<FormulaHistoryEntry>& entries) override;
-    void warnAboutSettings(const QString& text) override;
-
     // What the info window asks of this one.
     bool germanChosen() const override;
 
@@ -222,6 +214,15 @@ private:
     bool placed_ = false;
     bool markerRead_ = false;  // the marker file is read at the first showing only
     QMargins fittedFor_;       // the frame the window's size was fitted for
+
+    // Its settings and place, as UserSettings keeps them through PlacedWindow
+    // (main_window_preferences.cpp).
+    void restoreSettings(const Preferences& preferences) override;
+    void keepSettings(Preferences& preferences) const override;
+    void setSettingsKeeper(Keeper* keeper) override;
+    QList<FormulaHistoryEntry> keptFormulas() const override;
+    void restoreFormulas(const QList<FormulaHistoryEntry>& entries) override;
+    void warnAboutSettings(const QString& text) override;
     // The window's place as its settings keep it; a child, needing no other member.
     WindowPlace* const place_ =
         new WindowPlace(*this, WindowPlace::Settling::RestoredPlaceOnly, /*endsProgram=*/true);
