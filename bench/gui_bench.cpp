@@ -32,7 +32,7 @@ struct Desktop : FakeServices {
     MainWindow* const mainWindow = windows.mainWindow.get();
 
     Desktop() {
-        mainWindow->tickDriver().setAutomatic(false);
+        MainWindowControls::tickDriver(*mainWindow).setAutomatic(false);
         // An idle clock: no chime may play while the benchmark walks through the hours.
         MainWindowControls::of(*mainWindow).CheckBox1->setChecked(false);
         MainWindowControls::of(*mainWindow).CheckBox2->setChecked(false);
@@ -42,7 +42,7 @@ struct Desktop : FakeServices {
     }
     void tick() {
         clock.advanceMs(1000);
-        mainWindow->tickDriver().tick();
+        MainWindowControls::tickDriver(*mainWindow).tick();
     }
 };
 

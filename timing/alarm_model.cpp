@@ -4,12 +4,17 @@
 #include <algorithm>
 #include <utility>
 
-AlarmModel::AlarmModel(ToneOutput output, Settings settings, RingHooks hooks)
-    : settings_(std::move(settings)),
-      ringer_(std::move(output), ToneKind::Alarm, ringing_, std::move(hooks)) {}
+AlarmModel::AlarmModel(ToneOutput output, Settings settings, QObject* parent)
+    : QObject(parent),
+      settings_(std::move(settings)),
+      ringer_(std::move(output), ToneKind::Alarm, [this] { endRinging(); }) {}
 
 QTime AlarmModel::setTime() const {
     return QTime(settings_.hour(), settings_.minute(), settings_.second());
+}
+
+std::int64_t AlarmModel::setSeconds() const {
+    return std::int64_t{settings_.hour()} * 3600 + settings_.minute() * 60 + settings_.second();
 }
 
 void AlarmModel::step(std::int64_t second, const QDateTime& reading) {
@@ -18,46 +23,70 @@ void AlarmModel::step(std::int64_t second, const QDateTime& reading) {
     QDateTime after = std::exchange(lastReading_, now);
     if (!after.isValid() || after >= now) after = now.addSecs(-1);
     if (!settings_.armed()) {
-        snoozedUntil_.reset();
+        setSnooze(std::nullopt);
         return;
     }
     endSnooze(second);
     const QTime at = setTime();
     const auto date = LatestPassedOver(at, after, now);
     if (!date || !rung_.firstTime(*date, at)) return;
-    ringing_ = true;
-    if (QDateTime(*date, at, Qt::UTC) != now) ringer_.markLate(second);
+    if (QDateTime(*date, at, Qt::UTC) != now) nextLateAt_ = second;
     ring();
 }
 
 void AlarmModel::ring() {
-    ringer_.ring(settings_.armed());
+    const std::optional<std::int64_t> late = std::exchange(nextLateAt_, std::nullopt);
+    // The followers hear of the start and of the moment before the first tone is asked for.
+    const bool starts = settings_.armed() && !ringing_;
+    if (starts) {
+        lateAt_ = late;
+        ringing_ = true;
+        emit ringingChanged(true);
+    }
+    emit rang();
+    if (starts && ringing_) ringer_.start();
+}
+
+void AlarmModel::stop() {
+    endRinging();
+    setSnooze(std::nullopt);
+}
+
+void AlarmModel::endRinging() {
+    if (!ringing_) return;
+    ringing_ = false;
+    ringer_.stop();
+    emit ringingChanged(false);
+}
+
+void AlarmModel::setSnooze(std::optional<std::int64_t> until) {
+    if (snoozedUntil_ == until) return;
+    snoozedUntil_ = until;
+    emit snoozeChanged();
 }
 
 bool AlarmModel::snooze(std::int64_t now) {
     if (!ringing_) return false;
-    ringing_ = false;
-    const std::int32_t minutes = settings_.snoozeMinutes ? settings_.snoozeMinutes() : 5;
-    snoozedUntil_ =
-        now + std::int64_t{std::clamp(minutes, MinSnoozeMinutes, MaxSnoozeMinutes)} * 60;
+    const std::int32_t minutes = std::clamp(snoozeMinutes(), MinSnoozeMinutes, MaxSnoozeMinutes);
+    setSnooze(now + std::int64_t{minutes} * 60);
+    endRinging();
     return true;
 }
 
 void AlarmModel::resumeSnooze(std::int64_t until, std::int64_t now) {
     constexpr std::int64_t day = 24 * 3600;
     if (until <= 0 || until < now - day) {
-        snoozedUntil_.reset();
+        setSnooze(std::nullopt);
         return;
     }
     // A moment that passed while the program was not running rings at the next tick, late.
-    snoozedUntil_ = std::min(until, now + std::int64_t{MaxSnoozeMinutes} * 60);
+    setSnooze(std::min(until, now + std::int64_t{MaxSnoozeMinutes} * 60));
 }
 
 void AlarmModel::endSnooze(std::int64_t second) {
     if (!snoozedUntil_ || second < *snoozedUntil_ || ringing_) return;
     // Every second is handled in turn, so a second past the moment means a gap hid it.
-    if (second > *snoozedUntil_) ringer_.markLate(second);
-    snoozedUntil_.reset();
-    ringing_ = true;
+    if (second > *snoozedUntil_) nextLateAt_ = second;
+    setSnooze(std::nullopt);
     ring();
 }

@@ -12,8 +12,12 @@
 // or of summer time does not move it; the moment is handled by the same ticks as the set
 // time, so a clock set back does not ring it twice and a gap over it rings it once, late.
 // Stop ends the ringing and any snooze for the day; switching the alarm off ends a snooze.
+//
+// The model is the one owner of whether it rings and until when it is snoozed, and announces
+// each change: the ringer, the window, the notifications and the tray follow its signals.
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 #include <QTime>
 
 #include <cstddef>
@@ -24,7 +28,11 @@
 #include "timing/missed_moments.h"
 #include "timing/ringer.h"
 
-class AlarmModel {
+class AlarmModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool ringing READ ringing NOTIFY ringingChanged)
+    Q_PROPERTY(qint64 snoozedUntil READ snoozeMoment NOTIFY snoozeChanged)
+
 public:
     struct Settings {
         std::function<bool()> armed;
@@ -39,36 +47,58 @@ public:
     // The dates rung that are remembered: more than a clock set back and forth can revisit.
     static constexpr std::size_t RememberedRings = 64;
 
-    AlarmModel(ToneOutput output, Settings settings, RingHooks hooks);
-    AlarmModel(const AlarmModel&) = delete;
-    AlarmModel& operator=(const AlarmModel&) = delete;
+    AlarmModel(ToneOutput output, Settings settings, QObject* parent = nullptr);
 
     // The tick of `second` (seconds since the epoch), which reads `reading` in local time:
     // rings when armed and the local time passed the set time since the second handled
     // before; late when it jumped over it.
     void step(std::int64_t second, const QDateTime& reading);
+    // Rings, if armed; a ringing that goes on keeps ringing for the new moment. Says rang()
+    // either way.
     void ring();
     // Ends the ringing and any snooze.
-    void stop() {
-        ringing_ = false;
-        snoozedUntil_.reset();
-    }
+    void stop();
+    // Ends the ringing and keeps a snooze (the program ends: it rings after a restart).
+    void silence() { endRinging(); }
     bool ringing() const { return ringing_; }
+    // The second the ringing stands for when a gap in the ticks hid its moment, else empty.
+    std::optional<std::int64_t> lateAt() const { return lateAt_; }
     // While it rings: silent until the snooze length after `now` (seconds since the epoch).
     // Returns whether it was snoozed.
     bool snooze(std::int64_t now);
-    // The moment a snoozed alarm rings again, else empty.
+    // The moment a snoozed alarm rings again, else empty (snoozeMoment: 0).
     std::optional<std::int64_t> snoozedUntil() const { return snoozedUntil_; }
+    qint64 snoozeMoment() const { return snoozedUntil_.value_or(0); }
     // A snooze kept from an earlier run: rings again at `until`; a moment already past rings
     // at the next tick, late (a moment more than a day past is forgotten, one further ahead
     // than the longest snooze is taken as that far).
     void resumeSnooze(std::int64_t until, std::int64_t now);
     std::size_t remembered() const { return rung_.size(); }
 
+    // What the user set, as the model reads it: switched on, the set time in seconds of the
+    // day (a minute or second of 60 counted as it stands), the snooze length.
+    bool armed() const { return settings_.armed(); }
+    std::int64_t setSeconds() const;
+    std::int32_t snoozeMinutes() const {
+        return settings_.snoozeMinutes ? settings_.snoozeMinutes() : 5;
+    }
+
+signals:
+    // It started (lateAt() tells whether late) or stopped ringing: stopped, snoozed, or all
+    // the ringer's passes rung.
+    void ringingChanged(bool ringing);
+    // A moment rang, also while it rings already or while switched off: its stop control
+    // comes forward.
+    void rang();
+    // snoozedUntil() changed.
+    void snoozeChanged();
+
 private:
     QTime setTime() const;
     // Rings again for a snooze whose moment is at or before `second`; late when past it.
     void endSnooze(std::int64_t second);
+    void endRinging();
+    void setSnooze(std::optional<std::int64_t> until);
 
     bool ringing_ = false;
     Settings settings_;
@@ -77,4 +107,7 @@ private:
     QDateTime lastReading_;
     SoundedMoments<RememberedRings> rung_;
     std::optional<std::int64_t> snoozedUntil_;
+    // The late moment the next ring stands for, and the one of the ringing.
+    std::optional<std::int64_t> nextLateAt_;
+    std::optional<std::int64_t> lateAt_;
 };

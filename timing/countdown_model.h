@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The countdown: counts its full time down once a second, shows the rest, and when it runs
-// out rings until stopped while it counts down afresh. It counts real seconds, so a clock
-// set back or forward does not change its count.
+// The countdown: counts its full time down once a second, and when it runs out rings until
+// stopped while it counts down afresh. It counts real seconds, so a clock set back or forward
+// does not change its count. The model is the one owner of its count and of whether it rings,
+// and announces both: the ringer, the display, the window and the tray follow its signals.
+#include <QObject>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "timing/ringer.h"
 
-class CountdownModel {
+class CountdownModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool ringing READ ringing NOTIFY ringingChanged)
+    Q_PROPERTY(qint32 secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
+
 public:
     struct Settings {
         std::function<bool()> on;
-        std::function<std::int32_t()> fullSeconds;   // the set hours, minutes and seconds
-        std::function<void(std::int32_t)> showRest;  // the display of the seconds left
+        std::function<std::int32_t()> fullSeconds;  // the set hours, minutes and seconds
     };
 
-    CountdownModel(ToneOutput output, Settings settings, RingHooks hooks);
-    CountdownModel(const CountdownModel&) = delete;
-    CountdownModel& operator=(const CountdownModel&) = delete;
+    CountdownModel(ToneOutput output, Settings settings, QObject* parent = nullptr);
 
     // Switched on (or run out): the count starts afresh from the full time.
     void switched();
@@ -28,15 +33,35 @@ public:
     // are counted; a countdown that ran out in them runs out at the following step and rings
     // late, for the second `now`.
     void catchUp(std::int64_t skipped, std::int64_t now);
+    // Rings, if switched on; a ringing that goes on keeps ringing. Says rang() either way.
     void ring();
-    void stop() { ringing_ = false; }
+    void stop();
     bool ringing() const { return ringing_; }
+    // The second the ringing stands for when a gap in the ticks hid its moment, else empty.
+    std::optional<std::int64_t> lateAt() const { return lateAt_; }
     // The seconds left of the running count.
     std::int32_t secondsLeft() const { return left_; }
+    // Whether the user switched it on.
+    bool on() const { return settings_.on(); }
+
+signals:
+    void ringingChanged(bool ringing);
+    // A moment rang, also while it rings already or while switched off: its stop control
+    // comes forward.
+    void rang();
+    void secondsLeftChanged(qint32 left);
+    // A second was counted: the rest it reached, before a run-out count starts afresh (the
+    // display shows it).
+    void counted(qint32 rest);
 
 private:
+    void setLeft(std::int32_t left);
+    void endRinging();
+
     std::int32_t left_ = 0;
     bool ringing_ = false;
     Settings settings_;
     Ringer ringer_;
+    std::optional<std::int64_t> nextLateAt_;
+    std::optional<std::int64_t> lateAt_;
 };

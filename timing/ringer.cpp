@@ -3,26 +3,26 @@
 
 #include <utility>
 
-Ringer::Ringer(ToneOutput output, ToneKind kind, const bool& ringing, RingHooks hooks)
-    : output_(std::move(output)), kind_(kind), ringing_(ringing), hooks_(std::move(hooks)) {}
+Ringer::Ringer(ToneOutput output, ToneKind kind, std::function<void()> ranOut)
+    : output_(std::move(output)), kind_(kind), ranOut_(std::move(ranOut)) {}
 
-void Ringer::ring(bool armed) {
-    const bool starts = armed && !active_;
-    const std::optional<std::int64_t> lateAt = std::exchange(lateAt_, std::nullopt);
-    if (starts && hooks_.started) hooks_.started(lateAt);
-    if (hooks_.shown) hooks_.shown();
-    if (!starts) return;
-    active_ = true;
+void Ringer::start() {
     passes_ = 0;
-    next();
+    next(++round_);
 }
 
-void Ringer::next() {
-    if (!ringing_ || passes_ >= Passes) {
-        active_ = false;
-        if (hooks_.finished) hooks_.finished();
+void Ringer::stop() {
+    ++round_;
+    if (output_.stop) output_.stop(kind_);
+}
+
+void Ringer::next(std::uint64_t round) {
+    if (round != round_) return;
+    if (passes_ >= Passes) {
+        if (ranOut_) ranOut_();
         return;
     }
     ++passes_;
-    output_.queue({kind_, Frequency, Duration, [] { return Volume; }, [this] { next(); }});
+    output_.queue(
+        {kind_, Frequency, Duration, [] { return Volume; }, [this, round] { next(round); }});
 }

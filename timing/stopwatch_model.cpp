@@ -3,28 +3,34 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
-StopwatchModel::StopwatchModel(std::function<void(std::int32_t)> show) : show_(std::move(show)) {}
+StopwatchModel::StopwatchModel(QObject* parent) : QObject(parent) {}
 
 void StopwatchModel::start() {
-    flags_ = {1, 0, 0};
+    setFlags({1, 0, 0});
 }
 
 void StopwatchModel::pause() {
-    flags_ = {0, 1, 0};
+    setFlags({0, 1, 0});
 }
 
 void StopwatchModel::stop() {
-    flags_ = {0, 0, 1};
+    setFlags({0, 0, 1});
     count_ = 0;
-    show_(0);
+    emit counted(0);
 }
 
 void StopwatchModel::step() {
     if (!running()) return;
     add(1);
-    show_(count_);
+    emit counted(count_);
+}
+
+void StopwatchModel::setFlags(Flags flags) {
+    const bool same =
+        flags.start == flags_.start && flags.pause == flags_.pause && flags.stop == flags_.stop;
+    flags_ = flags;
+    if (!same) emit flagsChanged();
 }
 
 void StopwatchModel::catchUp(std::int64_t skipped) {

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stopwatch: Start, Pause and Stop each set their own flag and clear the two others;
-// while it runs, every second of the tick adds one to the count.
-#include <cstdint>
-#include <functional>
+// while it runs, every second of the tick adds one to the count. It owns its count and its
+// flags and announces them: the display follows counted().
+#include <QObject>
 
-class StopwatchModel {
+#include <cstdint>
+
+class StopwatchModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint32 count READ count NOTIFY counted)
+    Q_PROPERTY(bool running READ running NOTIFY flagsChanged)
+
 public:
     struct Flags {
         std::int32_t start = 0;
@@ -13,10 +19,7 @@ public:
         std::int32_t stop = 0;
     };
 
-    // show: the display of the count, after every counted second and after a stop.
-    StopwatchModel(std::function<void(std::int32_t)> show);
-    StopwatchModel(const StopwatchModel&) = delete;
-    StopwatchModel& operator=(const StopwatchModel&) = delete;
+    explicit StopwatchModel(QObject* parent = nullptr);
 
     void start();  // resumes from the count reached
     void pause();  // keeps the count and the display
@@ -32,10 +35,16 @@ public:
     // The seconds counted.
     std::int32_t count() const { return count_; }
 
+signals:
+    // The count to show: after every counted second and after a stop (a catch-up's seconds
+    // show at the following step).
+    void counted(qint32 count);
+    void flagsChanged();
+
 private:
     void add(std::int64_t seconds);
+    void setFlags(Flags flags);
 
     std::int32_t count_ = 0;
-    std::function<void(std::int32_t)> show_;
     Flags flags_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the timing aids sound: a tone is put in the sound queue (sound_queue.h) and the call
-// returns at once; the request's done runs when the tone is over.
+// returns at once; the request's done runs when the tone is over. A stop silences a kind.
 #include <cstdint>
 #include <functional>
 
@@ -26,4 +26,6 @@ struct ToneRequest {
 
 struct ToneOutput {
     std::function<void(ToneRequest)> queue;
+    // Removes the kind's waiting tones and cuts its playing one (may be empty).
+    std::function<void(ToneKind)> stop;
 };

@@ -187,10 +187,6 @@
         <source>Sch&amp;lummern (%1 min)</source>
         <translation>Sch&amp;lummern (%1 min)</translation>
     </message>
-    <message>
-        <source>%1, schlummert bis %2</source>
-        <translation>%1, schlummert bis %2</translation>
-    </message>
 </context>
 <context>
     <name>CalculatorPanel</name>
@@ -408,6 +404,14 @@ Die Datei %2 bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderun
     <message>
         <source>Hilfe</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Sch&amp;lummern (%1 min)</source>
+        <translation>Sch&amp;lummern (%1 min)</translation>
+    </message>
+    <message>
+        <source>%1, schlummert bis %2</source>
+        <translation>%1, schlummert bis %2</translation>
     </message>
 </context>
 <context>

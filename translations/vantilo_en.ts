@@ -187,10 +187,6 @@
         <source>Sch&amp;lummern (%1 min)</source>
         <translation>S&amp;nooze (%1 min)</translation>
     </message>
-    <message>
-        <source>%1, schlummert bis %2</source>
-        <translation>%1, snoozed until %2</translation>
-    </message>
 </context>
 <context>
     <name>CalculatorPanel</name>
@@ -408,6 +404,14 @@ The file %2 stays as it was; Vantilo tries again at the next change and when it 
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sch&amp;lummern (%1 min)</source>
+        <translation>S&amp;nooze (%1 min)</translation>
+    </message>
+    <message>
+        <source>%1, schlummert bis %2</source>
+        <translation>%1, snoozed until %2</translation>
     </message>
 </context>
 <context>

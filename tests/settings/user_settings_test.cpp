@@ -45,7 +45,7 @@ protected:
         Run(Services& services, const QString& path, FileCalls& files = SystemFileCalls(),
             std::span<const RenamedKey> renamed = RenamedKeys())
             : windows(CreateWindows(services)) {
-            mainWindow->tickDriver().setAutomatic(false);
+            MainWindowControls::tickDriver(*mainWindow).setAutomatic(false);
             settings =
                 std::make_unique<UserSettings>(path, *mainWindow, *floatingClock, files, renamed);
         }
@@ -129,7 +129,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
         u.clockSizeSlider->setValue(33);
         u.autostartBox->setChecked(true);
         chooseLanguage(u, 1);
-        first.mainWindow->startStopwatch();  // the stopwatch runs
+        MainWindowControls::timingAids(*first.mainWindow).stopwatch.start();  // the stopwatch runs
 
         first.mainWindow->showFloatingClock();
         first.floatingClock->move(120, 140);
@@ -150,7 +150,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
     EXPECT_FALSE(u.quarterChimeBox->isChecked());
     EXPECT_TRUE(u.beeperBox->isChecked());
     EXPECT_EQ(u.beeperIntervalEdit->value(), 45);
-    EXPECT_EQ(second.mainWindow->timingAids().beeper.secondsLeft(),
+    EXPECT_EQ(MainWindowControls::timingAids(*second.mainWindow).beeper.secondsLeft(),
               45);  // it counts from its interval
     EXPECT_EQ(u.beeperCountEdit->value(), 3);
     EXPECT_TRUE(u.alarmBox->isChecked());
@@ -161,7 +161,7 @@ TEST_F(UserSettingsTest, EveryValueTheUserSetsComesBackAfterARestart) {
                           u.countdownSecondsEdit->value()}),
               QList<int>({2, 30, 12}));
     EXPECT_FALSE(u.countdownBox->isChecked());
-    EXPECT_FALSE(second.mainWindow->timingAids().stopwatch.running());
+    EXPECT_FALSE(MainWindowControls::timingAids(*second.mainWindow).stopwatch.running());
     EXPECT_EQ(u.volumeEdit->value(), 99);
     EXPECT_EQ(u.clockSizeSlider->value(), 33);
     EXPECT_EQ(u.clockFace->font().pointSize(), 33);
@@ -315,10 +315,10 @@ TEST_F(UserSettingsTest, TheLanguageChoiceOutlastsATripToTheTray) {
     run.mainWindow->show();
     EXPECT_EQ(run.ui().languageBox->currentText(), "de");
     chooseLanguage(run.ui(), 1);
-    run.mainWindow->hideToTray();
+    MainWindowControls::tray(*run.mainWindow).hideWindow();
     run.mainWindow->restoreFromTray();
     EXPECT_EQ(run.ui().languageBox->currentText(), "en");
-    EXPECT_EQ(run.mainWindow->language().current(), "en");
+    EXPECT_EQ(MainWindowControls::language(*run.mainWindow).current(), "en");
 }
 
 struct DamagedFile {
@@ -387,7 +387,7 @@ TEST_F(UserSettingsTest, UnusableValuesGiveDefaultsOrTheNearestAndTheProgramRuns
         EXPECT_FALSE(run.ui().alarmBox->isChecked());
         EXPECT_EQ(run.ui().volumeEdit->value(), 30);
         EXPECT_TRUE(run.mainWindow->preferences().language.isEmpty());
-        run.mainWindow->tickDriver().tick();  // and the program runs
+        MainWindowControls::tickDriver(*run.mainWindow).tick();  // and the program runs
     }
 
     writeFile(
@@ -474,7 +474,7 @@ TEST_F(UserSettingsTest, ThePreferencesFollowTheControlsAndGoIntoThem) {
     EXPECT_EQ(mainWindow->preferences().alarmMinute, 0);
     EXPECT_TRUE(ui().beeperBox->isChecked());
     // The beeper was switched on after its interval was set: it counts from the new one.
-    EXPECT_EQ(mainWindow->timingAids().beeper.secondsLeft(), 12);
+    EXPECT_EQ(MainWindowControls::timingAids(*mainWindow).beeper.secondsLeft(), 12);
 }
 
 TEST_F(UserSettingsTest, ADiskFullAtAnyStepKeepsTheOldFileAndTheNextWriteSavesEverything) {

@@ -66,7 +66,7 @@ inline void ExpectStillRunning(MainWindow& form, FakeClock& clock) {
     Ui::MainWindow& u = MainWindowControls::of(form);
     const auto entries = UserEntries(u);
     clock.advanceMs(1000);
-    form.tickDriver().tick();
+    MainWindowControls::tickDriver(form).tick();
     const QDateTime shown = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
     EXPECT_EQ(u.clockFace->text(), ClockText(shown));
     const QString formula = u.formulaEdit->text();

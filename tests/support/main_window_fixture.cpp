@@ -65,7 +65,7 @@ WindowsOnFakes::WindowsOnFakes() {
     previousDir_ = QDir::currentPath();
     QDir::setCurrent(workDir.path());
     windows = CreateWindows(services);
-    mainWindow->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*mainWindow).setAutomatic(false);
 }
 
 WindowsOnFakes::~WindowsOnFakes() {
@@ -127,5 +127,5 @@ void MainWindowFixture::finishTones() {
 }
 
 void MainWindowFixture::tick() {
-    mainWindow->tickDriver().tick();
+    MainWindowControls::tickDriver(*mainWindow).tick();
 }

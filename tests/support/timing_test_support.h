@@ -46,7 +46,7 @@ protected:
         const auto all = heard();
         return static_cast<int>(std::count(all.begin(), all.end(), tone));
     }
-    TimingAids& aids() { return mainWindow->timingAids(); }
+    TimingAids& aids() { return MainWindowControls::timingAids(*mainWindow); }
     QString shownTime() { return ui().clockFace->text().section('\n', 0, 0); }
 
     // Clicks the button from the event queue, as a user's click arrives.
@@ -56,7 +56,8 @@ protected:
 
     // Lets real time pass until nothing plays or waits any more (two minutes at the most).
     void playOut() {
-        for (int n = 0; n < 120 && !mainWindow->sounds().idle(); ++n) runFor(1000);
+        for (int n = 0; n < 120 && !MainWindowControls::sounds(*mainWindow).idle(); ++n)
+            runFor(1000);
     }
 
     // Calls onTone for every tone; a ringing still going after `limit` alarm tones fails

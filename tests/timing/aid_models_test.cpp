@@ -38,7 +38,7 @@ struct Speaker {
     std::vector<Tone> tones;
 
     ToneOutput output() {
-        return {[this](ToneRequest tone) { queued.push_back(std::move(tone)); }};
+        return {[this](ToneRequest tone) { queued.push_back(std::move(tone)); }, {}};
     }
     bool play() {
         if (queued.empty()) return false;
@@ -85,15 +85,23 @@ struct Switches {
     }
 };
 
-// What the ring hooks saw.
+// What a ringing model announced: each start with its lateness, each call to ring (the stop
+// control comes forward), each end.
 struct RingLog {
     std::vector<std::optional<std::int64_t>> started;
     int shown = 0;
     int finished = 0;
 
-    RingHooks hooks() {
-        return {[this](std::optional<std::int64_t> late) { started.push_back(late); },
-                [this] { ++shown; }, [this] { ++finished; }};
+    template <typename Model>
+    void follow(Model& model) {
+        QObject::connect(&model, &Model::ringingChanged, [this, &model](bool ringing) {
+            if (ringing) {
+                started.push_back(model.lateAt());
+            } else {
+                ++finished;
+            }
+        });
+        QObject::connect(&model, &Model::rang, [this] { ++shown; });
     }
 };
 
@@ -221,8 +229,8 @@ struct AlarmRig {
     std::int32_t snoozeMinutes = 5;
     AlarmModel alarm{speaker.output(),
                      {[this] { return armed; }, [this] { return hour; }, [this] { return minute; },
-                      [this] { return second; }, [this] { return snoozeMinutes; }},
-                     log.hooks()};
+                      [this] { return second; }, [this] { return snoozeMinutes; }}};
+    AlarmRig() { log.follow(alarm); }
     // The tick of a second that reads `reading`.
     void step(const QDateTime& reading) { alarm.step(reading.toSecsSinceEpoch(), reading); }
     void step(const QTime& time, QDate date = TestDay) { step(Local(time, date)); }
@@ -419,10 +427,12 @@ struct CountdownRig {
     bool on = true;
     std::int32_t full = 60;
     std::vector<std::int32_t> shown;
-    CountdownModel countdown{speaker.output(),
-                             {[this] { return on; }, [this] { return full; },
-                              [this](std::int32_t rest) { shown.push_back(rest); }},
-                             log.hooks()};
+    CountdownModel countdown{speaker.output(), {[this] { return on; }, [this] { return full; }}};
+    CountdownRig() {
+        log.follow(countdown);
+        QObject::connect(&countdown, &CountdownModel::counted,
+                         [this](qint32 rest) { shown.push_back(rest); });
+    }
 };
 
 TEST(CountdownModelTest, CountsDownShowsTheRestAndRingsWhileCountingAfresh) {
@@ -478,9 +488,50 @@ TEST(CountdownModelTest, AGapCountsItsSecondsAndAnExpiryInsideRingsLateAtTheStep
     EXPECT_EQ(rig.countdown.secondsLeft(), 60);
 }
 
+// The followers (tray, window) hold no copy: every change of the snooze and of the rest is
+// announced, and only a change.
+TEST(AlarmModelTest, EveryChangeOfTheSnoozeIsAnnouncedOnce) {
+    AlarmRig rig;
+    int changes = 0;
+    QObject::connect(&rig.alarm, &AlarmModel::snoozeChanged, [&] { ++changes; });
+    const std::int64_t seven = Local(QTime(7, 0, 0)).toSecsSinceEpoch();
+    rig.step(QTime(7, 0, 0));
+    ASSERT_TRUE(rig.alarm.snooze(seven));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rig.log.finished, 1);  // a snooze ends the ringing
+    rig.speaker.removeAll();
+    rig.step(QTime(7, 4, 59));
+    EXPECT_EQ(changes, 1);
+    rig.step(QTime(7, 5, 0));  // rings again: the snooze is over
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(rig.alarm.ringing());
+    rig.stopAfter(0);
+    EXPECT_EQ(changes, 2);  // nothing to end
+    rig.alarm.resumeSnooze(seven + 120, seven);
+    rig.armed = false;
+    rig.step(QTime(7, 6, 0));  // switched off: the snooze ends
+    EXPECT_EQ(changes, 4);
+}
+
+TEST(CountdownModelTest, EveryChangeOfTheRestIsAnnounced) {
+    CountdownRig rig;
+    rig.full = 3;
+    std::vector<qint32> rests;
+    QObject::connect(&rig.countdown, &CountdownModel::secondsLeftChanged,
+                     [&](qint32 left) { rests.push_back(left); });
+    rig.countdown.switched();
+    for (int i = 0; i < 3; ++i) rig.countdown.step();
+    rig.countdown.catchUp(1, 10);
+    EXPECT_EQ(rests, (std::vector<qint32>{3, 2, 1, 0, 3, 2}));
+    EXPECT_EQ(rig.shown, (std::vector<std::int32_t>{2, 1, 0}));  // the display: before a reload
+    rig.countdown.stop();
+    rig.speaker.removeAll();
+}
+
 TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
     std::vector<std::int32_t> shown;
-    StopwatchModel watch([&](std::int32_t c) { shown.push_back(c); });
+    StopwatchModel watch;
+    QObject::connect(&watch, &StopwatchModel::counted, [&](qint32 c) { shown.push_back(c); });
     using Flags = std::tuple<int, int, int>;
     auto flags = [&] {
         return Flags{watch.flags().start, watch.flags().pause, watch.flags().stop};
@@ -508,7 +559,7 @@ TEST(StopwatchModelTest, ButtonsSetTheirFlagAndTheTickCountsOnlyWhileRunning) {
 
 TEST(StopwatchModelTest, TheCountStopsAtTheLargestItHolds) {
     constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
-    StopwatchModel watch([](std::int32_t) {});
+    StopwatchModel watch;
     watch.start();
     watch.catchUp(largest - 1);
     watch.step();

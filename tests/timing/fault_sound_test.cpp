@@ -32,29 +32,29 @@ TEST_F(SoundFaultTest, WithoutADeviceTonesKeepTheirDurationAndOneReport) {
     AlsaSoundPlayer missing("vantilo_no_such_device");
     Services withoutSound = with(missing);
     MainWindow main(withoutSound);
-    main.tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(main).setAutomatic(false);
     Ui::MainWindow& u = MainWindowControls::of(main);
     EnterTypicalEntries(u);
     u.beeperCountEdit->setValue(2);  // two beeps of 500 ms per burst
     u.beeperBox->setChecked(true);
     // A first tick between chime moments, so no chime joins the measured tones.
     clock.setTime(QTime(10, 0, 30));
-    main.tickDriver().tick();
+    MainWindowControls::tickDriver(main).tick();
     const auto entries = UserEntries(u);
 
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
-    main.playChime(0, 0);
-    main.playChime(0, 0);
+    MainWindowControls::timingAids(main).chimes.play(0, 0);
+    MainWindowControls::timingAids(main).chimes.play(0, 0);
     // The tones play in their turn while the window's thread goes on.
-    while (!main.sounds().idle() &&
+    while (!MainWindowControls::sounds(main).idle() &&
            std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_TRUE(main.sounds().idle());
+    EXPECT_TRUE(MainWindowControls::sounds(main).idle());
     EXPECT_GE(elapsed, std::chrono::milliseconds(4 * 500));
     EXPECT_EQ(Count(errors, "vantilo: no sound:"), 1) << errors;
     EXPECT_TRUE(messages.messages.isEmpty());  // no box per tone either

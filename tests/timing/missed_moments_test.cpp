@@ -49,13 +49,13 @@ TEST_F(MissedMomentsTest, AnAlarmInsideAFortyMinuteGapRingsOnceLate) {
 }
 
 TEST_F(MissedMomentsTest, TheLateNoticeSpeaksTheInterfaceLanguage) {
-    ASSERT_TRUE(mainWindow->language().switchTo("en"));
+    ASSERT_TRUE(MainWindowControls::language(*mainWindow).switchTo("en"));
     QStringList titles;
     armSevenOClockAlarm(titles);
     tickAt(GapStart);
     suspendUntil(QTime(7, 41, 12));
     EXPECT_EQ(titles, QStringList{"Alarm 07:00:00, late: rung at 07:41:12"});
-    mainWindow->language().switchTo("de");
+    MainWindowControls::language(*mainWindow).switchTo("de");
 }
 
 TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain) {
@@ -65,7 +65,7 @@ TEST_F(MissedMomentsTest, ACountdownRunningOutInsideAGapRingsLateAndStartsAgain)
     std::int32_t restWhileRinging = 0;
     listen([&](const PlayedTone&) {
         for (const auto& n : notifier.open()) titles << n.title;
-        restWhileRinging = mainWindow->timingAids().countdown.secondsLeft();
+        restWhileRinging = MainWindowControls::timingAids(*mainWindow).countdown.secondsLeft();
         postClick(ui().countdownStopButton);
     });
     tickAt(GapStart);
@@ -80,14 +80,15 @@ TEST_F(MissedMomentsTest, AGapWithNothingDueIsSilentAndCountsDown) {
     ui().countdownBox->setChecked(true);
     ui().alarmHourEdit->setValue(8);
     ui().alarmBox->setChecked(true);  // 08:01:01, after the gap
-    mainWindow->startStopwatch();
+    MainWindowControls::timingAids(*mainWindow).stopwatch.start();
     tickAt(GapStart);
     suspendUntil(GapEnd);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_TRUE(notifier.shown.isEmpty());
     // The 2407 seconds after 06:50:00 are gone from the countdown and on the stopwatch.
-    EXPECT_EQ(mainWindow->timingAids().countdown.secondsLeft(), 50 * 60 - 1 - 2407);
-    EXPECT_EQ(mainWindow->timingAids().stopwatch.count(), 1 + 2407);
+    EXPECT_EQ(MainWindowControls::timingAids(*mainWindow).countdown.secondsLeft(),
+              50 * 60 - 1 - 2407);
+    EXPECT_EQ(MainWindowControls::timingAids(*mainWindow).stopwatch.count(), 1 + 2407);
 }
 
 TEST(LatestPassedOverTest, TheLatestOccurrenceAfterTheFirstReadingUpToTheSecond) {

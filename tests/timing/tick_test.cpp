@@ -48,14 +48,15 @@ protected:
     void tickAtMoment(const QTime& moment) {
         tickAt(moment.addSecs(-1));
         // What that second asked for (hh:45:00 before hh:45:01) stays out of the way.
-        mainWindow->sounds().stopAll();
+        MainWindowControls::sounds(*mainWindow).stopAll();
         finishTones();
         sound.tones.clear();
         nextTick();
     }
     // Lets the queued tones play out (the ticks running meanwhile).
     void playOut() {
-        for (int n = 0; n < 120 && !mainWindow->sounds().idle(); ++n) runFor(1000);
+        for (int n = 0; n < 120 && !MainWindowControls::sounds(*mainWindow).idle(); ++n)
+            runFor(1000);
     }
 };
 
@@ -117,7 +118,7 @@ TEST_F(TickTest, VolumeIsReadAnewForEachTone) {
 TEST_F(TickTest, DisplayShowsTimeAndDateOnTwoLines) {
     tickAt(QTime(14, 5, 9));
     EXPECT_EQ(ui().clockFace->text(), "14:05:09\n14.12.2026");
-    EXPECT_EQ(mainWindow->shownTime(), QTime(14, 5, 9));
+    EXPECT_EQ(MainWindowControls::shownTime(*mainWindow), QTime(14, 5, 9));
 }
 
 TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
@@ -126,7 +127,7 @@ TEST_F(TickTest, TheTickRunsEverySecondWhileANoonChimePlays) {
     sound.onPlay = [&](const PlayedTone&) { shown << ui().clockFace->text().section('\n', 0, 0); };
     ui().stopwatchStartButton->click();  // the stopwatch counts every tick
     tickAtMoment(QTime(12, 0));
-    EXPECT_EQ(mainWindow->sounds().waiting(), 11u);  // the tick returned at once
+    EXPECT_EQ(MainWindowControls::sounds(*mainWindow).waiting(), 11u);  // the tick returned at once
     playOut();
     QStringList expected;
     for (int s = 0; s < 12; ++s) expected << QTime(12, 0, s).toString("hh:mm:ss");
@@ -214,11 +215,12 @@ TEST_F(TickTest, ClockSetBackBrieflyWaitsInsteadOfRepeating) {
 }
 
 TEST_F(TickTest, ToneTooHighShowsTheMessageAndPlaysNothing) {
-    mainWindow->playTone(6616, 1000, 30);
+    MainWindowControls::playTone(*mainWindow, 6616, 1000, 30);
     EXPECT_TRUE(sound.tones.empty());
     EXPECT_EQ(messages.messages,
               QStringList{"Sample rate of 11025 is too Low to play a tone of 6616Hz"});
-    mainWindow->playTone(6615, 1000, 30);  // queued and started at once: nothing else plays
+    MainWindowControls::playTone(*mainWindow, 6615, 1000,
+                                 30);  // queued and started at once: nothing else plays
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].image, BuildWaveImage(6615, 1000, 30));  // above what samples show
 }
@@ -236,26 +238,27 @@ TEST_F(TickTest, ClosingTheWindowSilencesTonesAndRinging) {
     ui().countdownBox->setChecked(true);
     mainWindow->show();
     tickAtMoment(QTime(12, 0));
-    ASSERT_TRUE(mainWindow->timingAids().alarm.ringing());
-    ASSERT_TRUE(mainWindow->timingAids().countdown.ringing());
+    ASSERT_TRUE(MainWindowControls::timingAids(*mainWindow).alarm.ringing());
+    ASSERT_TRUE(MainWindowControls::timingAids(*mainWindow).countdown.ringing());
     runFor(300);
     mainWindow->close();
     finishTones();
     EXPECT_TRUE(closedSignal);
-    EXPECT_TRUE(mainWindow->sounds().idle());  // the other eleven tones of the chime are dropped
+    EXPECT_TRUE(MainWindowControls::sounds(*mainWindow)
+                    .idle());  // the other eleven tones of the chime are dropped
     ASSERT_EQ(sound.tones.size(), 1u);
     EXPECT_EQ(sound.tones[0].cutAfterMs, 300);  // and the one playing is cut
-    EXPECT_FALSE(mainWindow->timingAids().alarm.ringing());
-    EXPECT_FALSE(mainWindow->timingAids().countdown.ringing());
+    EXPECT_FALSE(MainWindowControls::timingAids(*mainWindow).alarm.ringing());
+    EXPECT_FALSE(MainWindowControls::timingAids(*mainWindow).countdown.ringing());
 }
 
 TEST_F(TickTest, SlowStartStillChimesAMomentAfterTheWindowWasCreated) {
     clock.setTime(QTime(12, 59, 59, 500));
     MainWindow form(services);  // counts seconds from its creation
     form.setWindows(floatingClock.get(), infoDialog.get());
-    form.tickDriver().timer().stop();
+    MainWindowControls::tickDriver(form).timer().stop();
     clock.setTime(QTime(13, 0, 2));  // the first tick comes late
-    form.tickDriver().tick();
-    form.tickDriver().timer().stop();
+    MainWindowControls::tickDriver(form).tick();
+    MainWindowControls::tickDriver(form).timer().stop();
     EXPECT_EQ(played(), repeat(1, hourTone));
 }

@@ -40,13 +40,14 @@ TEST_F(BeeperTest, BurstsAsLongAsTheIntervalAllPlayWholeWhileEverySecondIsCounte
     ui().beeperIntervalEdit->setValue(1);
     ui().beeperCountEdit->setValue(2);
     ui().beeperBox->setChecked(true);
-    mainWindow->startStopwatch();  // the stopwatch counts the seconds alongside
+    MainWindowControls::timingAids(*mainWindow)
+        .stopwatch.start();  // the stopwatch counts the seconds alongside
     tickAt(QTime(10, 0, 30));
     const QDateTime start = clock.now();
     runFor(600'000);
     // Every burst whole, one after another (the recording player fails on an overlap).
     EXPECT_GE(countOf(BeepTone), 2 * 599);
-    EXPECT_LE(mainWindow->sounds().waiting(), 2u);
+    EXPECT_LE(MainWindowControls::sounds(*mainWindow).waiting(), 2u);
     for (const PlayedTone& tone : sound.tones) EXPECT_FALSE(tone.cutAfterMs);
     EXPECT_EQ(aids().stopwatch.count(), 1 + start.secsTo(clock.now()));
     EXPECT_EQ(shownTime(), clock.now().toString("hh:mm:ss"));

@@ -51,7 +51,7 @@ TEST_P(ClockSetBackTest, NothingRingsTwiceTheDisplayFollowsAndTheStopwatchCounts
     ui().quarterChimeBox->setChecked(false);
     armAt(QTime(13, 0, 2));
     stopEachRinging();
-    mainWindow->startStopwatch();
+    MainWindowControls::timingAids(*mainWindow).stopwatch.start();
     tickAt(QTime(12, 59, 58));
     runFor(10'000);  // 13:00:08: the chime and the alarm have sounded
     ASSERT_EQ(hourTonesAt.size(), 1);
@@ -156,7 +156,7 @@ TEST_P(ForwardGapTest, AStepOrASuspendRingsWhatFellInsideOnceLate) {
     const bool suspend = GetParam();
     armAt(QTime(10, 30, 0));
     stopEachRinging();
-    mainWindow->startStopwatch();
+    MainWindowControls::timingAids(*mainWindow).stopwatch.start();
     tickAt(QTime(10, 0, 1));
     constexpr int gap = 2 * 3600 + 6;  // to 12:00:07
     if (suspend) {

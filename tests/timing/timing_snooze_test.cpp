@@ -61,7 +61,7 @@ protected:
             if (n.title.startsWith("Alarm")) return n.id;
         return 0;
     }
-    TrayMenu& menu() { return *mainWindow->tray().menu(); }
+    TrayMenu& menu() { return *MainWindowControls::tray(*mainWindow).menu(); }
     // The texts of the tray menu's visible entries, in order ("-" a separator).
     QStringList menuEntries() {
         menu().refresh();
@@ -332,7 +332,7 @@ TEST_P(SnoozeRestartTest, TheSnoozeOutlivesTheProgram) {
     clock.set(clock.now().addSecs(c.minutesOff * 60));
 
     ProgramWindows next = CreateWindows(services);
-    next.mainWindow->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*next.mainWindow).setAutomatic(false);
     UserSettings settings(path, *next.mainWindow, *next.floatingClock);
     settings.restore();
     int tones = 0;
@@ -341,12 +341,13 @@ TEST_P(SnoozeRestartTest, TheSnoozeOutlivesTheProgram) {
         rungAt << tone.startedAt;
         if (++tones == 1) {
             QMetaObject::invokeMethod(
-                qApp, [&] { next.mainWindow->stopAlarm(); }, Qt::QueuedConnection);
+                qApp, [&] { MainWindowControls::stopAlarm(*next.mainWindow); },
+                Qt::QueuedConnection);
         }
     };
     const qint64 until = clock.elapsedMs() + 10 * 60 * 1000;
     while (clock.elapsedMs() < until) {
-        next.mainWindow->tickDriver().tick();
+        MainWindowControls::tickDriver(*next.mainWindow).tick();
         clock.advanceMs(500);
         finishTones();
         clock.advanceMs(500);
@@ -357,7 +358,7 @@ TEST_P(SnoozeRestartTest, TheSnoozeOutlivesTheProgram) {
         ASSERT_FALSE(notifier.shown.isEmpty());
         EXPECT_EQ(notifier.shown.back().title, QString::fromUtf8(c.lateTitle));
     }
-    EXPECT_FALSE(next.mainWindow->timingAids().alarm.snoozedUntil());
+    EXPECT_FALSE(MainWindowControls::timingAids(*next.mainWindow).alarm.snoozedUntil());
     EXPECT_TRUE(MainWindowControls::of(*next.mainWindow).alarmBox->isChecked());
 }
 

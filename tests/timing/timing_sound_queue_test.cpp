@@ -99,14 +99,15 @@ TEST_F(SoundQueueTest, EveryStopCutsItsRingingToneAtOnceAndLeavesTheOtherTones) 
     const std::function<void()> stops[] = {
         [this] { ui().alarmStopButton->click(); },
         [this] { notifier.invoke(notifier.open().front().id, RingingAlerts::StopAction); },
-        [this] { mainWindow->stopRinging(); },
+        [this] { MainWindowControls::stopRinging(*mainWindow); },
     };
     int minute = 20;
     for (const auto& stop : stops) {
         sound.tones.clear();
         armAt(QTime(10, ++minute, 0));
         tickAt(QTime(10, minute, 0));
-        mainWindow->playChime(2, 0);  // two hour tones wait behind the ringing
+        MainWindowControls::timingAids(*mainWindow)
+            .chimes.play(2, 0);  // two hour tones wait behind the ringing
         runFor(300);
         stop();
         finishTones();
@@ -144,7 +145,7 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
     std::size_t longest = 0;
     for (int s = 0; s < 90; ++s) {
         runFor(1000);
-        longest = std::max(longest, mainWindow->sounds().waiting());
+        longest = std::max(longest, MainWindowControls::sounds(*mainWindow).waiting());
     }
     sound.stalled = false;
     ui().alarmStopButton->click();
@@ -157,7 +158,7 @@ TEST_F(SoundQueueTest, AStalledDevicePilesNothingUpAndDropsTheChimeThatMissedIts
     EXPECT_EQ(countOf(HourTone), 0);  // noon was 80 s before the device came back
     EXPECT_NE(err.find("dropped"), std::string::npos) << err;
     EXPECT_EQ(countOf(AlarmTone), 1);
-    EXPECT_TRUE(mainWindow->sounds().idle());
+    EXPECT_TRUE(MainWindowControls::sounds(*mainWindow).idle());
 }
 
 }  // namespace

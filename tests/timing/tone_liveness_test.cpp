@@ -28,20 +28,20 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     AlsaSoundPlayer silent("vantilo_no_such_device");
     Services withPlayer = with(silent);
     auto main = std::make_unique<MainWindow>(withPlayer);
-    main->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*main).setAutomatic(false);
     Ui::MainWindow& u = MainWindowControls::of(*main);
     u.hourlyChimeBox->setChecked(true);
     u.quarterChimeBox->setChecked(false);
     main->show();
     clock.setTime(QTime(11, 59, 59));
-    main->tickDriver().tick();
+    MainWindowControls::tickDriver(*main).tick();
     clock.advanceMs(1000);
 
     const auto tickStart = Steady::now();
-    main->tickDriver().tick();  // 12:00:00: twelve one-second tones
+    MainWindowControls::tickDriver(*main).tick();  // 12:00:00: twelve one-second tones
     const auto tickTook = Steady::now() - tickStart;
     EXPECT_LT(tickTook, milliseconds(50));
-    EXPECT_EQ(main->sounds().waiting(), 11u);
+    EXPECT_EQ(MainWindowControls::sounds(*main).waiting(), 11u);
 
     std::mutex mutex;
     std::vector<Steady::time_point> posted;
@@ -69,7 +69,7 @@ TEST_F(ToneLivenessTest, ANoonChimeNeitherHoldsTheTickNorDelaysClicks) {
     QCoreApplication::processEvents();
 
     // The first tone's second is over and the second tone plays.
-    EXPECT_EQ(main->sounds().waiting(), 10u);
+    EXPECT_EQ(MainWindowControls::sounds(*main).waiting(), 10u);
     const std::lock_guard lock(mutex);
     ASSERT_GE(posted.size(), 15u);
     ASSERT_EQ(handled.size(), posted.size());

@@ -25,6 +25,7 @@
 #include "windows/main/focus_frame.h"
 #include "windows/main/timing_aids.h"
 #include "windows/tray/tray_controller.h"
+#include "windows/tray/tray_menu.h"
 
 namespace {
 
@@ -62,26 +63,7 @@ QRect KeptOn(QRect frame, const QRect& available) {
 }  // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::MainWindow>()),
-      services_(services),
-      aids_(makeTimingAids()),
-      alerts_(std::make_unique<RingingAlerts>(
-          services.notifier,
-          [this](RingKind kind) {
-              if (kind == RingKind::Alarm) {
-                  stopAlarm();
-              } else {
-                  stopCountdown();
-              }
-          },
-          [this](RingKind kind) {
-              if (kind == RingKind::Alarm) snoozeAlarm();
-          },
-          [this] {
-              if (tray_) tray_->update();
-          })),
-      sounds_(std::make_unique<SoundQueue>(services.sound, services.clock)) {
+    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), services_(services) {
     ui->setupUi(this);
     // Screen readers name the language box and the displays, not read their values as names.
     NameByAccessibleName(
@@ -117,11 +99,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     new RingingKeyboard(this, {ui->alarmStopButton, ui->alarmSnoozeButton, ui->countdownStopButton},
                         [this] { stopRinging(); });
 
-    tray_ = new TrayController(*this, services.tray, trayActions());
-    tray_->setHideButton(ui->trayButton);
-
-    // Seconds count from the window's creation, so a slow start does not skip a chime.
-    ticks_ = new TickDriver(services.clock, *this, this);
+    makeParts();
 
     // The preferences follow the controls before any handler of theirs runs.
     bindPreferences();
@@ -151,7 +129,26 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     ticks_->start();
 }
 
+void MainWindow::makeParts() {
+    // Each part is made after those it uses: the tones' queue, the aids that sound through it
+    // (reading the preferences), the notifications and the tray that follow the aids, and the
+    // tick that steps them. Seconds count from the window's creation, so a slow start does not
+    // skip a chime.
+    sounds_ = std::make_unique<SoundQueue>(services_.sound, services_.clock);
+    aids_ = std::make_unique<TimingAids>(preferences_, tones());
+    alerts_ = std::make_unique<RingingAlerts>(services_.notifier);
+    tray_ = new TrayController(*this, services_.tray, aids_->alarm, aids_->countdown);
+    tray_->setHideButton(ui->trayButton);
+    followTimingAids();
+    followTray();
+    ticks_ = new TickDriver(services_.clock, *this, this);
+}
+
 MainWindow::~MainWindow() {
+    // The queue goes first: no tone's end reaches the aids as they go, nor the tray them.
+    sounds_.reset();
+    delete tray_;
+    tray_ = nullptr;
     // The focus frame stops following before the controls it follows go.
     delete findChild<FocusFrameFollower*>(QString(), Qt::FindDirectChildrenOnly);
     // The focus leaving the children as they are destroyed must not reach the handlers.
@@ -192,19 +189,20 @@ void MainWindow::fitDisplays() {
 
 void MainWindow::connectHandlers() {
     auto& u = *ui;
-    connect(u.testToneButton, &QPushButton::clicked, this, [this] { playTestTone(); });
+    TimingAids& aids = *aids_;
+    connect(u.testToneButton, &QPushButton::clicked, this, [&aids] { aids.chimes.play(3, 5); });
     connect(u.infoButton, &QPushButton::clicked, this, [this] { showInfo(); });
-    connect(u.trayButton, &QPushButton::clicked, this, [this] { hideToTray(); });
+    connect(u.trayButton, &QPushButton::clicked, tray_, &TrayController::hideWindow);
     connect(u.alarmStopButton, &QPushButton::clicked, this, [this] { stopAlarm(); });
     connect(u.alarmSnoozeButton, &QPushButton::clicked, this, [this] { snoozeAlarm(); });
     connect(u.countdownStopButton, &QPushButton::clicked, this, [this] { stopCountdown(); });
-    connect(u.stopwatchStartButton, &QPushButton::clicked, this, [this] { startStopwatch(); });
-    connect(u.stopwatchPauseButton, &QPushButton::clicked, this, [this] { pauseStopwatch(); });
-    connect(u.stopwatchStopButton, &QPushButton::clicked, this, [this] { stopStopwatch(); });
+    connect(u.stopwatchStartButton, &QPushButton::clicked, &aids.stopwatch, &StopwatchModel::start);
+    connect(u.stopwatchPauseButton, &QPushButton::clicked, &aids.stopwatch, &StopwatchModel::pause);
+    connect(u.stopwatchStopButton, &QPushButton::clicked, &aids.stopwatch, &StopwatchModel::stop);
     connect(u.floatingClockButton, &QPushButton::clicked, this, [this] { showFloatingClock(); });
     // Check boxes report every change of state, by the user or by the program.
-    connect(u.beeperBox, &QCheckBox::toggled, this, [this] { beeperSwitched(); });
-    connect(u.countdownBox, &QCheckBox::toggled, this, [this] { countdownSwitched(); });
+    connect(u.beeperBox, &QCheckBox::toggled, &aids.beeper, &BeeperModel::switched);
+    connect(u.countdownBox, &QCheckBox::toggled, &aids.countdown, &CountdownModel::switched);
     connect(u.autostartBox, &QCheckBox::toggled, this, [this] { autostartChanged(); });
     connect(u.clockSizeSlider, &QSlider::valueChanged, this, [this] { clockSizeChanged(); });
     // Only a selection by the user: selecting by program raises no event.
@@ -296,7 +294,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!event->isAccepted()) return;
     // The program ends: what rings stops and nothing more is heard. A snooze is kept: the
     // alarm rings again at its moment after a restart.
-    aids_->alarm.stop();
+    aids_->alarm.silence();
     aids_->countdown.stop();
     sounds_->stopAll();
     emit closed();

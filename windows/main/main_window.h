@@ -4,7 +4,7 @@
 // the links to the desktop. The handlers are split over files named for what they hold:
 // main_window.cpp (creation, showing), main_window_tick.cpp (the tick and the chimes),
 // main_window_tones.cpp, main_window_timing.cpp (beeper, alarm, countdown),
-// main_window_stopwatch.cpp, main_window_calculator.cpp, main_window_desktop.cpp.
+// main_window_calculator.cpp, main_window_desktop.cpp.
 #include <QDateTime>
 #include <QIcon>
 #include <QMargins>
@@ -20,7 +20,6 @@
 #include "settings/formula_history.h"
 #include "settings/placed_window.h"
 #include "settings/preferences.h"
-#include "timing/ringer.h"
 #include "timing/sound_queue.h"
 #include "timing/tick_driver.h"
 #include "timing/wave_image.h"
@@ -29,13 +28,11 @@
 #include "windows/main/interface_language.h"
 #include "windows/main/main_window_link.h"
 #include "windows/tray/ringing_alerts.h"
-#include "windows/tray/tray_menu.h"
 #include "windows/window_place.h"
 
 class QDialog;
 class QSystemTrayIcon;
 class TrayController;
-class TrayMenu;
 struct TimingAids;
 namespace Ui {
 class MainWindow;
@@ -55,8 +52,8 @@ QString ShortTimeText(std::int64_t seconds);
 class MainWindow : public QWidget, public MainWindowLink, public PlacedWindow, private TickTarget {
     Q_OBJECT
 
-    // What the user set on the controls (main_window_preferences.cpp). First: the timing aids
-    // read it from their creation on.
+    // What the user set on the controls (main_window_preferences.cpp). The timing aids read
+    // it; they are made in the constructor's body, after every member.
     Preferences preferences_;
 
 public:
@@ -67,14 +64,7 @@ public:
     // The floating clock is reached through its link, the info window only shown modally.
     void setWindows(FloatingClockLink* floatingClock, QDialog* infoDialog);
 
-    // The one-second tick (tick_driver.h); tests drive it by hand through it.
-    TickDriver& tickDriver() { return *ticks_; }
-
-    // The timing aids' models (timing_aids.h), the tray (tray_controller.h), the interface
-    // language (interface_language.h) and the services the window was given.
-    TimingAids& timingAids() { return *aids_; }
-    TrayController& tray() { return *tray_; }
-    InterfaceLanguage& language() { return *language_; }
+    // The services the window was given.
     Services& services() { return services_; }
 
     // What the user set on this window's controls (main_window_preferences.cpp): every change
@@ -89,49 +79,14 @@ public:
     // What the info window asks of this one.
     bool germanChosen() const override;
 
-    // Window (main_window.cpp).
-    void prepareShowing();
-
-    // The tick and the chimes (main_window_tick.cpp), tones (main_window_tones.cpp).
-    // The time of day the display shows: that of the latest second handled or shown (00:00:00
-    // before the first).
-    QTime shownTime() const { return shownTime_; }
-    // Plays `hours` hour tones, `quarters` quarter tones and a beeper burst, each as far as
-    // its check box allows.
-    void playChime(std::int32_t hours, std::int32_t quarters);
-    // Queues a tone (as a chime) and returns; the queue plays it in its turn.
-    void playTone(std::int32_t frequency, std::int32_t durationMs, TVolumeLevel volume);
-    // The tones waiting and playing (sound_queue.h).
-    SoundQueue& sounds() { return *sounds_; }
-
-    // Beeper, alarm and countdown (main_window_timing.cpp).
-    void stopAlarm();
-    // A ringing alarm falls silent and rings again after the snooze length.
-    void snoozeAlarm();
-    void stopCountdown();
-
-    // Stops whatever rings, as its STOP button does.
-    void stopRinging();
-    // Opens the PDF manual of the interface language (F1, the tray's help entry).
-    void showManual();
-
-    // Stopwatch (main_window_stopwatch.cpp).
-    void startStopwatch();
-    void pauseStopwatch();
-    void stopStopwatch();
-
     // The calculator panel's history, newest first (calculator_panel.h).
     const QList<FormulaHistoryEntry>& formulaHistory() const;
     void setFormulaHistory(const QList<FormulaHistoryEntry>& entries);
 
-    // Desktop integration (main_window_desktop.cpp).
-    void playTestTone();
-    void showInfo();
-    void hideToTray();
+    // Shows the floating clock, the first time beside this window (main_window_desktop.cpp).
     void showFloatingClock();
+    // Brings the window back from the tray or the minimised state (a second start).
     void restoreFromTray();
-    void clockSizeChanged();
-    void languageChosen();
 
 signals:
     // The window was closed by the user: the program ends.
@@ -147,23 +102,46 @@ protected:
     void changeEvent(QEvent* event) override;  // retranslates (main_window_desktop.cpp)
 
 private:
-    // What the controls' changes start.
-    void beeperSwitched();
-    void countdownSwitched();
-    void autostartChanged();
-    // What the timing aids sound through, and how a ringing of a kind shows: the stop
-    // button, the notification and the tray.
+    // Tests reach the controls and the parts through MainWindowControls.
+    friend struct MainWindowControls;
+
+    // The window's parts, made in this order in the constructor (main_window.cpp).
+    void makeParts();
+    // The displays, the ringing bar, the notifications and the snooze kept in the preferences
+    // follow the timing aids' signals (main_window_timing.cpp).
+    void followTimingAids();
+    // What the tray's menu and the notifications' actions ask for (main_window_desktop.cpp).
+    void followTray();
+    // What the aids sound through: the sound queue.
     ToneOutput tones();
-    RingHooks ringHooksOf(RingKind kind);
+
+    // At every showing (main_window.cpp): the interface language, the floating clock's font.
+    void prepareShowing();
+    // Beeper, alarm and countdown (main_window_timing.cpp), as their STOP and Snooze buttons
+    // do. A ringing alarm falls silent and rings again after the snooze length; the
+    // countdown's stop also switches it off.
+    void stopAlarm();
+    void snoozeAlarm();
+    void stopCountdown();
+    // Stops whatever rings, as its STOP button does.
+    void stopRinging();
+    // Opens the PDF manual of the interface language (F1, the tray's help entry).
+    void showManual();
+    // Desktop integration (main_window_desktop.cpp).
+    void showInfo();
+    void clockSizeChanged();
+    void languageChosen();
+    void autostartChanged();
     // The ringing bar above the rows: a row for each kind whose STOP button is shown, with
     // what rings, its STOP button and, for a ringing alarm, the Snooze button.
     void prepareRingingBar();
     void showRingingRow(RingKind kind, bool shown);
     void updateRingingBar();
+    // A kind started or stopped ringing: its notification and its row of the bar.
+    void followRinging(RingKind kind, bool ringing);
     QString snoozeText() const;
     // The preferences keep the moment a snoozed alarm rings again (for a restart).
     void followSnooze();
-    std::unique_ptr<TimingAids> makeTimingAids();  // main_window_timing.cpp
     // Every control the user sets changes preferences_ (main_window_preferences.cpp).
     void bindPreferences();
     void connectHandlers();
@@ -191,26 +169,24 @@ private:
     // the time it rang at.
     QString ringingText(RingKind kind, std::optional<std::int64_t> lateAt) const;
 
-    // The controls of the form; tests reach them through MainWindowControls.
-    friend struct MainWindowControls;
     const std::unique_ptr<Ui::MainWindow> ui;
     Services& services_;
-    const std::unique_ptr<TimingAids> aids_;
-    // The other two windows: the floating clock through its link, the info window modal.
-    FloatingClockLink* floatingClock_ = nullptr;
-    QDialog* infoDialog_ = nullptr;
+    // The parts, made by makeParts() in their order, the sound queue going first at the end.
+    std::unique_ptr<SoundQueue> sounds_;
+    std::unique_ptr<TimingAids> aids_;
+    std::unique_ptr<RingingAlerts> alerts_;
     TrayController* tray_ = nullptr;  // a child of the window
+    TickDriver* ticks_ = nullptr;     // a child of the window
     // The interface language languageChosen switches (main_window_desktop.cpp).
     const std::unique_ptr<InterfaceLanguage> language_ =
         std::make_unique<InterfaceLanguage>(DefaultCatalogueFolders());
+    // The other two windows: the floating clock through its link, the info window modal.
+    FloatingClockLink* floatingClock_ = nullptr;
+    QDialog* infoDialog_ = nullptr;
     QDateTime tickReading_;  // the second the running tick stands for, local
+    // The time of day the display shows: that of the latest second handled or shown
+    // (00:00:00 before the first).
     QTime shownTime_{0, 0};
-    const std::unique_ptr<RingingAlerts> alerts_;
-    // Destroyed before the timing aids, whose ringing it calls back.
-    const std::unique_ptr<SoundQueue> sounds_;
-    // What the tray asks of the window (main_window_desktop.cpp).
-    TrayActions trayActions();
-    TickDriver* ticks_ = nullptr;  // a child of the window
     bool placed_ = false;
     bool markerRead_ = false;  // the marker file is read at the first showing only
     QMargins fittedFor_;       // the frame the window's size was fitted for

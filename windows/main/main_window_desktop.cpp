@@ -15,45 +15,34 @@
 #include "windows/main/main_window.h"
 #include "windows/main/timing_aids.h"
 #include "windows/tray/tray_controller.h"
-
-void MainWindow::playTestTone() {
-    playChime(3, 5);
-}
+#include "windows/tray/tray_menu.h"
 
 void MainWindow::showInfo() {
     if (infoDialog_) infoDialog_->exec();
-}
-
-void MainWindow::hideToTray() {
-    tray_->hideWindow();
 }
 
 void MainWindow::restoreFromTray() {
     tray_->showWindow();
 }
 
-TrayActions MainWindow::trayActions() {
-    return {[this] { showFloatingClock(); },
-            [this] { return aids_->anyRinging(); },
-            [this] { stopRinging(); },
-            [this] { return aids_->alarm.ringing(); },
-            [this] { snoozeAlarm(); },
-            [this] { return snoozeText(); },
-            [this] { showManual(); },
-            [this] { close(); },
-            [this]() -> std::optional<QString> {
-                if (!preferences_.alarm) return std::nullopt;
-                const QString time = AlarmTimeText(preferences_);
-                const auto until = aids_->alarm.snoozedUntil();
-                if (!until) return time;
-                const QTime again = QDateTime::fromSecsSinceEpoch(*until).time();
-                return tr("%1, schlummert bis %2")
-                    .arg(time, SecondsToTime(again.msecsSinceStartOfDay() / 1000));
-            },
-            [this]() -> std::optional<std::int64_t> {
-                if (!preferences_.countdownOn) return std::nullopt;
-                return aids_->countdown.secondsLeft();
-            }};
+void MainWindow::followTray() {
+    const TrayMenu* menu = tray_->menu();
+    connect(menu, &TrayMenu::stopChosen, this, &MainWindow::stopRinging);
+    connect(menu, &TrayMenu::snoozeChosen, this, &MainWindow::snoozeAlarm);
+    connect(menu, &TrayMenu::floatingClockChosen, this, &MainWindow::showFloatingClock);
+    connect(menu, &TrayMenu::helpChosen, this, &MainWindow::showManual);
+    connect(menu, &TrayMenu::quitChosen, this, &QWidget::close);
+    // The notifications' actions do what the kind's STOP and Snooze buttons do.
+    connect(alerts_.get(), &RingingAlerts::stopChosen, this, [this](RingKind kind) {
+        if (kind == RingKind::Alarm) {
+            stopAlarm();
+        } else {
+            stopCountdown();
+        }
+    });
+    connect(alerts_.get(), &RingingAlerts::snoozeChosen, this, [this](RingKind kind) {
+        if (kind == RingKind::Alarm) snoozeAlarm();
+    });
 }
 
 void MainWindow::stopRinging() {

@@ -36,7 +36,6 @@ void MainWindow::runSecond(std::int64_t second, std::int64_t counterSteps,
 
     // 5. The alarm (and the end of a snooze).
     aids_->alarm.step(second, tickReading_);
-    followSnooze();
     // 6 to 8. The real seconds.
     stepCounters(counterSteps, second);
 
@@ -71,8 +70,4 @@ void MainWindow::stepCounters(std::int64_t steps, std::int64_t second) {
 void MainWindow::showTime() {
     ui->clockFace->showText(ClockText(tickReading_));
     shownTime_ = tickReading_.time();
-}
-
-void MainWindow::playChime(std::int32_t hours, std::int32_t quarters) {
-    aids_->chimes.play(hours, quarters);
 }

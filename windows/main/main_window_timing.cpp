@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Interval beeper, alarm and countdown: the main window's side. The models (timing_aids.h)
-// count and ring; this file wires them to the preferences, the tones, the displays and the
-// alerts, and keeps the window's handlers for them.
+// count and ring and announce it; here the displays, the ringing bar, the notifications and
+// the snooze kept in the preferences follow their signals.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
@@ -31,30 +31,40 @@ QString WithoutMnemonic(const QString& text) {
 
 }  // namespace
 
-std::unique_ptr<TimingAids> MainWindow::makeTimingAids() {
-    return std::make_unique<TimingAids>(
-        preferences_,
-        TimingAids::Outlets{
-            tones(), ringHooksOf(RingKind::Alarm), ringHooksOf(RingKind::Countdown),
-            [this](std::int32_t left) { ui->countdownDisplay->setText(SecondsToTime(left)); },
-            [this](std::int32_t count) { ui->stopwatchDisplay->setText(SecondsToTime(count)); }});
-}
-
 ToneOutput MainWindow::tones() {
-    return {[this](ToneRequest tone) { queueTone(std::move(tone)); }};
+    return {[this](ToneRequest tone) { queueTone(std::move(tone)); },
+            [this](ToneKind kind) {
+                if (sounds_) sounds_->stop(kind);
+            }};
 }
 
-RingHooks MainWindow::ringHooksOf(RingKind kind) {
-    return {[this, kind](std::optional<std::int64_t> lateAt) {
-                alerts_->started(
-                    kind, ringingText(kind, lateAt), tr("Stopp"),
-                    kind == RingKind::Alarm ? WithoutMnemonic(snoozeText()) : QString(), this);
-            },
-            [this, kind] { showRingingRow(kind, true); },
-            [this, kind] {
-                alerts_->stopped(kind);
-                if (kind == RingKind::Alarm) updateRingingBar();
-            }};
+void MainWindow::followTimingAids() {
+    TimingAids& aids = *aids_;
+    connect(&aids.alarm, &AlarmModel::ringingChanged, this,
+            [this](bool ringing) { followRinging(RingKind::Alarm, ringing); });
+    connect(&aids.countdown, &CountdownModel::ringingChanged, this,
+            [this](bool ringing) { followRinging(RingKind::Countdown, ringing); });
+    connect(&aids.alarm, &AlarmModel::rang, this,
+            [this] { showRingingRow(RingKind::Alarm, true); });
+    connect(&aids.countdown, &CountdownModel::rang, this,
+            [this] { showRingingRow(RingKind::Countdown, true); });
+    connect(&aids.alarm, &AlarmModel::snoozeChanged, this, &MainWindow::followSnooze);
+    connect(&aids.countdown, &CountdownModel::counted, this,
+            [this](qint32 rest) { ui->countdownDisplay->setText(SecondsToTime(rest)); });
+    connect(&aids.stopwatch, &StopwatchModel::counted, this,
+            [this](qint32 count) { ui->stopwatchDisplay->setText(SecondsToTime(count)); });
+}
+
+void MainWindow::followRinging(RingKind kind, bool ringing) {
+    if (!ringing) {
+        showRingingRow(kind, false);
+        alerts_->stopped(kind);
+        return;
+    }
+    const bool alarm = kind == RingKind::Alarm;
+    const auto lateAt = alarm ? aids_->alarm.lateAt() : aids_->countdown.lateAt();
+    alerts_->started(kind, ringingText(kind, lateAt), tr("Stopp"),
+                     alarm ? WithoutMnemonic(snoozeText()) : QString(), this);
 }
 
 void MainWindow::prepareRingingBar() {
@@ -118,28 +128,14 @@ QString MainWindow::snoozeText() const {
     return tr("Sch&lummern (%1 min)").arg(preferences_.snoozeMinutes);
 }
 
-void MainWindow::beeperSwitched() {
-    aids_->beeper.switched();
-}
-
-void MainWindow::countdownSwitched() {
-    aids_->countdown.switched();
-}
-
 void MainWindow::stopAlarm() {
     aids_->alarm.stop();
-    sounds_->stop(ToneKind::Alarm);
+    // Also the row a ring while switched off showed.
     showRingingRow(RingKind::Alarm, false);
-    alerts_->stopped(RingKind::Alarm);
-    followSnooze();
 }
 
 void MainWindow::snoozeAlarm() {
-    if (!aids_->alarm.snooze(services_.clock.msecsSinceEpoch() / 1000)) return;
-    sounds_->stop(ToneKind::Alarm);
-    showRingingRow(RingKind::Alarm, false);
-    alerts_->stopped(RingKind::Alarm);
-    followSnooze();
+    aids_->alarm.snooze(services_.clock.msecsSinceEpoch() / 1000);
 }
 
 void MainWindow::followSnooze() {
@@ -151,10 +147,8 @@ void MainWindow::followSnooze() {
 
 void MainWindow::stopCountdown() {
     aids_->countdown.stop();
-    sounds_->stop(ToneKind::Countdown);
     ui->countdownBox->setChecked(false);
     showRingingRow(RingKind::Countdown, false);
-    alerts_->stopped(RingKind::Countdown);
 }
 
 QString AlarmTimeText(const Preferences& preferences) {

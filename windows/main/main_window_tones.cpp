@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A tone: queued for the sound queue, which builds its WAV image as it starts.
+// A tone: queued for the sound queue, which builds its WAV image as it starts; one the
+// device cannot play is refused with a message.
 #include "windows/main/main_window.h"
-
-void MainWindow::playTone(std::int32_t frequency, std::int32_t durationMs, TVolumeLevel volume) {
-    queueTone({ToneKind::Chime, frequency, durationMs, [volume] { return volume; }, {}});
-}
 
 void MainWindow::queueTone(ToneRequest tone) {
     if (!FrequencyPlayable(tone.frequency)) {

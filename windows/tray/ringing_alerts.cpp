@@ -12,21 +12,17 @@
 
 #include <algorithm>
 
-RingingAlerts::RingingAlerts(DesktopNotifier& notifier, std::function<void(RingKind)> stop,
-                             std::function<void(RingKind)> snooze, std::function<void()> changed)
-    : notifier_(notifier),
-      stop_(std::move(stop)),
-      snooze_(std::move(snooze)),
-      changed_(std::move(changed)) {
+RingingAlerts::RingingAlerts(DesktopNotifier& notifier, QObject* parent)
+    : QObject(parent), notifier_(notifier) {
     notifier_.setActionHandler([this](DesktopNotifier::Id id, const QString& key) {
         const bool stops = key == QLatin1String(StopAction);
         if (!stops && key != QLatin1String(SnoozeAction)) return;
         for (const RingKind kind : {RingKind::Alarm, RingKind::Countdown}) {
             if (id == 0 || ids_[index(kind)] != id) continue;
             if (stops) {
-                stop_(kind);
-            } else if (snooze_) {
-                snooze_(kind);
+                emit stopChosen(kind);
+            } else {
+                emit snoozeChosen(kind);
             }
         }
     });
@@ -34,24 +30,21 @@ RingingAlerts::RingingAlerts(DesktopNotifier& notifier, std::function<void(RingK
 
 void RingingAlerts::started(RingKind kind, const QString& text, const QString& stopLabel,
                             const QString& snoozeLabel, QWidget* window) {
-    if (ringing(kind)) return;
+    if (ids_[index(kind)] != 0) return;
     window_ = window;
     QStringList actions{QString::fromLatin1(StopAction), stopLabel};
     if (!snoozeLabel.isEmpty()) actions << QString::fromLatin1(SnoozeAction) << snoozeLabel;
     ids_[index(kind)] = notifier_.show(text, QString(), actions);
     askForAttention();
-    if (changed_) changed_();
 }
 
 void RingingAlerts::stopped(RingKind kind) {
     const DesktopNotifier::Id id = std::exchange(ids_[index(kind)], 0);
-    if (id == 0) return;
-    notifier_.close(id);
-    if (changed_) changed_();
+    if (id != 0) notifier_.close(id);
 }
 
 void RingingAlerts::activationChanged() {
-    if (anyRinging()) askForAttention();
+    if (ids_[0] != 0 || ids_[1] != 0) askForAttention();
 }
 
 void RingingAlerts::askForAttention() {

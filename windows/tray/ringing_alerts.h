@@ -2,8 +2,8 @@
 #pragma once
 // How a ringing alarm or countdown reaches a user who is not looking at the main window: a
 // desktop notification with a Stop action (and for the alarm a Snooze action), the urgency
-// request, and the tray's ringing state. One notification per kind, opened when its ring loop
-// starts and withdrawn when it stops or is snoozed.
+// request. One notification per kind, opened when its ringing starts and withdrawn when it
+// stops or is snoozed; whether a kind rings is its model's to say (timing/), never kept here.
 // And how the ringing meets the keyboard: the STOP button takes the focus (unless the user is
 // typing in a field) and gives it back, and Escape stops what rings.
 #include <QObject>
@@ -21,40 +21,38 @@ class QWidget;
 
 enum class RingKind { Alarm, Countdown };
 
-class RingingAlerts {
+class RingingAlerts final : public QObject {
+    Q_OBJECT
+
 public:
-    // stop does what the kind's STOP button does, snooze what the Snooze button does; changed
-    // runs whenever a kind starts or stops ringing (the tray follows it).
-    RingingAlerts(DesktopNotifier& notifier, std::function<void(RingKind)> stop,
-                  std::function<void(RingKind)> snooze, std::function<void()> changed);
-    RingingAlerts(const RingingAlerts&) = delete;
-    RingingAlerts& operator=(const RingingAlerts&) = delete;
+    explicit RingingAlerts(DesktopNotifier& notifier, QObject* parent = nullptr);
 
     // A kind starts ringing: the notification titled text opens with its Stop action (and a
     // Snooze action when snoozeLabel is not empty) and, unless it is the active window, the
-    // window asks for attention. A kind that already rings keeps its notification.
+    // window asks for attention. A kind whose notification is open keeps it.
     void started(RingKind kind, const QString& text, const QString& stopLabel,
                  const QString& snoozeLabel, QWidget* window);
     // The kind stopped ringing, by any means: its notification is withdrawn.
     void stopped(RingKind kind);
-    // The window was activated or left: while anything rings, a window the user has left
-    // asks for attention again.
+    // The window was activated or left: while a notification is open, a window the user has
+    // left asks for attention again.
     void activationChanged();
-    bool ringing(RingKind kind) const { return ids_[index(kind)] != 0; }
-    bool anyRinging() const { return ringing(RingKind::Alarm) || ringing(RingKind::Countdown); }
 
     // The action keys of the Stop and Snooze actions.
     static constexpr char StopAction[] = "stop";
     static constexpr char SnoozeAction[] = "snooze";
+
+signals:
+    // The user chose a notification's Stop or Snooze action.
+    void stopChosen(RingKind kind);
+    void snoozeChosen(RingKind kind);
 
 private:
     static std::size_t index(RingKind kind) { return static_cast<std::size_t>(kind); }
     void askForAttention();
 
     DesktopNotifier& notifier_;
-    std::function<void(RingKind)> stop_;
-    std::function<void(RingKind)> snooze_;
-    std::function<void()> changed_;
+    // The open notification of each kind (0: none).
     std::array<DesktopNotifier::Id, 2> ids_{};
     QPointer<QWidget> window_;
 };

@@ -9,14 +9,17 @@
 
 #include "platform/system_tray.h"
 #include "platform/window_activation.h"
+#include "timing/alarm_model.h"
+#include "timing/countdown_model.h"
 #include "windows/tray/program_icon.h"
 
-TrayController::TrayController(QWidget& window, SystemTray& tray, TrayActions actions)
-    : QObject(&window), window_(window), tray_(tray), ringing_(actions.ringing) {
+TrayController::TrayController(QWidget& window, SystemTray& tray, const AlarmModel& alarm,
+                               const CountdownModel& countdown)
+    : QObject(&window), window_(window), tray_(tray), alarm_(alarm), countdown_(countdown) {
     icon_ = new QSystemTrayIcon(this);
     icon_->setObjectName(QStringLiteral("trayIcon"));
     menu_ = new TrayMenu(
-        std::move(actions), [this] { return window_.isVisible(); },
+        alarm, countdown, [this] { return window_.isVisible(); },
         [this] {
             if (window_.isVisible()) {
                 hideWindow();
@@ -30,6 +33,14 @@ TrayController::TrayController(QWidget& window, SystemTray& tray, TrayActions ac
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick) showWindow();
             });
+    connect(&alarm, &AlarmModel::ringingChanged, this, &TrayController::update);
+    connect(&countdown, &CountdownModel::ringingChanged, this, &TrayController::update);
+    connect(&alarm, &AlarmModel::snoozeChanged, this, &TrayController::showToolTip);
+    connect(&countdown, &CountdownModel::secondsLeftChanged, this, &TrayController::showToolTip);
+}
+
+bool TrayController::ringing() const {
+    return alarm_.ringing() || countdown_.ringing();
 }
 
 bool TrayController::canHideWindow() const {
@@ -85,11 +96,11 @@ void TrayController::showWindow() {
     // menu, a second start).
     ActivateWindow(window_);
     // While something rings the icon stays, so its menu can stop it.
-    icon_->setVisible(ringing_());
+    icon_->setVisible(ringing());
 }
 
 void TrayController::update() {
-    const bool ringing = ringing_();
+    const bool ringing = this->ringing();
     if (tray_.isAvailable()) {
         prepareIcon();
         // Only a change of look sets the icon: each new icon is drawn and cached anew.
@@ -103,5 +114,12 @@ void TrayController::update() {
 }
 
 void TrayController::showTime(const QTime& time) {
-    icon_->setToolTip(menu_->toolTip(time));
+    time_ = time;
+    showToolTip();
+}
+
+void TrayController::showToolTip() {
+    if (!time_) return;
+    const QString text = menu_->toolTip(*time_);
+    if (icon_->toolTip() != text) icon_->setToolTip(text);
 }

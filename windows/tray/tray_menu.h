@@ -7,44 +7,27 @@
 #include <QMenu>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QTime;
 
-// What the tray asks of the program.
-struct TrayActions {
-    std::function<void()> showFloatingClock;
-    // Whether the alarm or the countdown rings, and stopping them.
-    std::function<bool()> ringing;
-    std::function<void()> stopRinging;
-    // Whether the alarm rings (it can be snoozed), snoozing it, and the entry's text.
-    std::function<bool()> alarmRinging;
-    std::function<void()> snoozeAlarm;
-    std::function<QString()> snoozeText;
-    std::function<void()> showHelp;
-    std::function<void()> quit;
-    // The alarm's set time while it is switched on, else empty.
-    std::function<std::optional<QString>()> alarmTime;
-    // The countdown's seconds left while it runs, else empty.
-    std::function<std::optional<std::int64_t>()> countdownRest;
-};
+class AlarmModel;
+class CountdownModel;
 
 class TrayMenu final : public QMenu {
     Q_OBJECT
 
 public:
-    // windowShown tells whether the main window is shown; showOrHide hides a shown window into
-    // the tray and brings a hidden one back.
-    TrayMenu(TrayActions actions, std::function<bool()> windowShown,
-             std::function<void()> showOrHide, QWidget* parent);
+    // The menu shows what the models say rings; windowShown tells whether the main window is
+    // shown, showOrHide hides a shown window into the tray and brings a hidden one back.
+    TrayMenu(const AlarmModel& alarm, const CountdownModel& countdown,
+             std::function<bool()> windowShown, std::function<void()> showOrHide, QWidget* parent);
 
     // Brings the entries' texts and visibility up to date.
     void refresh();
-    // The tray icon's tooltip: the time, and the alarm time or the countdown's rest while
-    // either is switched on.
+    // The tray icon's tooltip: the time, and the alarm time (and snooze) or the countdown's
+    // rest while either is switched on.
     QString toolTip(const QTime& time) const;
 
     QAction* stop = nullptr;
@@ -55,7 +38,17 @@ public:
     QAction* help = nullptr;
     QAction* quit = nullptr;
 
+signals:
+    // What the user chose: stop what rings, snooze the alarm, the floating clock, the
+    // manual, quit.
+    void stopChosen();
+    void snoozeChosen();
+    void floatingClockChosen();
+    void helpChosen();
+    void quitChosen();
+
 private:
-    TrayActions actions_;
+    const AlarmModel& alarm_;
+    const CountdownModel& countdown_;
     std::function<bool()> windowShown_;
 };

@@ -39,7 +39,7 @@ bool waitFor(const std::function<bool()>& done, int limitMs = 5000) {
 // A main window on these services with the alarm set to 10:20:30 and switched on.
 std::unique_ptr<MainWindow> AlarmWindow(Services& services) {
     auto main = std::make_unique<MainWindow>(services);
-    main->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*main).setAutomatic(false);
     auto& u = MainWindowControls::of(*main);
     u.alarmHourEdit->setValue(10);
     u.alarmMinuteEdit->setValue(20);
@@ -142,15 +142,15 @@ TEST_F(NotificationBusTest, TheNotificationArrivesAndItsStopActionStopsTheAlarm)
         if (++tones > 1) return;
         arrived = waitFor([&] { return !server_->notes.isEmpty(); });
         if (!arrived) {
-            main->timingAids().alarm.stop();
+            MainWindowControls::timingAids(*main).alarm.stop();
             return;
         }
         server_->invoke(server_->notes.front().id, QStringLiteral("stop"));
-        stopped = waitFor([&] { return !main->timingAids().alarm.ringing(); });
-        main->timingAids().alarm.stop();
+        stopped = waitFor([&] { return !MainWindowControls::timingAids(*main).alarm.ringing(); });
+        MainWindowControls::timingAids(*main).alarm.stop();
     };
     clock.setTime(QTime(10, 20, 30));
-    main->tickDriver().tick();
+    MainWindowControls::tickDriver(*main).tick();
 
     ASSERT_TRUE(arrived);
     EXPECT_EQ(server_->notes.front().summary, "Alarm 10:20:30");
@@ -223,11 +223,11 @@ TEST_F(NotificationBusTest, WithoutANotificationServiceTheAlarmRingsAndStopsSile
         waitFor([&] { return false; }, 300);
         if (++tones == 3)
             QMetaObject::invokeMethod(u.alarmStopButton, &QPushButton::click, Qt::QueuedConnection);
-        if (tones > 10) main->timingAids().alarm.stop();
+        if (tones > 10) MainWindowControls::timingAids(*main).alarm.stop();
     };
     ::testing::internal::CaptureStderr();
     clock.setTime(QTime(10, 20, 30));
-    main->tickDriver().tick();
+    MainWindowControls::tickDriver(*main).tick();
     // Each ringing tone takes its second of virtual time.
     for (int n = 0; n < 12 && !u.alarmStopButton->isHidden(); ++n) {
         clock.advanceMs(1000);

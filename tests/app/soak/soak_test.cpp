@@ -76,17 +76,18 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
     long alarmStops = 0;
     long countdownStops = 0;
     sound.onPlay = [&](const PlayedTone& tone) {
-        longestQueue = std::max(longestQueue, mainWindow->sounds().waiting());
+        longestQueue = std::max(longestQueue, MainWindowControls::sounds(*mainWindow).waiting());
         ++tones[tone.frequency];
         if (tone.frequency == kHourTone)
             hourChimes << tone.startedAt.toString(QStringLiteral("dd. HH:mm:ss.zzz"));
         if (tone.frequency != kRing) return;
-        if (mainWindow->timingAids().alarm.ringing() && ++alarmTones % 10 == 0) {
-            mainWindow->stopAlarm();
+        if (MainWindowControls::timingAids(*mainWindow).alarm.ringing() && ++alarmTones % 10 == 0) {
+            MainWindowControls::stopAlarm(*mainWindow);
             ++alarmStops;
         }
-        if (mainWindow->timingAids().countdown.ringing() && ++countdownTones % 25 == 0) {
-            mainWindow->stopCountdown();
+        if (MainWindowControls::timingAids(*mainWindow).countdown.ringing() &&
+            ++countdownTones % 25 == 0) {
+            MainWindowControls::stopCountdown(*mainWindow);
             ++countdownStops;
         }
     };
@@ -102,7 +103,8 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(9, 59, 59)));
     const QDateTime start = QDateTime::fromSecsSinceEpoch(clock.now().toSecsSinceEpoch());
-    mainWindow->startStopwatch();  // the stopwatch counts every second from the first on
+    MainWindowControls::timingAids(*mainWindow)
+        .stopwatch.start();  // the stopwatch counts every second from the first on
     tick();
     sound.tones.clear();
     const QDateTime warm = start.addSecs(3600);
@@ -131,7 +133,7 @@ TEST_F(SoakTest, FortyEightHoursWithEveryAidRunning) {
 
     // The seconds from the first tick's to the last one's, both included.
     const qint64 seconds = start.secsTo(last) + 1;
-    const long counted = mainWindow->timingAids().stopwatch.count();
+    const long counted = MainWindowControls::timingAids(*mainWindow).stopwatch.count();
     const ChimeDue due = ChimesBetween(start.addSecs(-1), last);
     std::printf(
         "soak: %lld simulated seconds, stopwatch %ld; longest queue %zu; tones: "

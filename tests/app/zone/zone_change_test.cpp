@@ -79,7 +79,7 @@ protected:
     void tickNextSecond(MainWindow& window) {
         const qint64 ms = QDateTime::currentMSecsSinceEpoch() % 1000;
         QThread::msleep(static_cast<unsigned long>(1000 - ms + 20));
-        window.tickDriver().tick();
+        MainWindowControls::tickDriver(window).tick();
     }
     // Seconds between two times of day, either way round midnight.
     static int Apart(const QTime& a, const QTime& b) {
@@ -100,7 +100,7 @@ TEST_F(ZoneChangeTest, TheClockFollowsAtOnceAndTheAlarmItSkippedRingsOnceLate) {
     SystemClock systemClock;
     Services real = with(systemClock);
     auto window = std::make_unique<MainWindow>(real);
-    window->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*window).setAutomatic(false);
     auto& ui = MainWindowControls::of(*window);
 
     // The alarm half an hour ahead of UTC: Tokyo's clock is nine hours ahead.
@@ -109,14 +109,15 @@ TEST_F(ZoneChangeTest, TheClockFollowsAtOnceAndTheAlarmItSkippedRingsOnceLate) {
     ui.alarmMinuteEdit->setValue(alarm.minute());
     ui.alarmSecondEdit->setValue(alarm.second());
     ui.alarmBox->setChecked(true);
-    window->tickDriver().tick();
-    ASSERT_LE(Apart(window->shownTime(), QDateTime::currentDateTimeUtc().time()), 2);
+    MainWindowControls::tickDriver(*window).tick();
+    ASSERT_LE(Apart(MainWindowControls::shownTime(*window), QDateTime::currentDateTimeUtc().time()),
+              2);
 
     testing::internal::CaptureStderr();
     useZone("Asia/Tokyo");
     tickNextSecond(*window);
     const QDateTime tokyo = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
-    const QTime shown = window->shownTime();
+    const QTime shown = MainWindowControls::shownTime(*window);
     tickNextSecond(*window);
     const std::string said = testing::internal::GetCapturedStderr();
 
@@ -128,15 +129,16 @@ TEST_F(ZoneChangeTest, TheClockFollowsAtOnceAndTheAlarmItSkippedRingsOnceLate) {
     EXPECT_EQ(title, QStringLiteral("Alarm %1, verspätet: geläutet um %2")
                          .arg(alarm.toString(QStringLiteral("hh:mm:ss")),
                               shown.toString(QStringLiteral("hh:mm:ss"))));
-    EXPECT_TRUE(window->timingAids().alarm.ringing());
-    window->stopAlarm();
+    EXPECT_TRUE(MainWindowControls::timingAids(*window).alarm.ringing());
+    MainWindowControls::stopAlarm(*window);
 
     // Back to UTC: said once more; the alarm, which has rung for this date, stays silent.
     testing::internal::CaptureStderr();
     useZone("Etc/UTC");
     tickNextSecond(*window);
     EXPECT_EQ(Lines(testing::internal::GetCapturedStderr(), "the time zone changed"), 1);
-    EXPECT_LE(Apart(window->shownTime(), QDateTime::currentDateTimeUtc().time()), 2);
+    EXPECT_LE(Apart(MainWindowControls::shownTime(*window), QDateTime::currentDateTimeUtc().time()),
+              2);
     EXPECT_EQ(notifier.shown.size(), 1);
 }
 

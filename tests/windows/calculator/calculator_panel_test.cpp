@@ -184,7 +184,7 @@ TEST_F(CalculatorPanelTest, EachFunctionLinkShowsItsCaptionAndHintAndWrapsTheWho
 
 TEST_F(CalculatorPanelTest, PanelTextsFollowTheInterfaceLanguage) {
     const auto switchTo = [&](const char* code) {
-        ASSERT_TRUE(mainWindow->language().switchTo(code));
+        ASSERT_TRUE(MainWindowControls::language(*mainWindow).switchTo(code));
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();  // the change arrives
     };
     switchTo("en");
@@ -359,7 +359,7 @@ TEST_F(CalculatorPanelTest, ErrorTextsAreShownInTheInterfaceLanguage) {
         {HostMessage, "Something new", "Something new", "Something new"},  // as it stands
     };
     for (const char* code : {"de", "en"}) {
-        ASSERT_TRUE(mainWindow->language().switchTo(code));
+        ASSERT_TRUE(MainWindowControls::language(*mainWindow).switchTo(code));
         for (const Case& c : cases) {
             const QString expected =
                 QString::fromUtf8(code == QString("de") ? c.german : c.english);

@@ -296,7 +296,7 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
     const QString text = "11:14:38\n14.12.2026";
     floatingClock->showTime(text);
     ui().clockSizeSlider->setValue(50);
-    mainWindow->clockSizeChanged();
+    MainWindowControls::clockSizeChanged(*mainWindow);
     settle();
     EXPECT_EQ(floatingClock->clockFont().pointSize(), 50);
     EXPECT_EQ(floatingClock->pos(), QPoint(300, 200));
@@ -310,7 +310,7 @@ TEST_F(FloatingClockTest, FiftyPointTextFitsAndTheCornerStays) {
 
     // A smaller font shrinks the window back, never below its designed size.
     ui().clockSizeSlider->setValue(5);
-    mainWindow->clockSizeChanged();
+    MainWindowControls::clockSizeChanged(*mainWindow);
     EXPECT_EQ(floating().timeText->size(), QSize(272, 75));
     EXPECT_EQ(floatingClock->width(), 272);
     EXPECT_EQ(floatingClock->pos(), QPoint(300, 200));
@@ -481,7 +481,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     screen.color = Qt::black;
     for (int i = 0; i < 40; ++i) {
         clock.advanceMs(1000);
-        mainWindow->tickDriver().tick();
+        MainWindowControls::tickDriver(*mainWindow).tick();
     }
     EXPECT_TRUE(screen.reads.isEmpty());
     EXPECT_EQ(floatingClock->fontColor(), QColor(0, 0, 128));
@@ -494,7 +494,7 @@ TEST_F(FloatingClockDialogTest, AnswerNoFixesTheChosenColourAndYesRestartsTheChe
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(checksRun(screen), 0);
         clock.advanceMs(1000);
-        mainWindow->tickDriver().tick();
+        MainWindowControls::tickDriver(*mainWindow).tick();
     }
     EXPECT_EQ(checksRun(screen), 1);
     EXPECT_EQ(floatingClock->fontColor(), QColor(Qt::white));
@@ -721,7 +721,7 @@ TEST_F(FloatingClockTest, TheControlsSitBelowTheTextInColoursThatRead) {
         SCOPED_TRACE(size);
         floatingClock->showTime("11:14:38\n14.12.2026");
         ui().clockSizeSlider->setValue(size);
-        mainWindow->clockSizeChanged();
+        MainWindowControls::clockSizeChanged(*mainWindow);
         moveOver(floating().timeText);
         const QRect ink = floating().timeText->ink().boundingRect();
         for (QWidget* control : {static_cast<QWidget*>(floating().periodEdit),
@@ -821,7 +821,7 @@ TEST_F(FloatingClockDialogTest, TheQuestionComesOnceTheUserHasChangedThePeriod) 
     screen.color = Qt::black;
     for (int i = 0; i < 60; ++i) {
         clock.advanceMs(1000);
-        mainWindow->tickDriver().tick();
+        MainWindowControls::tickDriver(*mainWindow).tick();
     }
     EXPECT_EQ(floatingClock->fontColor(), QColor(Qt::white));  // still checked automatically
     EXPECT_TRUE(floating().periodEdit->hasFocus());

@@ -97,7 +97,7 @@ class AccessibilityTest : public MainWindowFixture {
 protected:
     void selectLanguage(const char* code) {
         ui().languageBox->setCurrentIndex(ui().languageBox->findText(code));
-        mainWindow->languageChosen();
+        MainWindowControls::languageChosen(*mainWindow);
         settle();
     }
     void showActive() {

@@ -35,10 +35,10 @@ using DesktopHandlersTest = MainWindowFixture;
 TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
     tray.available = true;
     mainWindow->show();
-    ASSERT_FALSE(mainWindow->tray().icon()->isVisible());
-    mainWindow->hideToTray();
+    ASSERT_FALSE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
+    MainWindowControls::tray(*mainWindow).hideWindow();
     EXPECT_FALSE(mainWindow->isVisible());
-    EXPECT_TRUE(mainWindow->tray().icon()->isVisible());
+    EXPECT_TRUE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
 
     // Meanwhile the language was picked by hand and the displays were written.
     ui().languageBox->setCurrentIndex(1);
@@ -47,7 +47,7 @@ TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
     mainWindow->restoreFromTray();
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_FALSE(mainWindow->isMinimized());
-    EXPECT_FALSE(mainWindow->tray().icon()->isVisible());
+    EXPECT_FALSE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
     EXPECT_EQ(ui().languageBox->currentIndex(), 0);  // the system's language again
     EXPECT_EQ(ui().stopwatchDisplay->text(), "");
     EXPECT_EQ(ui().countdownDisplay->text(), "");
@@ -56,10 +56,10 @@ TEST_F(DesktopHandlersTest, InTrayHidesTheWindowAndADoubleClickBringsItBack) {
 TEST_F(DesktopHandlersTest, WithoutATrayInTrayMinimisesInstead) {
     tray.available = false;
     mainWindow->show();
-    mainWindow->hideToTray();
+    MainWindowControls::tray(*mainWindow).hideWindow();
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_TRUE(mainWindow->isMinimized());
-    EXPECT_FALSE(mainWindow->tray().icon()->isVisible());
+    EXPECT_FALSE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
 }
 
 TEST_F(DesktopHandlersTest, TheTrackBarSetsBothClockLabelsToBoldType) {
@@ -91,7 +91,7 @@ TEST_F(DesktopHandlersTest, TheFloatingClockIsShownNotModally) {
 
 TEST_F(DesktopHandlersTest, TheTestToneButtonPlaysThreeHourAndFiveQuarterTones) {
     tickAt(QTime(10, 5, 30));  // the ticks that run while the tones play chime nothing
-    mainWindow->playTestTone();
+    MainWindowControls::of(*mainWindow).testToneButton->click();
     runFor(8000);
     ASSERT_EQ(sound.tones.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -153,7 +153,7 @@ TEST_F(DesktopHandlersTest, AnExistingMarkerFileIsHonouredOverTheRememberedChoic
     // where the remembered choice was on.
     autostart.calls.clear();
     auto next = std::make_unique<MainWindow>(services);
-    next->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*next).setAutomatic(false);
     next->setWindows(floatingClock.get(), infoDialog.get());
     next->show();
     EXPECT_FALSE(MainWindowControls::of(*next).autostartBox->isChecked());
@@ -172,7 +172,7 @@ TEST_F(DesktopHandlersTest, FailuresAreReportedInTheInterfaceLanguageAndTheChoic
     EXPECT_TRUE(ui().autostartBox->isChecked());
     EXPECT_TRUE(mainWindow->preferences().autostart);
 
-    ASSERT_TRUE(mainWindow->language().switchTo("en"));
+    ASSERT_TRUE(MainWindowControls::language(*mainWindow).switchTo("en"));
     ui().autostartBox->setChecked(false);
     ASSERT_EQ(messages.messages.size(), 2);
     EXPECT_EQ(messages.messages[1],
@@ -183,7 +183,7 @@ TEST_F(DesktopHandlersTest, FailuresAreReportedInTheInterfaceLanguageAndTheChoic
     autostart.failure.clear();
     ASSERT_TRUE(QDir().mkdir(AutostartMarkerName));
     auto next = std::make_unique<MainWindow>(services);
-    next->tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(*next).setAutomatic(false);
     next->setWindows(floatingClock.get(), infoDialog.get());
     locale.languageName = "English";
     next->show();  // a folder, not a file: it cannot be read
@@ -197,7 +197,7 @@ TEST_F(DesktopHandlersTest, FailuresAreReportedInTheInterfaceLanguageAndTheChoic
         << messages.messages[3].toStdString();
     ASSERT_EQ(autostart.calls.size(), 1);
     EXPECT_TRUE(QFileInfo(AutostartMarkerName).isDir());
-    ASSERT_TRUE(mainWindow->language().switchTo("de"));
+    ASSERT_TRUE(MainWindowControls::language(*mainWindow).switchTo("de"));
 }
 
 using DesktopDialogTest = DialogFixture;
@@ -209,7 +209,7 @@ TEST_F(DesktopDialogTest, InfoIsModalAndReturnsWhenTheInfoWindowCloses) {
         wasModal = infoDialog->isVisible() && QApplication::activeModalWidget() == infoDialog.get();
         info().closeButton->click();
     });
-    mainWindow->showInfo();
+    MainWindowControls::showInfo(*mainWindow);
     EXPECT_TRUE(wasModal);
     EXPECT_FALSE(infoDialog->isVisible());
 }
@@ -227,7 +227,7 @@ TEST_F(DesktopDialogTest, WithoutABrowserVisitWebsiteShowsTheAddressForCopying) 
         if (shown) selected = shown->findChild<QLineEdit*>("address")->selectedText();
         info().closeButton->click();
     });
-    mainWindow->showInfo();
+    MainWindowControls::showInfo(*mainWindow);
     EXPECT_EQ(browser.opened.size(), 2);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->address(), QString::fromUtf8(ProductWebAddress));

@@ -50,7 +50,7 @@ TEST_F(DesktopFaultTest, WithoutATrayTheWindowIsMinimisedNotHidden) {
     mainWindow->show();
     ui().trayButton->click();
     EXPECT_TRUE(mainWindow->isVisible());  // a hidden window would be lost without a tray
-    EXPECT_FALSE(mainWindow->tray().icon()->isVisible());
+    EXPECT_FALSE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
     mainWindow->restoreFromTray();
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_TRUE(messages.messages.isEmpty());
@@ -68,7 +68,7 @@ TEST_F(DesktopFaultTest, WithoutTrayAndTaskbarTheTrayButtonIsDisabledAndSaysWhy)
     EXPECT_FALSE(ui().trayButton->isEnabled());
     EXPECT_TRUE(ui().trayButton->toolTip().contains(QLatin1String("AppIndicator")))
         << ui().trayButton->toolTip().toStdString();
-    mainWindow->tray().hideWindow();  // also from elsewhere: nothing happens
+    MainWindowControls::tray(*mainWindow).hideWindow();  // also from elsewhere: nothing happens
     EXPECT_TRUE(mainWindow->isVisible());
     EXPECT_FALSE(mainWindow->isMinimized());
 
@@ -85,7 +85,7 @@ TEST_F(DesktopFaultTest, WithoutTrayAndTaskbarTheTrayButtonIsDisabledAndSaysWhy)
 TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryDoesNotMatter) {
     // Even root cannot create files in /proc; no marker file is made, so none is missed.
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/proc")));
-    mainWindow->prepareShowing();
+    MainWindowControls::prepareShowing(*mainWindow);
     ui().autostartBox->setChecked(true);
     EXPECT_TRUE(messages.messages.isEmpty());
     ASSERT_EQ(autostart.calls.size(), 1);
@@ -98,7 +98,7 @@ TEST_F(DesktopFaultTest, UnwritableCurrentDirectoryDoesNotMatter) {
 
 TEST_F(DesktopFaultTest, MarkerFileThatIsAFolderIsReportedOnReadingAndWriting) {
     ASSERT_TRUE(QDir().mkdir(QLatin1String(AutostartMarkerName)));
-    mainWindow->prepareShowing();
+    MainWindowControls::prepareShowing(*mainWindow);
     EXPECT_EQ(messages.messages.size(), 1);
     ui().autostartBox->setChecked(true);
     EXPECT_EQ(messages.messages.size(), 2);
@@ -121,7 +121,7 @@ class MarkerGarbageTest : public DesktopFaultTest,
 
 TEST_P(MarkerGarbageTest, IsReportedOnceAndReplacedByTheNextChoice) {
     ASSERT_TRUE(WriteAll(QLatin1String(AutostartMarkerName), GetParam().content));
-    mainWindow->prepareShowing();
+    MainWindowControls::prepareShowing(*mainWindow);
     EXPECT_EQ(messages.messages.size(), 1);
     EXPECT_FALSE(ui().autostartBox->isChecked());
     EXPECT_TRUE(autostart.calls.isEmpty());
@@ -157,7 +157,7 @@ TEST_F(DesktopFaultTest, MissingCatalogueLeavesTheTextsAsTheyAre) {
     const QString before = ui().testToneButton->text();
     ui().languageBox->setItemText(1, QStringLiteral("zz"));
     locale.languageName = QStringLiteral("English");
-    mainWindow->prepareShowing();
+    MainWindowControls::prepareShowing(*mainWindow);
     EXPECT_EQ(ui().languageBox->currentIndex(), 1);
     EXPECT_EQ(ui().testToneButton->text(), before);
     EXPECT_TRUE(messages.messages.isEmpty());
@@ -189,12 +189,12 @@ TEST_F(DesktopFaultTest, RealScreenPixelsUnderOffscreenRefuseAndSayWhy) {
     Services withRealScreen = with(real);
     const ProgramWindows onRealScreen = CreateWindows(withRealScreen);
     MainWindow& main = *onRealScreen.mainWindow;
-    main.tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(main).setAutomatic(false);
     FloatingClock& standalone = *onRealScreen.floatingClock;
     standalone.show();
     for (int i = 0; i < 12; ++i) {
         clock.advanceMs(1000);
-        main.tickDriver().tick();
+        MainWindowControls::tickDriver(main).tick();
     }
     EXPECT_EQ(standalone.fontColor(), QColor(Qt::white));
     EXPECT_EQ(standalone.outlineColor(), QColor(Qt::black));
@@ -213,7 +213,7 @@ TEST_F(DesktopFaultTest, AutostartFolderThatIsAFileIsLeftAloneAndReported) {
     XdgAutostartEntry entry;
     Services withRealEntry = with(entry);
     MainWindow main(withRealEntry);
-    main.tickDriver().setAutomatic(false);
+    MainWindowControls::tickDriver(main).setAutomatic(false);
     EnterTypicalEntries(MainWindowControls::of(main));
     MainWindowControls::of(main).autostartBox->setChecked(true);
     ASSERT_EQ(messages.messages.size(), 1);

@@ -106,7 +106,7 @@ TEST_F(FormShowTest, UnreadableMarkerIsReportedAfterTheOtherStepsInTheInterfaceL
         locale.languageName = c.language;
         // The marker is read at a window's first showing.
         auto fresh = std::make_unique<MainWindow>(services);
-        fresh->tickDriver().setAutomatic(false);
+        MainWindowControls::tickDriver(*fresh).setAutomatic(false);
         fresh->setWindows(floatingClock.get(), infoDialog.get());
         auto& controls = MainWindowControls::of(*fresh);
         controls.stopwatchDisplay->setText("x");
@@ -276,9 +276,11 @@ TEST_F(FormShowTest, SettingsHaveTheirDesignedRangesAndDefaults) {
     EXPECT_TRUE(ui().clockFace->font().bold());
     EXPECT_EQ(ui().stopwatchDisplay->font().pixelSize(), 20);
     EXPECT_EQ(ui().beeperHint->font().pixelSize(), 9);
-    EXPECT_EQ(mainWindow->findChild<QTimer*>("tickTimer"), &mainWindow->tickDriver().timer());
-    EXPECT_EQ(mainWindow->findChild<QSystemTrayIcon*>("trayIcon"), mainWindow->tray().icon());
-    EXPECT_EQ(mainWindow->shownTime(), QTime(0, 0));
+    EXPECT_EQ(mainWindow->findChild<QTimer*>("tickTimer"),
+              &MainWindowControls::tickDriver(*mainWindow).timer());
+    EXPECT_EQ(mainWindow->findChild<QSystemTrayIcon*>("trayIcon"),
+              MainWindowControls::tray(*mainWindow).icon());
+    EXPECT_EQ(MainWindowControls::shownTime(*mainWindow), QTime(0, 0));
 }
 
 TEST_F(FormShowTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHanging) {

@@ -22,7 +22,7 @@ class LanguageTest : public MainWindowFixture {
 protected:
     void select(int index) {
         ui().languageBox->setCurrentIndex(index);
-        mainWindow->languageChosen();
+        MainWindowControls::languageChosen(*mainWindow);
         settle();
     }
     struct Captions {
@@ -52,7 +52,7 @@ TEST_F(LanguageTest, EnglishChangesTheCaptionsOfAllThreeWindowsAndGermanRestores
     EXPECT_EQ(en.title3, "Info");
     EXPECT_EQ(en.close, "Close");
     EXPECT_EQ(en.visit, "Visit website");
-    EXPECT_EQ(mainWindow->language().current(), "en");
+    EXPECT_EQ(MainWindowControls::language(*mainWindow).current(), "en");
 
     select(0);
     Captions de = captions();

@@ -161,8 +161,9 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
     // click at its centre reaches it, and the rows' controls stay where they were.
     using Ring = std::function<void()>;
     for (const auto& [ring, button] :
-         {std::pair{Ring([&] { mainWindow->timingAids().alarm.ring(); }), ui().alarmStopButton},
-          std::pair{Ring([&] { mainWindow->timingAids().countdown.ring(); }),
+         {std::pair{Ring([&] { MainWindowControls::timingAids(*mainWindow).alarm.ring(); }),
+                    ui().alarmStopButton},
+          std::pair{Ring([&] { MainWindowControls::timingAids(*mainWindow).countdown.ring(); }),
                     ui().countdownStopButton}}) {
         ring();  // its aid is switched off: shows the button, rings nothing
         settle();
@@ -176,9 +177,9 @@ TEST_P(MainWindowFitTest, EveryTextFitsAndNoControlsOverlap) {
             << (hit ? hit->objectName().toStdString() : "nothing");
         EXPECT_TRUE(button->hasFocus() || !mainWindow->isActiveWindow());
         if (button == ui().alarmStopButton) {
-            mainWindow->stopAlarm();
+            MainWindowControls::stopAlarm(*mainWindow);
         } else {
-            mainWindow->stopCountdown();
+            MainWindowControls::stopCountdown(*mainWindow);
         }
         settle();
         EXPECT_TRUE(ui().ringingBar->isHidden());

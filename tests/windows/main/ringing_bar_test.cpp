@@ -145,7 +145,7 @@ TEST_P(RingingBarTest, SaysWhatRingsCoversNothingAndShowsWhole) {
     }
 
     // Stopped, the bar goes and the window is as it was.
-    mainWindow->stopRinging();
+    MainWindowControls::stopRinging(*mainWindow);
     settle();
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(mainWindow->size(), quiet);

@@ -35,7 +35,7 @@ protected:
             if (n.title == title) return n.id;
         return 0;
     }
-    TrayMenu& menu() { return *mainWindow->tray().menu(); }
+    TrayMenu& menu() { return *MainWindowControls::tray(*mainWindow).menu(); }
     // Escape from the event queue, to whatever has the focus, as the user's key reaches a
     // pumping loop.
     static void pressEscape() {
@@ -181,7 +181,7 @@ TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {
     bool iconShown = false;
     bool stopOffered = false;
     listen([&](const PlayedTone&) {
-        iconShown = mainWindow->tray().icon()->isVisible();
+        iconShown = MainWindowControls::tray(*mainWindow).icon()->isVisible();
         menu().refresh();
         stopOffered = menu().stop->isVisible();
         menu().stop->trigger();
@@ -191,7 +191,7 @@ TEST_F(RingingAlertsTest, TheTrayShowsTheRingingAndItsMenuStopsIt) {
     EXPECT_TRUE(iconShown);  // though the window is shown
     EXPECT_TRUE(stopOffered);
     EXPECT_FALSE(aids().alarm.ringing());
-    EXPECT_FALSE(mainWindow->tray().icon()->isVisible());  // back as it was
+    EXPECT_FALSE(MainWindowControls::tray(*mainWindow).icon()->isVisible());  // back as it was
     EXPECT_FALSE(menu().stop->isVisible());
 }
 
@@ -200,7 +200,7 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
     mainWindow->show();
     menu().showHide->trigger();
     EXPECT_FALSE(mainWindow->isVisible());
-    EXPECT_TRUE(mainWindow->tray().icon()->isVisible());
+    EXPECT_TRUE(MainWindowControls::tray(*mainWindow).icon()->isVisible());
     menu().refresh();
     EXPECT_EQ(menu().showHide->text(), "Hauptfenster anzeigen");
     menu().showHide->trigger();
@@ -223,11 +223,11 @@ TEST_F(RingingAlertsTest, TrayMenuEntriesHideRestoreShowTheFloatingClockAndQuit)
 
 TEST_F(RingingAlertsTest, TooltipShowsTheTimeAndWhatIsSet) {
     tickAt(QTime(10, 0, 5));
-    EXPECT_EQ(mainWindow->tray().icon()->toolTip(), "Vantilo 10:00:05");
+    EXPECT_EQ(MainWindowControls::tray(*mainWindow).icon()->toolTip(), "Vantilo 10:00:05");
     armAlarm(7, 0, 0);
     startCountdown(5, 0);
     nextTick();
-    EXPECT_EQ(mainWindow->tray().icon()->toolTip(),
+    EXPECT_EQ(MainWindowControls::tray(*mainWindow).icon()->toolTip(),
               "Vantilo 10:00:06\nAlarm 07:00:00\nCountdown 00:04:59");
 }
 
