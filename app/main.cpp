@@ -18,7 +18,6 @@
 #include "app/quit_log.h"
 #include "app/quit_signals.h"
 #include "app/single_instance.h"
-#include "app/user_settings.h"
 #include "app/vantilo_application.h"
 #include "platform/alsa_sound_player.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -33,6 +32,7 @@
 #include "platform/x11_compositor.h"
 #include "platform/xdg_autostart_entry.h"
 #include "product_settings.h"
+#include "settings/user_settings.h"
 #include "windows/tray/program_icon.h"
 
 namespace {

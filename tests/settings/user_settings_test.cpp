@@ -3,6 +3,7 @@
 // over restores and restarts, damaged files that cost only their damaged lines, and files
 // that cannot be read or written (a full disk at every step of a write).
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -23,9 +24,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/user_settings.h"
 #include "failing_file_calls.h"
 #include "main_window_fixture.h"
+#include "settings/preference_schema.h"
+#include "settings/user_settings.h"
 #include "windows/main/timing_aids.h"
 
 namespace {
@@ -40,10 +42,12 @@ protected:
 
     // A run of the program on the same services and settings file.
     struct Run {
-        Run(Services& services, const QString& path, FileCalls& files = SystemFileCalls())
+        Run(Services& services, const QString& path, FileCalls& files = SystemFileCalls(),
+            std::span<const RenamedKey> renamed = RenamedKeys())
             : windows(CreateWindows(services)) {
             MainWindowControls::tickDriver(*mainWindow).setAutomatic(false);
-            settings = std::make_unique<UserSettings>(path, *mainWindow, *floatingClock, files);
+            settings =
+                std::make_unique<UserSettings>(path, *mainWindow, *floatingClock, files, renamed);
         }
         ~Run() { settings.reset(); }
         Ui::MainWindow& ui() { return MainWindowControls::of(*mainWindow); }
@@ -631,6 +635,145 @@ TEST_F(UserSettingsTest, WindowsComeBackWholeOnTheScreenWhereverTheyWere) {
     EXPECT_EQ(restoreInto(wide), "");
     EXPECT_EQ(wide.floatingClock->frameGeometry(),
               QRect(area.left(), area.top(), area.width(), 90));
+}
+
+// The file as the program wrote it before the settings had a version, and as an earlier one
+// wrote it (QSettings' order: groups and keys sorted, no snooze length): both are read whole,
+// and written back with the same values, in today's order, with the version added.
+TEST_F(UserSettingsTest, FilesWrittenBeforeVersionsAreReadAndWrittenBackWithTheSameValues) {
+    const QByteArray unversioned =
+        "[main]\nhourlyChime=false\nquarterChime=true\nbeeper=true\nalarm=true\n"
+        "beeperInterval=45\nbeeperCount=3\nalarmHour=7\nalarmMinute=15\nalarmSecond=9\n"
+        "snoozeMinutes=10\ncountdownHours=2\ncountdownMinutes=30\ncountdownSeconds=12\n"
+        "volume=99\nclockSize=33\nautostart=false\nlanguage=en\nwindowX=60\nwindowY=40\n"
+        "\n[floating]\nperiod=77\nwidth=300\nheight=90\nx=120\ny=140\nframed=false\n"
+        "automaticColour=false\ncolour=#123456\nshown=false\n"
+        "\n[history]\nformula1=\"length(\\\"\xc3\xa4,b=c\\\")\"\nresult1=5\nformula2=1+\n";
+    const QByteArray older =
+        "[floating]\nautomaticColour=true\nframed=true\nheight=75\nperiod=30\nshown=false\n"
+        "width=272\nx=500\ny=300\n\n[main]\nalarm=true\nalarmHour=6\nalarmMinute=30\n"
+        "alarmSecond=0\nautostart=false\nbeeper=false\nbeeperCount=1\nbeeperInterval=30\n"
+        "clockSize=20\ncountdownHours=0\ncountdownMinutes=5\ncountdownSeconds=0\n"
+        "hourlyChime=true\nlanguage=de\nquarterChime=false\nvolume=30\nwindowX=10\n"
+        "windowY=20\n";
+    const auto sortedLines = [](const QByteArray& content) {
+        QList<QByteArray> lines = content.split('\n');
+        lines.removeAll(QByteArray());
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QList<QByteArray> added;  // the lines a write adds
+    };
+    const Case cases[] = {
+        {"unversioned", unversioned, {"version=1"}},
+        {"older", older, {"snoozeMinutes=5", "version=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.content);
+        Run run(services, path());
+        EXPECT_EQ(restoreInto(run), "");
+        // A change and its undoing: the write holds what was read.
+        run.settings->watch();
+        const int volume = run.ui().volumeEdit->value();
+        run.ui().volumeEdit->setValue(volume + 1);
+        run.ui().volumeEdit->setValue(volume);
+        EXPECT_EQ(flush(run), "");
+        const QByteArray written = fileContent();
+        EXPECT_TRUE(written.startsWith("[main]\nversion=1\n")) << written.toStdString();
+        QList<QByteArray> expected = sortedLines(c.content) + c.added;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sortedLines(written), expected) << written.toStdString();
+    }
+    // Today's order is kept: the unversioned file comes back as it was, the version added.
+    writeFile(unversioned);
+    {
+        Run run(services, path());
+        restoreInto(run);
+        run.settings->watch();
+        run.ui().volumeEdit->setValue(98);
+        run.ui().volumeEdit->setValue(99);
+        flush(run);
+    }
+    EXPECT_EQ(fileContent(), QByteArray(unversioned).insert(7, "version=1\n"));
+}
+
+// A key renamed in a later version: a file of an earlier one is read into the new key (also
+// below a section header that cannot be read, and not over the new key where the file has
+// both), the write uses the new name; in a file of the version that renamed it, the old name is
+// an unknown key.
+TEST_F(UserSettingsTest, AKeyRenamedSinceTheFileWasWrittenIsReadIntoItsNewName) {
+    const RenamedKey renamed[] = {{1, "main/wakeHour", "main/alarmHour"},
+                                  {1, "floating/checkTicks", "floating/period"}};
+    struct Case {
+        const char* name;
+        QByteArray content;
+        int hour;
+        int period;
+        int lines;  // on standard error
+    };
+    const Case cases[] = {
+        {"old names", "[main]\nwakeHour=7\n[floating]\ncheckTicks=44\n", 7, 44, 0},
+        {"by name below a damaged header", "[main\nwakeHour=7\ncheckTicks=44\n", 7, 44, 1},
+        {"both names: the new one counts", "[main]\nalarmHour=8\nwakeHour=7\n", 8, 30, 0},
+        {"a file of the renaming version", "[main]\nversion=1\nwakeHour=7\n", 1, 30, 1},
+        {"a newer file", "[main]\nversion=2\nalarmHour=9\nsunrise=true\n", 9, 30, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.content);
+        Run run(services, path(), SystemFileCalls(), renamed);
+        const std::string err = restoreInto(run);
+        EXPECT_EQ(Lines(err), c.lines) << err;
+        EXPECT_EQ(run.ui().alarmHourEdit->value(), c.hour);
+        EXPECT_EQ(run.floatingClock->periodEdit()->value(), c.period);
+        run.settings->watch();
+        run.ui().volumeEdit->setValue(31);
+        flush(run);
+        const QByteArray written = fileContent();
+        EXPECT_TRUE(written.contains("\nalarmHour=" + QByteArray::number(c.hour) + "\n"))
+            << written.toStdString();
+        EXPECT_FALSE(written.contains("wakeHour")) << written.toStdString();
+        EXPECT_FALSE(written.contains("checkTicks")) << written.toStdString();
+    }
+}
+
+// Every control the schema names is in its window, with the schema's range; the language box
+// offers the schema's languages; a first start's value is the schema's defaults, which the
+// controls show.
+TEST_F(UserSettingsTest, TheSchemaGivesTheControlsTheirRangesAndTheDefaults) {
+    const Preferences defaults;
+    for (const PreferenceKey& key : PreferenceSchema()) {
+        if (!key.control) continue;
+        SCOPED_TRACE(key.control);
+        QWidget* window = std::string_view(key.group) == "main"
+                              ? static_cast<QWidget*>(mainWindow.get())
+                              : static_cast<QWidget*>(floatingClock.get());
+        QWidget* control = window->findChild<QWidget*>(key.control);
+        ASSERT_NE(control, nullptr);
+        Preferences value = defaults;
+        if (auto* box = qobject_cast<QSpinBox*>(control)) {
+            EXPECT_EQ(box->minimum(), key.minimum);
+            EXPECT_EQ(box->maximum(), key.maximum);
+            EXPECT_EQ(box->value(), key.number(value));
+        } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+            EXPECT_EQ(slider->minimum(), key.minimum);
+            EXPECT_EQ(slider->maximum(), key.maximum);
+            EXPECT_EQ(slider->value(), key.number(value));
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            EXPECT_EQ(check->isChecked(), key.flag(value));
+        } else if (auto* languages = qobject_cast<QComboBox*>(control)) {
+            QStringList items;
+            for (int i = 0; i < languages->count(); ++i) items << languages->itemText(i);
+            EXPECT_EQ(items, OfferedLanguages());
+        } else {
+            ADD_FAILURE() << "no control of a known kind";
+        }
+    }
+    EXPECT_EQ(mainWindow->preferences(), defaults);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "app/user_settings.h"
+#include "settings/user_settings.h"
 #include "timing_test_support.h"
 #include "windows/tray/tray_menu.h"
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "windows/calculator/formula_history.h"
+#include "settings/formula_history.h"
 
 class MessageBoxes;
 class QLineEdit;

@@ -71,6 +71,7 @@ FloatingClock::FloatingClock(Services& services, QWidget* parent)
     // Shown from the main window, it leaves the keyboard where it was.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     setUpControls();
+    bindSettings();
     // Nothing of the window itself is painted: what is not text or a control is cut away or
     // fully transparent.
     setAttribute(Qt::WA_NoSystemBackground, true);

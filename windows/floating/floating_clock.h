@@ -12,8 +12,10 @@
 #include <optional>
 
 #include "platform/services.h"
+#include "settings/placed_window.h"
 #include "windows/floating/floating_clock_link.h"
 #include "windows/floating/readable_color.h"
+#include "windows/window_place.h"
 
 class QColorDialog;
 class QSpinBox;
@@ -22,7 +24,7 @@ namespace Ui {
 class FloatingClock;
 }
 
-class FloatingClock : public QWidget, public FloatingClockLink {
+class FloatingClock : public QWidget, public FloatingClockLink, public PlacedWindow {
     Q_OBJECT
 
 public:
@@ -84,7 +86,7 @@ public:
     bool blended() const { return blended_; }
     // The area around the shown controls that belongs to them.
     QRect controlArea() const;
-    // The spin box of the colour check's period, which the user settings restore and follow.
+    // The spin box of the colour check's period.
     QSpinBox* periodEdit() const;
 
     void setVisible(bool visible) override;
@@ -127,6 +129,14 @@ private:
     // Shows the controls and puts the keyboard on the first.
     void takeKeyboard();
     void setUpControls();
+    // The controls' ranges and defaults from the settings schema; every change of what the
+    // settings keep is told to their keeper (floating_clock_settings.cpp).
+    void bindSettings();
+    // Its settings (the period, the frame, the colour mode), place and size, and whether it is
+    // shown, as UserSettings keeps them through PlacedWindow (floating_clock_settings.cpp).
+    void restoreSettings(const Preferences& preferences) override;
+    void keepSettings(Preferences& preferences) const override;
+    void setSettingsKeeper(Keeper* keeper) override;
     // The controls' row: its size, the strip below the text that holds it, placing it.
     QSize controlRowSize() const;
     int controlStripHeight() const;
@@ -163,4 +173,7 @@ private:
     bool aboveSaid_ = false;       // that the window manager ignores "above" was said
     bool framed_ = true;
     bool blended_ = false;
+    // The window's place as its settings keep it; a child, needing no other member.
+    WindowPlace* const place_ =
+        new WindowPlace(*this, WindowPlace::Settling::EveryShowing, /*endsProgram=*/false);
 };

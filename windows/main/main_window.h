@@ -17,16 +17,18 @@
 #include <optional>
 
 #include "platform/services.h"
+#include "settings/formula_history.h"
+#include "settings/placed_window.h"
 #include "settings/preferences.h"
 #include "timing/sound_queue.h"
 #include "timing/tick_driver.h"
 #include "timing/wave_image.h"
-#include "windows/calculator/formula_history.h"
 #include "windows/floating/floating_clock_link.h"
 #include "windows/main/display_text.h"
 #include "windows/main/interface_language.h"
 #include "windows/main/main_window_link.h"
 #include "windows/tray/ringing_alerts.h"
+#include "windows/window_place.h"
 
 class QDialog;
 class QSystemTrayIcon;
@@ -47,7 +49,7 @@ QString CountdownTimeText(const Preferences& preferences);
 // A time of day as "07:15", or "07:15:30" where it has seconds.
 QString ShortTimeText(std::int64_t seconds);
 
-class MainWindow : public QWidget, public MainWindowLink, private TickTarget {
+class MainWindow : public QWidget, public MainWindowLink, public PlacedWindow, private TickTarget {
     Q_OBJECT
 
     // What the user set on the controls (main_window_preferences.cpp). The timing aids read
@@ -68,13 +70,11 @@ public:
     // What the user set on this window's controls (main_window_preferences.cpp): every change
     // of a control changes it and says so. The language the user picked stands over the
     // system's at every showing. The windows' places and the floating clock's settings are
-    // not kept here: UserSettings takes them from the windows.
+    // not kept here: each window gives its own (PlacedWindow).
     const Preferences& preferences() const { return preferences_; }
     // Puts what the user set into the controls, as if set by hand (the beeper's and the
     // countdown's counts start afresh), and the language into force at the next showing.
     void setPreferences(const Preferences& preferences);
-    // The interface languages the user can pick.
-    QStringList offeredLanguages() const;
 
     // What the info window asks of this one.
     bool germanChosen() const override;
@@ -190,4 +190,16 @@ private:
     bool placed_ = false;
     bool markerRead_ = false;  // the marker file is read at the first showing only
     QMargins fittedFor_;       // the frame the window's size was fitted for
+
+    // Its settings and place, as UserSettings keeps them through PlacedWindow
+    // (main_window_preferences.cpp).
+    void restoreSettings(const Preferences& preferences) override;
+    void keepSettings(Preferences& preferences) const override;
+    void setSettingsKeeper(Keeper* keeper) override;
+    QList<FormulaHistoryEntry> keptFormulas() const override;
+    void restoreFormulas(const QList<FormulaHistoryEntry>& entries) override;
+    void warnAboutSettings(const QString& text) override;
+    // The window's place as its settings keep it; a child, needing no other member.
+    WindowPlace* const place_ =
+        new WindowPlace(*this, WindowPlace::Settling::RestoredPlaceOnly, /*endsProgram=*/true);
 };

@@ -2,39 +2,38 @@
 #pragma once
 // The values the user sets on the main window and the floating clock, the places of both
 // windows (together the Preferences value) and the calculator's last formulas, remembered in
-// an INI file: restored at start, written soon after each change and at the end. One table
-// ties each key of the file to its member of Preferences and its allowed range.
+// an INI file: restored at start, written soon after each change and at the end. The keys,
+// their ranges and defaults are the schema's (settings/preference_schema.h); each window gives
+// and takes its own share through PlacedWindow, so nothing here touches a window.
 //
 // Reading goes key by key: a damaged line, section or value costs only itself (its setting
 // keeps the default, or the nearest allowed value, and one line on standard error names it).
+// A file of an older version has its renamed keys read under their new names.
 // Writing replaces the file only once the new content is wholly on the disk; a write that
 // fails leaves the old file as it was, is said once in the window and is tried again at the
 // next change and at the end, with everything as it then is.
-#include <QColor>
 #include <QObject>
-#include <QPoint>
 #include <QString>
 
 #include <map>
-#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/file_calls.h"
-#include "windows/calculator/formula_history.h"
-
+#include "settings/formula_history.h"
+#include "settings/placed_window.h"
+#include "settings/preference_schema.h"
 #include "settings/preferences.h"
 
 class QTimer;
-class MainWindow;
-class FloatingClock;
 namespace settings_file {
 struct Parsed;
 struct Section;
 }  // namespace settings_file
 
-class UserSettings final : public QObject {
+class UserSettings final : public QObject, private PlacedWindow::Keeper {
     Q_OBJECT
 
 public:
@@ -48,9 +47,12 @@ public:
     // A larger file is read only this far.
     static constexpr std::size_t LargestFile = 8u << 20;
 
-    // The file is read and written through files (tests hand in calls that fail).
-    UserSettings(const QString& path, MainWindow& mainWindow, FloatingClock& floatingClock,
-                 FileCalls& files = SystemFileCalls());
+    // The main window's closing ends the program; it holds the calculator's formulas and says
+    // a failed write. The file is read and written through files (tests hand in calls that
+    // fail); renamed are the keys renamed so far (tests hand in their own).
+    UserSettings(const QString& path, PlacedWindow& mainWindow, PlacedWindow& floatingClock,
+                 FileCalls& files = SystemFileCalls(),
+                 std::span<const RenamedKey> renamed = RenamedKeys());
     ~UserSettings() override;
 
     // Puts the remembered values into both windows; call before the main window is first
@@ -73,16 +75,20 @@ public:
     // The latest write failed; the next change and save() try again.
     bool writeFailed() const { return writeFailed_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Found {
         std::string value;
         int line = 0;
     };
 
+    // What the windows tell (PlacedWindow::Keeper).
+    void windowChanged() override;
+    void programEnding() override;
+    void programEnded() override;
+
     void take(const settings_file::Parsed& parsed);
+    // The file's version; its renamed keys under their names of today.
+    void followRenames();
     void report(const std::string& key, const std::string& text);
     void printReport() const;
     const Found* find(const char* group, const char* name) const;
@@ -90,20 +96,17 @@ private:
     int readInt(const char* group, const char* name, int minimum, int maximum, int fallback);
     // Seconds since the epoch, 0 when missing or unreadable.
     std::int64_t readMoment(const char* group, const char* name);
-    void applyMainWindowPlace(const Preferences& preferences);
-    void applyFloatingClock(const Preferences& preferences);
     void restoreHistory();
-    // After a window was shown: its frame where it belongs, the whole window on a screen.
-    void settleMainWindow();
-    void settleFloatingClock();
 
     std::vector<settings_file::Section> currentState() const;
     void changed();
+    void setKeepers(PlacedWindow::Keeper* keeper);
 
     QString path_;
-    MainWindow& mainWindow_;
-    FloatingClock& floatingClock_;
+    PlacedWindow& mainWindow_;
+    PlacedWindow& floatingClock_;
     FileCalls& files_;
+    std::span<const RenamedKey> renamed_;
 
     // What the file held, by "group/name", and what was wrong with it.
     std::map<std::string, Found> values_;
@@ -111,12 +114,6 @@ private:
     std::vector<std::string> problems_;
 
     bool floatingShown_ = false;
-    bool automaticColour_ = true;
-    QColor fixedColour_{Qt::black};
-    bool mainPlaceKnown_ = false;  // restored, or the main window has been shown
-    // The restored places, until the windows are first shown.
-    std::optional<QPoint> restoredMainPlace_;
-    std::optional<QPoint> restoredFloatingPlace_;
     bool floatingShownAtClose_ = false;  // as the main window was being closed
     bool ended_ = false;                 // the main window was closed: the program ends
 

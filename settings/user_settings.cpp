@@ -1,123 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/user_settings.h"
+#include "settings/user_settings.h"
 
 #include <sys/stat.h>
 
-#include <QEvent>
+#include <QColor>
 #include <QFile>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdio>
+#include <optional>
 
-#include "settings/screen_place.h"
 #include "settings/settings_file.h"
-#include "timing/alarm_model.h"
-#include "windows/floating/floating_clock.h"
-#include "windows/main/main_window.h"
 
 namespace {
 
-// The time a newly shown window takes to get its frame from the desktop.
-constexpr int FrameSettleMs = 300;
 // Changes are gathered this long before they are written: a drag of the floating clock or a
 // held spin box arrow makes one write, not dozens.
 constexpr int SaveDelayMs = 500;
-// A window larger than this is no clock; a smaller one could not be grabbed again.
-constexpr int MaxFloatingSide = 8000;
-constexpr int MinFloatingSide = 20;
-// Window places beyond this lie on no screen there is.
-constexpr int FarthestPlace = 32000;
 // Problems of a damaged file listed one per line; the rest are counted.
 constexpr std::size_t ListedProblems = 20;
-
-// How a key's value is kept: a switch, a whole number within a range, the language's name, or
-// the floating clock's fixed colour.
-enum class Kind { Flag, Number, Language, Colour, Moment };
-
-// One key of the file and the member of Preferences it keeps. The order is that of the file.
-struct SettingKey {
-    const char* group;
-    const char* name;
-    Kind kind;
-    bool& (*flag)(Preferences&) = nullptr;
-    int& (*number)(Preferences&) = nullptr;
-    int minimum = 0;
-    int maximum = 0;
-    // Written only while this holds (null: always).
-    bool (*written)(const Preferences&) = nullptr;
-};
-
-constexpr SettingKey Flag(const char* group, const char* name, bool& (*flag)(Preferences&)) {
-    return {group, name, Kind::Flag, flag};
-}
-
-constexpr SettingKey Number(const char* group, const char* name, int& (*number)(Preferences&),
-                            int minimum, int maximum,
-                            bool (*written)(const Preferences&) = nullptr) {
-    return {group, name, Kind::Number, nullptr, number, minimum, maximum, written};
-}
-
-#define VANTILO_MEMBER(type, member) [](Preferences& p) -> type& { return p.member; }
-
-// The running of the countdown (Preferences::countdownOn) is not among them: a countdown
-// starts stopped.
-const SettingKey SettingKeys[] = {
-    Flag("main", "hourlyChime", VANTILO_MEMBER(bool, hourlyChime)),
-    Flag("main", "quarterChime", VANTILO_MEMBER(bool, quarterChime)),
-    Flag("main", "beeper", VANTILO_MEMBER(bool, beeper)),
-    Flag("main", "alarm", VANTILO_MEMBER(bool, alarm)),
-    Number("main", "beeperInterval", VANTILO_MEMBER(int, beeperInterval), 1, 900),
-    Number("main", "beeperCount", VANTILO_MEMBER(int, beeperCount), 1, 10),
-    Number("main", "alarmHour", VANTILO_MEMBER(int, alarmHour), 0, 23),
-    Number("main", "alarmMinute", VANTILO_MEMBER(int, alarmMinute), 0, 60),
-    Number("main", "alarmSecond", VANTILO_MEMBER(int, alarmSecond), 0, 60),
-    Number("main", "snoozeMinutes", VANTILO_MEMBER(int, snoozeMinutes),
-           AlarmModel::MinSnoozeMinutes, AlarmModel::MaxSnoozeMinutes),
-    // A snoozed alarm rings again at this moment (seconds since the epoch), also after a
-    // restart.
-    {"main", "alarmSnoozedUntil", Kind::Moment, nullptr, nullptr, 0, 0,
-     [](const Preferences& p) { return p.alarmSnoozedUntil > 0; }},
-    Number("main", "countdownHours", VANTILO_MEMBER(int, countdownHours), 0, 9999),
-    Number("main", "countdownMinutes", VANTILO_MEMBER(int, countdownMinutes), 0, 9999),
-    Number("main", "countdownSeconds", VANTILO_MEMBER(int, countdownSeconds), 0, 99999),
-    Number("main", "volume", VANTILO_MEMBER(int, volume), 1, 127),
-    Number("main", "clockSize", VANTILO_MEMBER(int, clockSize), 5, 50),
-    Flag("main", "autostart", VANTILO_MEMBER(bool, autostart)),
-    // Until the user picks a language the system's rules at every start.
-    {"main", "language", Kind::Language, nullptr, nullptr, 0, 0,
-     [](const Preferences& p) { return !p.language.isEmpty(); }},
-    // A window's place is that of its frame's top left corner.
-    Number(
-        "main", "windowX", [](Preferences& p) -> int& { return p.windowPlace.rx(); },
-        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.windowPlaceKnown; }),
-    Number(
-        "main", "windowY", [](Preferences& p) -> int& { return p.windowPlace.ry(); },
-        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.windowPlaceKnown; }),
-    Number("floating", "period", VANTILO_MEMBER(int, floatingPeriod), 1, 999999),
-    Number(
-        "floating", "width", [](Preferences& p) -> int& { return p.floatingSize.rwidth(); },
-        MinFloatingSide, MaxFloatingSide),
-    Number(
-        "floating", "height", [](Preferences& p) -> int& { return p.floatingSize.rheight(); },
-        MinFloatingSide, MaxFloatingSide),
-    Number(
-        "floating", "x", [](Preferences& p) -> int& { return p.floatingPlace.rx(); },
-        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.floatingPlaceKnown; }),
-    Number(
-        "floating", "y", [](Preferences& p) -> int& { return p.floatingPlace.ry(); },
-        -FarthestPlace, FarthestPlace, [](const Preferences& p) { return p.floatingPlaceKnown; }),
-    Flag("floating", "framed", VANTILO_MEMBER(bool, floatingFramed)),
-    Flag("floating", "automaticColour", VANTILO_MEMBER(bool, automaticColour)),
-    {"floating", "colour", Kind::Colour, nullptr, nullptr, 0, 0,
-     [](const Preferences& p) { return !p.automaticColour; }},
-    Flag("floating", "shown", VANTILO_MEMBER(bool, floatingShown)),
-};
-
-#undef VANTILO_MEMBER
 
 std::string Key(const char* group, const char* name) {
     return std::string(group) + '/' + name;
@@ -127,12 +32,15 @@ std::string Numbered(const char* name, int number) {
     return name + std::to_string(number);
 }
 
-// Every key a setting is kept under, as "group/name". The names differ between the groups, so
-// a key below a section header that cannot be read is still known by its name.
+// Every key a setting is kept under today, as "group/name". The names differ between the
+// groups, so a key below a section header that cannot be read is still known by its name.
 const std::set<std::string>& KnownKeys() {
     static const std::set<std::string> keys = [] {
         std::set<std::string> all;
-        for (const SettingKey& entry : SettingKeys) all.insert(Key(entry.group, entry.name));
+        all.insert(Key(VersionGroup, VersionKey));
+        for (const PreferenceKey& entry : PreferenceSchema()) {
+            if (entry.name) all.insert(Key(entry.group, entry.name));
+        }
         for (int n = 1; n <= UserSettings::RememberedFormulas; ++n) {
             all.insert(Key("history", Numbered("formula", n).c_str()));
             all.insert(Key("history", Numbered("result", n).c_str()));
@@ -142,15 +50,27 @@ const std::set<std::string>& KnownKeys() {
     return keys;
 }
 
-// The known key of this name in whichever group has it.
-std::optional<std::string> KnownByName(const std::string& name) {
+bool HasName(const std::string& key, const std::string& name) {
+    return key.size() > name.size() && key.ends_with(name) &&
+           key[key.size() - name.size() - 1] == '/';
+}
+
+// The known key of this name in whichever group has it, today or before a rename.
+std::optional<std::string> KnownByName(const std::string& name,
+                                       std::span<const RenamedKey> renamed) {
     for (const std::string& key : KnownKeys()) {
-        if (key.size() > name.size() && key.ends_with(name) &&
-            key[key.size() - name.size() - 1] == '/') {
-            return key;
-        }
+        if (HasName(key, name)) return key;
+    }
+    for (const RenamedKey& rename : renamed) {
+        if (HasName(rename.before, name)) return rename.before;
     }
     return std::nullopt;
+}
+
+bool IsKnown(const std::string& key, std::span<const RenamedKey> renamed) {
+    return KnownKeys().contains(key) ||
+           std::any_of(renamed.begin(), renamed.end(),
+                       [&](const RenamedKey& rename) { return key == rename.before; });
 }
 
 std::string Quoted(std::string_view text) {
@@ -177,16 +97,23 @@ QString UserSettings::DefaultPath() {
            QStringLiteral("/vantilo/vantilo.conf");
 }
 
-UserSettings::UserSettings(const QString& path, MainWindow& mainWindow,
-                           FloatingClock& floatingClock, FileCalls& files)
-    : path_(path), mainWindow_(mainWindow), floatingClock_(floatingClock), files_(files) {
+UserSettings::UserSettings(const QString& path, PlacedWindow& mainWindow,
+                           PlacedWindow& floatingClock, FileCalls& files,
+                           std::span<const RenamedKey> renamed)
+    : path_(path),
+      mainWindow_(mainWindow),
+      floatingClock_(floatingClock),
+      files_(files),
+      renamed_(renamed) {
     saveTimer_ = new QTimer(this);
     saveTimer_->setSingleShot(true);
     saveTimer_->setInterval(SaveDelayMs);
     connect(saveTimer_, &QTimer::timeout, this, [this] { save(); });
 }
 
-UserSettings::~UserSettings() = default;
+UserSettings::~UserSettings() {
+    if (watching_) setKeepers(nullptr);
+}
 
 // --- Reading ----------------------------------------------------------------------------
 
@@ -208,9 +135,9 @@ void UserSettings::take(const settings_file::Parsed& parsed) {
         std::optional<std::string> key;
         if (line.section) {
             const std::string full = *line.section + '/' + line.key;
-            if (KnownKeys().contains(full)) key = full;
+            if (IsKnown(full, renamed_)) key = full;
         } else {
-            key = KnownByName(line.key);
+            key = KnownByName(line.key, renamed_);
         }
         if (!key) {
             const std::string where = line.section
@@ -226,6 +153,32 @@ void UserSettings::take(const settings_file::Parsed& parsed) {
             continue;
         }
         values_[*key] = {*line.value, line.number};
+    }
+    followRenames();
+}
+
+void UserSettings::followRenames() {
+    const int version = readInt(VersionGroup, VersionKey, 0, INT_MAX, 0);
+    if (version > SettingsVersion) {
+        report({}, "it was written by a newer Vantilo (settings version " +
+                       std::to_string(version) + "); keys this one does not know are ignored");
+    }
+    for (const RenamedKey& rename : renamed_) {
+        const auto old = values_.find(rename.before);
+        if (old == values_.end()) continue;
+        Found found = std::move(old->second);
+        values_.erase(old);
+        if (version >= rename.since) {
+            // Renamed before the file was written: the old name is no key of its version.
+            const std::string name = rename.before;
+            report("?" + name, "line " + std::to_string(found.line) + ": unknown key " +
+                                   Quoted(name.substr(name.find('/') + 1)) + " in [" +
+                                   name.substr(0, name.find('/')) + "]; it is ignored");
+            continue;
+        }
+        const std::string key = CurrentKeyName(rename.before, version, renamed_);
+        // Where the file has the key under its new name too, that one counts.
+        values_.try_emplace(key, std::move(found));
     }
 }
 
@@ -305,22 +258,23 @@ std::int64_t UserSettings::readMoment(const char* group, const char* name) {
 }
 
 Preferences UserSettings::read(Preferences preferences) {
-    for (const SettingKey& entry : SettingKeys) {
+    for (const PreferenceKey& entry : PreferenceSchema()) {
+        if (!entry.name) continue;
         switch (entry.kind) {
-            case Kind::Flag: {
+            case PreferenceKind::Flag: {
                 bool& flag = entry.flag(preferences);
                 flag = readBool(entry.group, entry.name, flag);
                 break;
             }
-            case Kind::Number: {
+            case PreferenceKind::Number: {
                 int& number = entry.number(preferences);
                 number = readInt(entry.group, entry.name, entry.minimum, entry.maximum, number);
                 break;
             }
-            case Kind::Language:
+            case PreferenceKind::Language:
                 if (const Found* found = find(entry.group, entry.name)) {
                     const QString language = FromUtf8(found->value).trimmed();
-                    if (mainWindow_.offeredLanguages().contains(language)) {
+                    if (OfferedLanguages().contains(language)) {
                         preferences.language = language;
                     } else {
                         report(Key(entry.group, entry.name),
@@ -329,7 +283,7 @@ Preferences UserSettings::read(Preferences preferences) {
                     }
                 }
                 break;
-            case Kind::Colour:
+            case PreferenceKind::Colour:
                 // A fixed colour that is missing or cannot be read is black.
                 if (preferences.automaticColour) break;
                 preferences.fixedColour = Qt::black;
@@ -344,7 +298,7 @@ Preferences UserSettings::read(Preferences preferences) {
                     }
                 }
                 break;
-            case Kind::Moment:
+            case PreferenceKind::Moment:
                 preferences.alarmSnoozedUntil = readMoment(entry.group, entry.name);
                 break;
         }
@@ -355,17 +309,11 @@ Preferences UserSettings::read(Preferences preferences) {
 }
 
 Preferences UserSettings::current() const {
-    Preferences preferences = mainWindow_.preferences();
-    preferences.windowPlaceKnown = mainPlaceKnown_;
-    preferences.windowPlace = mainWindow_.pos();
-    preferences.floatingPeriod = floatingClock_.periodEdit()->value();
-    preferences.floatingSize = floatingClock_.size();
-    preferences.floatingPlaceKnown = floatingClock_.placed();
-    preferences.floatingPlace = floatingClock_.pos();
-    preferences.floatingFramed = floatingClock_.framed();
-    preferences.automaticColour = automaticColour_;
-    preferences.fixedColour = fixedColour_;
-    preferences.floatingShown = ended_ ? floatingShownAtClose_ : floatingClock_.isVisible();
+    // The main window's share is the whole value but the floating clock's part.
+    Preferences preferences;
+    mainWindow_.keepSettings(preferences);
+    floatingClock_.keepSettings(preferences);
+    if (ended_) preferences.floatingShown = floatingShownAtClose_;
     return preferences;
 }
 
@@ -404,42 +352,11 @@ void UserSettings::restore() {
 
     // What the file lacks or gets wrong keeps what the windows have now.
     const Preferences preferences = read(current());
-    mainWindow_.setPreferences(preferences);
-    applyMainWindowPlace(preferences);
-    applyFloatingClock(preferences);
+    mainWindow_.restoreSettings(preferences);
+    floatingClock_.restoreSettings(preferences);
+    floatingShown_ = preferences.floatingShown;
     restoreHistory();
     printReport();
-}
-
-void UserSettings::applyMainWindowPlace(const Preferences& preferences) {
-    if (!preferences.windowPlaceKnown) return;
-    // The window takes its size from its layout when it is first shown.
-    QSize size = mainWindow_.sizeHint();
-    if (!size.isValid()) size = mainWindow_.size();
-    restoredMainPlace_ =
-        KeptOnScreen(QRect(preferences.windowPlace, size), AvailableScreenAreas()).topLeft();
-    mainWindow_.move(*restoredMainPlace_);
-    mainPlaceKnown_ = true;
-}
-
-void UserSettings::applyFloatingClock(const Preferences& preferences) {
-    floatingClock_.periodEdit()->setValue(preferences.floatingPeriod);
-    // Wherever it was, the clock comes back whole on a screen there is now.
-    const QRect place = KeptOnScreen(QRect(preferences.floatingPlace, preferences.floatingSize),
-                                     AvailableScreenAreas());
-    floatingClock_.resize(place.size());
-    // Without a place of its own the clock opens beside the main window when first shown.
-    if (preferences.floatingPlaceKnown) {
-        floatingClock_.placeClock(place.topLeft());
-        restoredFloatingPlace_ = place.topLeft();
-    }
-    if (!preferences.floatingFramed && floatingClock_.framed()) floatingClock_.hideFrame();
-    automaticColour_ = preferences.automaticColour;
-    if (!automaticColour_) {
-        fixedColour_ = preferences.fixedColour;
-        floatingClock_.setFixedColour(fixedColour_);
-    }
-    floatingShown_ = preferences.floatingShown;
 }
 
 void UserSettings::restoreHistory() {
@@ -459,63 +376,32 @@ void UserSettings::restoreHistory() {
         if (result) entry.result = FromUtf8(result->value);
         entries.append(entry);
     }
-    if (!entries.isEmpty()) mainWindow_.setFormulaHistory(entries);
-}
-
-namespace {
-
-// Puts a shown window's frame at the place meant for it: before the first showing the desktop
-// may have put the window's inside there instead, its frame being unknown then.
-void PutFrameAt(QWidget& window, std::optional<QPoint>& place) {
-    if (place && window.pos() != *place) window.move(*place);
-    place.reset();
-}
-
-}  // namespace
-
-void UserSettings::settleMainWindow() {
-    if (!mainWindow_.isVisible()) return;
-    PutFrameAt(mainWindow_, restoredMainPlace_);
-    const QRect frame = mainWindow_.frameGeometry();
-    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
-    if (placed.topLeft() != frame.topLeft()) mainWindow_.move(placed.topLeft());
-}
-
-void UserSettings::settleFloatingClock() {
-    if (!floatingClock_.isVisible()) return;
-    PutFrameAt(floatingClock_, restoredFloatingPlace_);
-    const QRect frame = floatingClock_.frameGeometry();
-    const QRect placed = KeptOnScreen(frame, AvailableScreenAreas());
-    if (placed == frame) return;
-    // The frame's share stays as it is: the window itself gives up what does not fit.
-    if (placed.size() != frame.size())
-        floatingClock_.resize(floatingClock_.size() - (frame.size() - placed.size()));
-    floatingClock_.move(placed.topLeft());
+    if (!entries.isEmpty()) mainWindow_.restoreFormulas(entries);
 }
 
 // --- Writing ----------------------------------------------------------------------------
 
 std::vector<settings_file::Section> UserSettings::currentState() const {
     Preferences preferences = current();
-    settings_file::Section main{"main", {}};
+    settings_file::Section main{"main", {{VersionKey, std::to_string(SettingsVersion)}}};
     settings_file::Section floating{"floating", {}};
-    for (const SettingKey& entry : SettingKeys) {
-        if (entry.written && !entry.written(preferences)) continue;
+    for (const PreferenceKey& entry : PreferenceSchema()) {
+        if (!entry.name || (entry.written && !entry.written(preferences))) continue;
         std::string value;
         switch (entry.kind) {
-            case Kind::Flag:
+            case PreferenceKind::Flag:
                 value = BoolText(entry.flag(preferences));
                 break;
-            case Kind::Number:
+            case PreferenceKind::Number:
                 value = std::to_string(entry.number(preferences));
                 break;
-            case Kind::Language:
+            case PreferenceKind::Language:
                 value = Utf8(preferences.language);
                 break;
-            case Kind::Colour:
+            case PreferenceKind::Colour:
                 value = Utf8(preferences.fixedColour.name());
                 break;
-            case Kind::Moment:
+            case PreferenceKind::Moment:
                 value = std::to_string(preferences.alarmSnoozedUntil);
                 break;
         }
@@ -525,7 +411,7 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
 
     settings_file::Section history{"history", {}};
     int number = 0;
-    for (const FormulaHistoryEntry& entry : mainWindow_.formulaHistory()) {
+    for (const FormulaHistoryEntry& entry : mainWindow_.keptFormulas()) {
         if (number == RememberedFormulas) break;
         // A formula that long was pasted, not typed: not worth a place in the file.
         if (entry.formula.size() > LongestRememberedText) continue;
@@ -547,61 +433,33 @@ std::vector<settings_file::Section> UserSettings::currentState() const {
 void UserSettings::watch() {
     if (watching_) return;
     watching_ = true;
-    connect(&mainWindow_, &MainWindow::preferencesChanged, this, &UserSettings::changed);
-    connect(&mainWindow_, &MainWindow::formulaHistoryChanged, this, &UserSettings::changed);
-
-    connect(floatingClock_.periodEdit(), &QSpinBox::valueChanged, this, &UserSettings::changed);
-    connect(&floatingClock_, &FloatingClock::frameChosen, this, &UserSettings::changed);
-    connect(&floatingClock_, &FloatingClock::colourModeChosen, this, [this](bool automatic) {
-        automaticColour_ = automatic;
-        if (!automatic) fixedColour_ = floatingClock_.fontColor();
-        changed();
-    });
-    mainWindow_.installEventFilter(this);
-    floatingClock_.installEventFilter(this);
-    // Closing the main window ends the program: the windows' going away is no choice of the
-    // user's to remember.
-    connect(&mainWindow_, &MainWindow::closed, this, [this] {
-        ended_ = true;
-        watching_ = false;
-        mainWindow_.removeEventFilter(this);
-        floatingClock_.removeEventFilter(this);
-        save();
-    });
+    setKeepers(this);
 }
 
-bool UserSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watching_ && (watched == &mainWindow_ || watched == &floatingClock_)) {
-        switch (event->type()) {
-            case QEvent::Close:
-                // The end of the program closes the other windows before the main window's
-                // closing is announced: whether the floating clock was shown is seen now.
-                if (watched == &mainWindow_) floatingShownAtClose_ = floatingClock_.isVisible();
-                break;
-            case QEvent::Show:
-                if (watched == &mainWindow_) mainPlaceKnown_ = true;
-                // Once the desktop has framed the window (and the text has sized the floating
-                // clock), it is put where it belongs and kept whole on a screen.
-                if (watched == &mainWindow_ && restoredMainPlace_) {
-                    QTimer::singleShot(FrameSettleMs, this, [this] { settleMainWindow(); });
-                }
-                if (watched == &floatingClock_) {
-                    QTimer::singleShot(FrameSettleMs, this, [this] { settleFloatingClock(); });
-                }
-                changed();
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Hide:
-                // A change of the floating clock's frame hides and shows it again at once: the
-                // write waits for the state it settles in.
-                changed();
-                break;
-            default:
-                break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+void UserSettings::setKeepers(PlacedWindow::Keeper* keeper) {
+    mainWindow_.setSettingsKeeper(keeper);
+    floatingClock_.setSettingsKeeper(keeper);
+}
+
+void UserSettings::windowChanged() {
+    changed();
+}
+
+void UserSettings::programEnding() {
+    // The end of the program closes the other windows before the main window's closing is
+    // over: whether the floating clock was shown is seen now.
+    Preferences floating;
+    floatingClock_.keepSettings(floating);
+    floatingShownAtClose_ = floating.floatingShown;
+}
+
+void UserSettings::programEnded() {
+    // Closing the main window ends the program: the windows' going away is no choice of the
+    // user's to remember.
+    ended_ = true;
+    watching_ = false;
+    setKeepers(nullptr);
+    save();
 }
 
 void UserSettings::changed() {
@@ -660,8 +518,7 @@ void UserSettings::save() {
     // Said once in the window, and not while the program ends: nothing may hold that up.
     if (watching_ && !failureShown_) {
         failureShown_ = true;
-        mainWindow_.services().messages.showWarning(
-            &mainWindow_,
+        mainWindow_.warnAboutSettings(
             tr("Die Einstellungen können nicht gespeichert werden (%1).\nDie Datei %2 "
                "bleibt, wie sie war; Vantilo versucht es bei der nächsten Änderung und "
                "beim Beenden wieder.")
