@@ -257,17 +257,20 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
 void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) {
     Con.clear();
     Num = Code(Op::End);
-    if (FPos < 1) FPos = 1;
-    while (IsBlank(At(S, FPos))) ++FPos;
-    const int c = At(S, FPos);
-    if (c < 0) return;  // end of the text: position and history stay as they are
+    // Blanks skipped by index (i is FPos - 1), without a bounds check per character.
+    const std::size_t size = S.size();
+    std::size_t i = FPos < 1 ? 0 : static_cast<std::size_t>(FPos - 1);
+    while (i < size && IsBlank(static_cast<unsigned char>(S[i]))) ++i;
+    FPos = static_cast<std::int32_t>(i + 1);
+    if (i >= size) return;  // end of the text: position and history stay as they are
+    const int c = static_cast<unsigned char>(S[i]);
 
     bool quotedName = false;
     if (c == static_cast<unsigned char>(FQuote)) {
         ReadString(S, Con);
         Num = Code(Op::Text);
     } else {
-        const int next = At(S, FPos + 1);
+        const int next = i + 1 < size ? static_cast<unsigned char>(S[i + 1]) : -1;
         switch (c) {
             case '(':
                 Num = Code(Op::Open);
