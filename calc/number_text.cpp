@@ -183,9 +183,11 @@ namespace {
 
 // Decimal digits of v (v < 10^8).
 std::size_t DigitsOfSmall(std::uint64_t v) {
-    std::size_t n = 1;
-    for (std::uint64_t bound = 10; v >= bound && n < 8; bound *= 10) ++n;
-    return n;
+    // Comparisons instead of a loop whose length varies with v (no mispredicted exit).
+    return 1 + static_cast<std::size_t>(v >= 10ULL) + static_cast<std::size_t>(v >= 100ULL) +
+           static_cast<std::size_t>(v >= 1000ULL) + static_cast<std::size_t>(v >= 10000ULL) +
+           static_cast<std::size_t>(v >= 100000ULL) + static_cast<std::size_t>(v >= 1000000ULL) +
+           static_cast<std::size_t>(v >= 10000000ULL);
 }
 
 // The usual values of formulas, |X| from 2^-41 to about 1.8e7 (the 12-decimal scaled value
