@@ -142,6 +142,17 @@ bool IsAscii(std::string_view text) {
     return (any & 0x8080808080808080ULL) == 0;
 }
 
+// Writes text as ostream::write does, without its guard object for every answer where the
+// stream has no tied stream to flush first.
+void WriteText(std::ostream& out, const std::string& text) {
+    const auto size = static_cast<std::streamsize>(text.size());
+    if (out.tie() != nullptr || !out.good()) {
+        out.write(text.data(), size);
+    } else if (out.rdbuf()->sputn(text.data(), size) != size) {
+        out.setstate(std::ios::badbit);
+    }
+}
+
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
                  std::ostream& out, std::ostream& err) {
     if (IsAscii(formulaUtf8))
@@ -160,7 +171,7 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
     } else if (ok && IsAscii(result)) {
         // The answer and its line end in one write.
         result.push_back('\n');
-        out.write(result.data(), static_cast<std::streamsize>(result.size()));
+        WriteText(out, result);
     } else if (ok) {
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
