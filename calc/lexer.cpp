@@ -122,32 +122,40 @@ std::string TCalcul::GetNumber(const std::string& S) {
     return S.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(FPos - from));
 }
 
-void TCalcul::ScanNumber(const std::string& S) {
-    // Every character the reading passes belongs to the number. Read by index: i is FPos - 1.
-    if (FPos < 1) return;
+namespace {
+
+// The end (0-based) of the number that starts at index i of S; false when the reading stops
+// on a character a number cannot end with ("1.", "1e"), i then on it.
+bool EndOfNumber(const std::string& S, std::size_t& i) {
     const std::size_t n = S.size();
-    std::size_t i = static_cast<std::size_t>(FPos - 1);
     auto digits = [&] {
         while (i < n && IsDigit(static_cast<unsigned char>(S[i]))) ++i;
-    };
-    auto fail = [&] {
-        FPos = static_cast<std::int32_t>(i + 1);
-        Error(CalcErrorId::WrongNumber, S);
     };
     digits();
     if (i < n && S[i] == '.') {
         ++i;
-        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return fail();
+        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return false;
         digits();
     }
     if (i < n && (S[i] == 'e' || S[i] == 'E')) {
         ++i;
-        if (i >= n) return fail();
+        if (i >= n) return false;
         if (S[i] == '+' || S[i] == '-') ++i;
-        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return fail();
+        if (i >= n || !IsDigit(static_cast<unsigned char>(S[i]))) return false;
         digits();
     }
+    return true;
+}
+
+}  // namespace
+
+void TCalcul::ScanNumber(const std::string& S) {
+    // Every character the reading passes belongs to the number. Read by index: i is FPos - 1.
+    if (FPos < 1) return;
+    std::size_t i = static_cast<std::size_t>(FPos - 1);
+    const bool whole = EndOfNumber(S, i);
     FPos = static_cast<std::int32_t>(i + 1);
+    if (!whole) Error(CalcErrorId::WrongNumber, S);
 }
 
 void TCalcul::ReadString(const std::string& S, std::string& Con) {
@@ -257,17 +265,20 @@ void TCalcul::ClassifyWord(std::int32_t& Num, const std::string& Con) {
 void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) {
     Con.clear();
     Num = Code(Op::End);
-    if (FPos < 1) FPos = 1;
-    while (IsBlank(At(S, FPos))) ++FPos;
-    const int c = At(S, FPos);
-    if (c < 0) return;  // end of the text: position and history stay as they are
+    // Blanks skipped by index (i is FPos - 1), without a bounds check per character.
+    const std::size_t size = S.size();
+    std::size_t i = FPos < 1 ? 0 : static_cast<std::size_t>(FPos - 1);
+    while (i < size && IsBlank(static_cast<unsigned char>(S[i]))) ++i;
+    FPos = static_cast<std::int32_t>(i + 1);
+    if (i >= size) return;  // end of the text: position and history stay as they are
+    const int c = static_cast<unsigned char>(S[i]);
 
     bool quotedName = false;
     if (c == static_cast<unsigned char>(FQuote)) {
         ReadString(S, Con);
         Num = Code(Op::Text);
     } else {
-        const int next = At(S, FPos + 1);
+        const int next = i + 1 < size ? static_cast<unsigned char>(S[i + 1]) : -1;
         switch (c) {
             case '(':
                 Num = Code(Op::Open);
@@ -338,10 +349,12 @@ void TCalcul::GetLex(const std::string& S, std::int32_t& Num, std::string& Con) 
                 break;
             default:
                 if (IsDigit(c)) {
-                    const std::int32_t from = FPos;
-                    ScanNumber(S);
-                    Con.assign(S, static_cast<std::size_t>(from - 1),
-                               static_cast<std::size_t>(FPos - from));
+                    // ScanNumber's reading, by index.
+                    std::size_t end = i;
+                    const bool whole = EndOfNumber(S, end);
+                    FPos = static_cast<std::int32_t>(end + 1);
+                    if (!whole) Error(CalcErrorId::WrongNumber, S);
+                    Con.assign(S, i, end - i);
                     --FPos;
                     Num = Code(Op::Number);
                 } else if (IsNameStart(c)) {

@@ -183,9 +183,11 @@ namespace {
 
 // Decimal digits of v (v < 10^8).
 std::size_t DigitsOfSmall(std::uint64_t v) {
-    std::size_t n = 1;
-    for (std::uint64_t bound = 10; v >= bound && n < 8; bound *= 10) ++n;
-    return n;
+    // Comparisons instead of a loop whose length varies with v (no mispredicted exit).
+    return 1 + static_cast<std::size_t>(v >= 10ULL) + static_cast<std::size_t>(v >= 100ULL) +
+           static_cast<std::size_t>(v >= 1000ULL) + static_cast<std::size_t>(v >= 10000ULL) +
+           static_cast<std::size_t>(v >= 100000ULL) + static_cast<std::size_t>(v >= 1000000ULL) +
+           static_cast<std::size_t>(v >= 10000000ULL);
 }
 
 // The usual values of formulas, |X| from 2^-41 to about 1.8e7 (the 12-decimal scaled value
@@ -293,8 +295,57 @@ std::string WriteCanonical(const CanonicalDigits& D) {
     return std::string(p, end);
 }
 
+namespace {
+
+// The value m * 10^scale as ReadDecimalFast computes it; false when 10^|scale| is out of reach.
+bool ScaleDecimal(std::uint64_t m, int scale, bool negative, long double& X) {
+    long double v = 0;
+    if (m != 0) {
+        if (scale >= 0 && scale <= kMaxPow10) {
+            v = static_cast<long double>(m) * kPow10[static_cast<std::size_t>(scale)];
+        } else if (scale < 0 && scale >= -kMaxPow10) {
+            v = static_cast<long double>(m) / kPow10[static_cast<std::size_t>(-scale)];
+        } else {
+            return false;
+        }
+    }
+    X = negative ? -v : v;
+    return true;
+}
+
+// [sign]digits[.digits] of at most 19 characters, the usual literal: no digit count can reach
+// 20, so every digit goes into m without a check. 0 when T is not of that form.
+int ReadShortDecimal(std::string_view T, long double& X) {
+    const std::size_t n = T.size();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < n && (T[i] == '+' || T[i] == '-')) {
+        negative = T[i] == '-';
+        ++i;
+    }
+    std::uint64_t m = 0;
+    const std::size_t wholeFrom = i;
+    for (; i < n && IsDigit(T[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(T[i] - '0');
+    std::size_t digits = i - wholeFrom;
+    int scale = 0;
+    if (i < n && (T[i] == '.' || T[i] == ',')) {
+        const std::size_t fractionFrom = ++i;
+        for (; i < n && IsDigit(T[i]); ++i) m = m * 10 + static_cast<std::uint64_t>(T[i] - '0');
+        scale = -static_cast<int>(i - fractionFrom);
+        digits += i - fractionFrom;
+    }
+    if (i != n || digits == 0) return 0;
+    return ScaleDecimal(m, scale, negative, X) ? 1 : -1;
+}
+
+}  // namespace
+
 bool ReadDecimalFast(std::string_view T, long double& X) {
     if constexpr (!kExtended80) return false;
+    if (T.size() <= 19) {
+        const int shortRead = ReadShortDecimal(T, X);
+        if (shortRead != 0) return shortRead > 0;
+    }
     std::size_t i = 0;
     const std::size_t n = T.size();
     bool negative = false;
@@ -340,18 +391,7 @@ bool ReadDecimalFast(std::string_view T, long double& X) {
         scale += negativeExponent ? -exponent : exponent;
     }
     if (i != n) return false;
-    long double v = 0;
-    if (m != 0) {
-        if (scale >= 0 && scale <= kMaxPow10) {
-            v = static_cast<long double>(m) * kPow10[static_cast<std::size_t>(scale)];
-        } else if (scale < 0 && scale >= -kMaxPow10) {
-            v = static_cast<long double>(m) / kPow10[static_cast<std::size_t>(-scale)];
-        } else {
-            return false;
-        }
-    }
-    X = negative ? -v : v;
-    return true;
+    return ScaleDecimal(m, scale, negative, X);
 }
 
 }  // namespace vantilo::calc_detail

@@ -125,7 +125,9 @@ bool Evaluator::LeafNumber(TCalc_Tree* n, long double& x, std::size_t& length) {
     if (n->Num == Code(Op::Number)) {
         // The literal's text is the node's for good, and its reading depends on nothing else.
         if (kept.stamp != TCalc_Tree::kLiteralRead) {
-            if (!ReadNumber(n->Con, x)) return false;
+            // The lexer's text of a literal has no blanks to trim: the fast reading first, as
+            // ReadNumber would read it.
+            if (!ReadDecimalFast(n->Con, x) && !ReadNumber(n->Con, x)) return false;
             kept.stamp = TCalc_Tree::kLiteralRead;
             kept.value = x;
         }
@@ -157,7 +159,7 @@ long double Evaluator::LiteralNumber(TCalc_Tree* n) {
     TCalc_Tree::StoredNumber& kept = n->Stored;
     if (kept.stamp == TCalc_Tree::kLiteralRead) return kept.value;
     long double x = 0;
-    if (!ReadNumber(n->Con, x)) return C.M1(n->Con);  // its error
+    if (!ReadDecimalFast(n->Con, x) && !ReadNumber(n->Con, x)) return C.M1(n->Con);  // its error
     kept.stamp = TCalc_Tree::kLiteralRead;
     kept.value = x;
     return x;

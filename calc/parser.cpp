@@ -28,6 +28,18 @@ std::unique_ptr<TCalc_Tree> TCalcul::NewNode(std::int32_t Num, const std::string
     return node;
 }
 
+std::unique_ptr<TCalc_Tree> TCalcul::NewNode(std::int32_t Num, std::string&& Con) {
+    // A token the lexer is done with: its text moves into the node instead of a copy.
+    if (Con.size() > 255) return NewNode(Num, static_cast<const std::string&>(Con));
+    std::unique_ptr<TCalc_Tree> node(new TCalc_Tree);
+    AddVek(*node);
+    node->Num = Num;
+    node->Row = vantilo::FindOperation(Num);
+    if (!Con.empty()) node->Con = std::move(Con);
+    ++FLimits->Work;
+    return node;
+}
+
 std::unique_ptr<TCalc_Tree> TCalcul::GetTree(const std::string& S) {
     if (!EnterLevel(vantilo::calc_detail::kMaxParseLevels)) {
         LeaveLevel();
@@ -102,7 +114,7 @@ std::unique_ptr<TCalc_Tree> TCalcul::GetSingleOp(const std::string& S, Lookahead
     } else if (vantilo::StartsFactor(la.N)) {
         const std::int32_t op = la.N;
         if (vantilo::IsLeaf(op)) {
-            left = NewNode(op, la.C);
+            left = NewNode(op, std::move(la.C));  // the next GetLex clears it anyway
         } else {
             const std::string opc = std::move(la.C);  // the next GetLex clears it anyway
             GetLex(S, la.N, la.C);

@@ -206,6 +206,7 @@ private:
     std::unique_ptr<TCalc_Tree> GetOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> GetSingleOp(const std::string& S, Lookahead& la);
     std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, const std::string& Con);
+    std::unique_ptr<TCalc_Tree> NewNode(std::int32_t Num, std::string&& Con);
     void ResetGeneration();
     void DropTree();  // frees Tree and ends its generation
     // The tree of the last successful parse on this thread is kept for the next Calc of the

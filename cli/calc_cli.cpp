@@ -131,8 +131,26 @@ bool IsAscii(std::string_view text) {
         std::memcpy(&word, text.data() + i, sizeof word);
         any |= word;
     }
-    for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    if (i < text.size() && text.size() >= 8) {
+        // The last eight bytes, overlapping those already seen, instead of a byte loop.
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + text.size() - 8, sizeof word);
+        any |= word;
+    } else {
+        for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+    }
     return (any & 0x8080808080808080ULL) == 0;
+}
+
+// Writes text as ostream::write does, without its guard object for every answer where the
+// stream has no tied stream to flush first.
+void WriteText(std::ostream& out, const std::string& text) {
+    const auto size = static_cast<std::streamsize>(text.size());
+    if (out.tie() != nullptr || !out.good()) {
+        out.write(text.data(), size);
+    } else if (out.rdbuf()->sputn(text.data(), size) != size) {
+        out.setstate(std::ios::badbit);
+    }
 }
 
 bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& answer,
@@ -141,7 +159,7 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
         calc.SetFormula(formulaUtf8);
     else
         calc.SetFormula(Utf8ToCp1252(formulaUtf8));
-    const std::string result = calc.Calc(0);
+    std::string result = calc.Calc(0);
     const bool ok = !calc.CalcError();
     if (answer.json) {
         // The engine's own text, for scripts that match it, and the id to translate by.
@@ -151,7 +169,9 @@ bool EvaluateOne(TCalcul& calc, const std::string& formulaUtf8, const Answer& an
                               ok ? std::string_view() : CalcErrorIdName(calc.CalcErrorId()))
             << '\n';
     } else if (ok && IsAscii(result)) {
-        out.write(result.data(), static_cast<std::streamsize>(result.size())).put('\n');
+        // The answer and its line end in one write.
+        result.push_back('\n');
+        WriteText(out, result);
     } else if (ok) {
         const std::string text = Cp1252ToUtf8(result);
         out.write(text.data(), static_cast<std::streamsize>(text.size())).put('\n');
