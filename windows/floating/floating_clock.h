@@ -118,6 +118,9 @@ private:
     void followCompositor();
     // Grows the window to its text; with shrink, also down to the text (not below the design).
     void fitText(bool shrink);
+    QSize fittedSize(bool shrink) const;
+    // The window fits a text it was given while hidden.
+    void fitUnfittedText();
     bool pointerOverWindow() const;
     bool pointerOverControls() const;
     void hideControlsOnceLeft();
@@ -163,4 +166,5 @@ private:
     bool aboveSaid_ = false;       // that the window manager ignores "above" was said
     bool framed_ = true;
     bool blended_ = false;
+    bool textUnfitted_ = false;  // a text came while hidden; the window has not fitted it yet
 };
