@@ -262,7 +262,9 @@ void FloatingClock::setVisible(bool visible) {
         // Readable from the first moment: the text's colour comes from what lies behind the
         // clock's place before it covers it, not from the last check while it was hidden.
         if (automaticColour_) {
+            showing_ = true;
             checkColour();
+            showing_ = false;
         } else {
             applyFixedLook();
         }
@@ -589,7 +591,11 @@ QColor FloatingClock::sampleBehind() const {
     // the median of each channel keeps a few pixels of another window's edge from tinting the
     // whole sample. Points the screen cannot show are left out; none at all: invalid.
     if (!services_.screen.whyUnreadable().isEmpty()) return {};
-    const QRegion covered = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
+    // A window that stays hidden covers nothing: showing it checks again, as it will be shown.
+    const QRegion covered =
+        isVisible() || showing_
+            ? ui->timeText->ink().translated(ui->timeText->pos()) | controlArea()
+            : QRegion();
     constexpr int inset = 3;
     QList<int> red;
     QList<int> green;
@@ -615,7 +621,6 @@ QColor FloatingClock::sampleBehind() const {
 }
 
 void FloatingClock::checkColour() {
-    fitUnfittedText();  // the border read is the one of the window as it would be shown
     const QColor behind = sampleBehind();
     screenReadable_ = behind.isValid();
     applyLook(ChooseTextLook(QColor(), behind, TransparentColour));

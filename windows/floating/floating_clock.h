@@ -166,5 +166,6 @@ private:
     bool aboveSaid_ = false;       // that the window manager ignores "above" was said
     bool framed_ = true;
     bool blended_ = false;
+    bool showing_ = false;       // the colour check of a window about to be shown runs
     bool textUnfitted_ = false;  // a text came while hidden; the window has not fitted it yet
 };
