@@ -2,27 +2,24 @@
 #include "system_zone_watch.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <array>
 #include <utility>
 
 SystemZoneWatch::SystemZoneWatch(std::string path, bool zoneFromEnvironment)
     : path_(std::move(path)), active_(!zoneFromEnvironment) {}
 
 bool SystemZoneWatch::State::operator==(const State& other) const {
-    return exists == other.exists && target == other.target && device == other.device &&
-           inode == other.inode && size == other.size && modified.tv_sec == other.modified.tv_sec &&
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && modified.tv_sec == other.modified.tv_sec &&
            modified.tv_nsec == other.modified.tv_nsec;
 }
 
 SystemZoneWatch::State SystemZoneWatch::read() const {
     State state;
-    std::array<char, 4096> link{};
-    const ssize_t length = ::readlink(path_.c_str(), link.data(), link.size() - 1);
-    if (length > 0) state.target.assign(link.data(), static_cast<std::size_t>(length));
-    // stat follows the link: a file replaced under the same name is another inode, a file
-    // mounted over it another device and inode.
+    // One stat, the same the C library makes to decide whether to reread the zone: it follows
+    // the link, so a relink to another zone is another file (inode), a file replaced under the
+    // same name another inode, a file mounted over it another device and inode. A link to the
+    // very same file (a hard link of the same zone data) changes no local time.
     struct stat info {};
     if (::stat(path_.c_str(), &info) == 0) {
         state.exists = true;

@@ -18,13 +18,13 @@ public:
     explicit SystemZoneWatch(std::string path = "/etc/localtime", bool zoneFromEnvironment = false);
 
     // True once after each change of the file: another link target, another file, new
-    // contents. The first call only takes the file's present state.
+    // contents (as the C library sees it: another device, inode, size or modification time). The
+    // first call only takes the file's present state.
     bool changed();
 
 private:
     struct State {
         bool exists = false;
-        std::string target;
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = 0;

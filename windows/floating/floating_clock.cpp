@@ -255,13 +255,17 @@ void FloatingClock::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
     if (!visible) keyboardUsed_ = false;
     if (showing) {
+        // Text, size and shape up to date before anything reads the window's place or size.
+        fitUnfittedText();
         followCompositor();
         // The states the window manager reads when it maps the window.
         services_.compositor.keepAbove(*this);
         // Readable from the first moment: the text's colour comes from what lies behind the
         // clock's place before it covers it, not from the last check while it was hidden.
         if (automaticColour_) {
+            showing_ = true;
             checkColour();
+            showing_ = false;
         } else {
             applyFixedLook();
         }
@@ -305,12 +309,26 @@ void FloatingClock::countDownControls() {
 }
 
 void FloatingClock::showTime(const QString& text) {
-    if (isVisible()) followCompositor();
+    if (!isVisible()) {
+        // Hidden: only the text is kept. Measuring it each second would cost more than all else
+        // the idle tick does; the window fits it before it is mapped (setVisible()) or when its
+        // size is asked for.
+        if (ui->timeText->text() != text) {
+            ui->timeText->showText(text);
+            textUnfitted_ = true;
+        }
+        return;
+    }
+    followCompositor();
     const QRect changed = ui->timeText->showText(text);
     fitText(false);
     // The new shape and the new digits in one step: no frame shows either without the other.
     updateShape();
-    if (isVisible() && !changed.isEmpty()) ui->timeText->repaint(changed);
+    if (!changed.isEmpty()) ui->timeText->repaint(changed);
+}
+
+void FloatingClock::fitUnfittedText() {
+    if (textUnfitted_) fitText(false);
 }
 
 QSpinBox* FloatingClock::periodEdit() const {
@@ -357,7 +375,7 @@ bool FloatingClock::placed() const {
 }
 
 QSize FloatingClock::clockSize() const {
-    return size();
+    return textUnfitted_ ? fittedSize(false) : size();
 }
 
 void FloatingClock::placeClock(const QPoint& topLeft) {
@@ -373,13 +391,18 @@ void FloatingClock::setClockFont(const QFont& font) {
     ui->timeText->setFont(font);
 }
 
-void FloatingClock::fitText(bool shrink) {
+QSize FloatingClock::fittedSize(bool shrink) const {
     // The text at least at its designed size, the controls' row below it.
     const QSize row = controlRowSize();
     QSize needed = ui->timeText->textSize().expandedTo(DesignedSize);
     needed = QSize(std::max(needed.width(), row.width() + 2 * ControlMargin),
                    needed.height() + controlStripHeight());
-    const QSize target = shrink ? needed : needed.expandedTo(size());
+    return shrink ? needed : needed.expandedTo(size());
+}
+
+void FloatingClock::fitText(bool shrink) {
+    textUnfitted_ = false;
+    const QSize target = fittedSize(shrink);
     // resize keeps the top left corner.
     if (target != size()) resize(target);
     layOutControls();  // now: a hidden window hears of its new size only when shown
@@ -486,6 +509,7 @@ void FloatingClock::setFrame(bool framed) {
     // The text stays where the user put it: the inside of the window keeps its place on the
     // screen and the frame comes or goes around it. Where the inside is, the display knows
     // best: Qt may not have learnt it yet if the window manager placed the window itself.
+    fitUnfittedText();
     QRect inside = geometry();
     if (isVisible()) {
         if (const auto shown = services_.compositor.insidePosition(*this)) {
@@ -568,7 +592,11 @@ QColor FloatingClock::sampleBehind() const {
     // the median of each channel keeps a few pixels of another window's edge from tinting the
     // whole sample. Points the screen cannot show are left out; none at all: invalid.
     if (!services_.screen.whyUnreadable().isEmpty()) return {};
-    const QRegion covered = ui->timeText->ink().translated(ui->timeText->pos()) | controlArea();
+    // A window that stays hidden covers nothing: showing it checks again, as it will be shown.
+    const QRegion covered =
+        isVisible() || showing_
+            ? ui->timeText->ink().translated(ui->timeText->pos()) | controlArea()
+            : QRegion();
     constexpr int inset = 3;
     QList<int> red;
     QList<int> green;

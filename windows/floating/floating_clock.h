@@ -120,6 +120,9 @@ private:
     void followCompositor();
     // Grows the window to its text; with shrink, also down to the text (not below the design).
     void fitText(bool shrink);
+    QSize fittedSize(bool shrink) const;
+    // The window fits a text it was given while hidden.
+    void fitUnfittedText();
     bool pointerOverWindow() const;
     bool pointerOverControls() const;
     void hideControlsOnceLeft();
@@ -173,6 +176,8 @@ private:
     bool aboveSaid_ = false;       // that the window manager ignores "above" was said
     bool framed_ = true;
     bool blended_ = false;
+    bool showing_ = false;       // the colour check of a window about to be shown runs
+    bool textUnfitted_ = false;  // a text came while hidden; the window has not fitted it yet
     // The window's place as its settings keep it; a child, needing no other member.
     WindowPlace* const place_ =
         new WindowPlace(*this, WindowPlace::Settling::EveryShowing, /*endsProgram=*/false);

@@ -717,6 +717,53 @@ TEST_F(FloatingClockTest, TheFirstShowingOpensBesideTheMainWindowAndLaterOnesKee
     mainWindow->hide();
 }
 
+TEST_F(FloatingClockTest, TextsThatCameWhileHiddenShowAtTheirSizeAtOnce) {
+    // A wider text comes while the clock is hidden: shown again, it has the size and shape it
+    // would have had if it had been shown all along, before any event runs.
+    struct Case {
+        const char* narrow;
+        const char* wide;
+    };
+    // With a fixed colour no colour check precedes the showing.
+    for (const Case c : {Case{"9:59:59 nachm.\n1.1.", "10:00:00 nachm.\n1.1."},
+                         Case{"12:00:00\n1.1.", "12:00:00\nFreitag, 31.12.2027"}}) {
+        for (const bool fixed : {false, true}) {
+            SCOPED_TRACE(c.wide);
+            if (fixed) floatingClock->setFixedColour(QColor(20, 30, 200));
+            const auto fitNarrow = [&] {
+                // A change of font fits the window to its text, down as well as up.
+                floatingClock->showTime(c.narrow);
+                for (const int size : {49, 50}) {
+                    ui().clockSizeSlider->setValue(size);
+                    MainWindowControls::clockSizeChanged(*mainWindow);
+                }
+            };
+            floatingClock->show();
+            settle();
+            leave(floatingClock.get());  // no controls
+            fitNarrow();
+            const QSize narrow = floatingClock->size();
+            floatingClock->showTime(c.wide);
+            const QSize wide = floatingClock->size();
+            ASSERT_GT(wide.width(), narrow.width());
+
+            fitNarrow();
+            ASSERT_EQ(floatingClock->size(), narrow);
+            floatingClock->hide();
+            floatingClock->showTime(c.wide);
+            // What the main window places the clock by.
+            EXPECT_EQ(floatingClock->clockSize(), wide);
+            floatingClock->show();
+            EXPECT_EQ(floatingClock->size(), wide);
+            EXPECT_EQ(floating().timeText->text(), c.wide);
+            EXPECT_EQ(floatingClock->mask(), floating().timeText->ink());
+            const QRect ink = floating().timeText->ink().boundingRect();
+            EXPECT_TRUE(QRect(1, 1, wide.width() - 2, wide.height() - 2).contains(ink));
+            floatingClock->hide();
+        }
+    }
+}
+
 // --- The controls -----------------------------------------------------------------------
 
 TEST_F(FloatingClockTest, TheControlsSitBelowTheTextInColoursThatRead) {
