@@ -64,10 +64,11 @@ problem() {
 }
 
 # The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS. Outlined
-# glyphs are hollow there: failing a first reading they are filled in.
-# Which closing fills them depends on the digits and the scale: a few are tried.
+# glyphs are hollow there: failing a first reading they are filled in. Which closing fills
+# them depends on the digits and the scale (an outlined 3 can read as a 5): a few are tried,
+# and the first reading within two seconds of NOW is taken, else the first reading at all.
 read_time() {
-    local fill
+    local fill reading first=""
     for fill in "-resize 300%" "-resize 300% -negate -morphology Close Disk:3 -negate" \
         "-resize 300% -negate -morphology Close Disk:2 -negate" \
         "-resize 300% -negate -morphology Close Disk:4 -negate" \
@@ -75,10 +76,13 @@ read_time() {
         "-resize 200% -negate -morphology Close Disk:2 -negate"; do
         # shellcheck disable=SC2086
         convert "$1" $fill "$E2E_TMP/read.png"
-        tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
-            grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]' && return 0
+        reading=$(tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. \
+            2>/dev/null | grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]') || continue
+        local lag=$(($(seconds_of "$2") - $(seconds_of "$reading")))
+        [ "${lag#-}" -le 2 ] && { echo "$reading"; return 0; }
+        first=${first:-$reading}
     done
-    return 0
+    echo "$first"
 }
 
 seconds_of() {
@@ -101,7 +105,7 @@ check_readable() {
         screenshot "$shot"
         convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/clock-$what.png"
         result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/clock-$what.png" "$E2E_TMP/text-$what.pgm")
-        shown=$(read_time "$E2E_TMP/text-$what.pgm")
+        shown=$(read_time "$E2E_TMP/text-$what.pgm" "$now")
         echo "$compositor $what: clock at $rect, background share ratio = $result, reads \"$shown\" at $now"
         read -r _ share ratio <<<"$result"
         awk -v r="$ratio" -v s="$share" 'BEGIN {exit !(r >= 3 && s >= 0.01)}' ||
@@ -290,7 +294,7 @@ for ((i = 0; i < 4; i++)); do
         awk '/\(240,240,240\)/ {n = $1 + 0} END {print n + 0}')
     result=$(python3 "$(dirname "$0")/contrast.py" "$E2E_TMP/native-clock.png" "$E2E_TMP/native.pgm")
     read -r background share ratio <<<"$result"
-    shown=$(read_time "$E2E_TMP/native.pgm")
+    shown=$(read_time "$E2E_TMP/native.pgm" "$now")
     echo "$compositor native frame $i: clock at $rect reads \"$shown\" at $now, $result, key pixels $keyed"
     # (Smoothed white text on black has a few pixels of that grey; a stale block has hundreds.)
     [ "$keyed" -lt 20 ] || problem "native frame $i: $keyed pixels of the transparent colour"
