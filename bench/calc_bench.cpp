@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

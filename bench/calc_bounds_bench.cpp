@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 // Only this function is counted (callgrind --toggle-collect=RunCalcs).
 [[gnu::noinline]] std::size_t RunCalcs(const std::string& formula, int count) {

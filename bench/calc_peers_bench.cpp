@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a built-in function's handler sees of the calculator running it.
-#include "engine_internal.h"
-#include "evaluator.h"
+#include "calc/engine_internal.h"
+#include "calc/evaluator.h"
 
 namespace vantilo {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch table of built-in functions, gathered once from the operation table.
-#include "builtins.h"
-#include "operations.h"
+#include "calc/builtins.h"
+#include "calc/operations.h"
 
 namespace vantilo {
 

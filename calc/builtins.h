@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc_errors.h"
+#include "calc/calc_errors.h"
 
 class TCalcul;
 struct TCalc_Tree;

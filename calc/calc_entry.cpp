@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calc: wrap, parse, evaluate, decide the result type and clean up; nothing throws out.
-#include "engine_internal.h"
-#include "evaluator.h"
+#include "calc/engine_internal.h"
+#include "calc/evaluator.h"
 
 std::string TCalcul::Calc(std::int32_t /*Index*/) {
     // A run started from inside a run (a host callback calling back) would release the

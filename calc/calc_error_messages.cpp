@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One row per error id, in the order of the ids, with its name and its message in English and
 // German.
-#include "calc_error_messages.h"
+#include "calc/calc_error_messages.h"
 
 #include <array>
 

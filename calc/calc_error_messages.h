@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc_errors.h"
+#include "calc/calc_errors.h"
 
 namespace vantilo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the engine's messages.
-#include "calc_errors.h"
+#include "calc/calc_errors.h"
 
 #include <array>
 

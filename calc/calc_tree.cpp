@@ -3,9 +3,9 @@
 #include <new>
 #include <vector>
 
-#include "engine_internal.h"
-#include "small_vector.h"
-#include "ucalcul.h"
+#include "calc/engine_internal.h"
+#include "calc/small_vector.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

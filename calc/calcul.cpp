@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator object: construction, the shared variable store, the error recorder.
-#include "engine_internal.h"
-#include "ucalcul.h"
+#include "calc/engine_internal.h"
+#include "calc/ucalcul.h"
 
 TCalcul::TCalcul() : FVaria(&FOwnVaria), FLimits(&FOwnLimits) {}
 

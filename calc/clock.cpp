@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

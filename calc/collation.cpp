@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Three-level comparison (base letter, accent, case) over Windows-1252.
-#include "collation.h"
+#include "calc/collation.h"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "double_narrowing.h"
-#include "function_handlers.h"
-#include "number_bases.h"
-#include "uFunctions.h"
+#include "calc/double_narrowing.h"
+#include "calc/function_handlers.h"
+#include "calc/number_bases.h"
+#include "util/uFunctions.h"
 
 namespace vantilo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "builtins.h"
+#include "calc/builtins.h"
 
 namespace vantilo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers shared by the stages of the engine.
-#include "engine_internal.h"
+#include "calc/engine_internal.h"
 
 namespace vantilo::calc_detail {
 

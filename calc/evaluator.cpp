@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's walk, its dispatch by op code and the parameter stack of calls.
-#include "evaluator.h"
+#include "calc/evaluator.h"
 
 #include <cmath>
 
-#include "engine_internal.h"
-#include "operations.h"
-#include "small_vector.h"
+#include "calc/engine_internal.h"
+#include "calc/operations.h"
+#include "calc/small_vector.h"
 
 namespace vantilo::calc_detail {
 

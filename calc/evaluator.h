@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
-#include "ucalcul.h"
+#include "calc/number_text.h"
+#include "calc/ucalcul.h"
 
 namespace vantilo::calc_detail {
 

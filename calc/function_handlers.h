@@ -4,7 +4,7 @@
 // (operations.h) names each beside its function.
 #include <string>
 
-#include "builtins.h"
+#include "calc/builtins.h"
 
 namespace vantilo::functions {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "calc_errors.h"
-#include "codepage.h"
-#include "engine_internal.h"
-#include "operations.h"
-#include "ucalcul.h"
+#include "calc/calc_errors.h"
+#include "calc/engine_internal.h"
+#include "calc/operations.h"
+#include "calc/ucalcul.h"
+#include "util/codepage.h"
 
 using vantilo::CalcErrorId;
 using vantilo::Code;

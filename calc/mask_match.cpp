@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mask matcher: the mask is compiled into tokens, then matched with the usual
 // greedy scan that backtracks only to the last "*", so the work stays polynomial.
-#include "mask_match.h"
+#include "calc/mask_match.h"
 
 #include <array>
 #include <vector>
 
-#include "builtins.h"
-#include "codepage.h"
+#include "calc/builtins.h"
+#include "util/codepage.h"
 
 namespace vantilo {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Names: set literals, constants, stored and host variables, formula variables;
 // and the sub-calculators of eval and formula variables.
-#include "engine_internal.h"
-#include "evaluator.h"
-#include "uFunctions.h"
+#include "calc/engine_internal.h"
+#include "calc/evaluator.h"
+#include "util/uFunctions.h"
 
 namespace vantilo::calc_detail {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_bases.h"
+#include "calc/number_bases.h"
 
 #include <chrono>
 #include <cmath>

@@ -10,7 +10,7 @@
 // Reading: a decimal with at most 19 significant digits is an exact 64-bit integer M, and
 // 10^k up to k = 27 is exact in 80 bits; one correctly rounded multiplication or division
 // then gives the same value as a correctly rounded conversion of the text.
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <array>
 #include <charconv>
@@ -19,7 +19,7 @@
 #include <cstring>
 #include <limits>
 
-#include "builtins.h"
+#include "calc/builtins.h"
 
 namespace vantilo::calc_detail {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "double_narrowing.h"
-#include "engine_internal.h"
-#include "function_handlers.h"
-#include "number_bases.h"
+#include "calc/double_narrowing.h"
+#include "calc/engine_internal.h"
+#include "calc/function_handlers.h"
+#include "calc/number_bases.h"
 
 namespace vantilo {
 namespace functions {

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "builtins.h"
-#include "function_handlers.h"
+#include "calc/builtins.h"
+#include "calc/function_handlers.h"
 
 namespace vantilo {
 

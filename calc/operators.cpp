@@ -2,11 +2,11 @@
 // The operators: arithmetic, ordering, set membership, patterns and concatenation.
 #include <cmath>
 
-#include "collation.h"
-#include "engine_internal.h"
-#include "evaluator.h"
-#include "mask_match.h"
-#include "operations.h"
+#include "calc/collation.h"
+#include "calc/engine_internal.h"
+#include "calc/evaluator.h"
+#include "calc/mask_match.h"
+#include "calc/operations.h"
 
 namespace vantilo::calc_detail {
 namespace {

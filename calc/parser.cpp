@@ -3,9 +3,9 @@
 // Operator chains are built in loops; only brackets nest, and their depth is bounded.
 #include <exception>
 
-#include "engine_internal.h"
-#include "operations.h"
-#include "ucalcul.h"
+#include "calc/engine_internal.h"
+#include "calc/operations.h"
+#include "calc/ucalcul.h"
 
 using vantilo::CalcErrorId;
 using vantilo::Code;

@@ -2,8 +2,8 @@
 // The pre-pass that wraps every argument of a comma list in its own brackets.
 #include <algorithm>
 
-#include "small_vector.h"
-#include "ucalcul.h"
+#include "calc/small_vector.h"
+#include "calc/ucalcul.h"
 
 using vantilo::calc_detail::SmallVector;
 

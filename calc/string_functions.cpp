@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "codepage.h"
-#include "engine_internal.h"
-#include "function_handlers.h"
-#include "uFunctions.h"
+#include "calc/engine_internal.h"
+#include "calc/function_handlers.h"
+#include "util/codepage.h"
+#include "util/uFunctions.h"
 
 namespace vantilo {
 namespace {

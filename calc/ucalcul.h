@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "TText.h"
-#include "builtins.h"
-#include "calc_errors.h"
-#include "engine_internal.h"
-#include "number_bases.h"
-#include "number_text.h"
-#include "variable_value.h"
+#include "calc/builtins.h"
+#include "calc/calc_errors.h"
+#include "calc/engine_internal.h"
+#include "calc/number_bases.h"
+#include "calc/number_text.h"
+#include "calc/variable_value.h"
+#include "util/TText.h"
 
 namespace vantilo {
 struct Operation;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine_internal.h"
-#include "number_text.h"
-#include "ucalcul.h"
+#include "calc/engine_internal.h"
+#include "calc/number_text.h"
+#include "calc/ucalcul.h"
 
 using vantilo::calc_detail::Trim;
 

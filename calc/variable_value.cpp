@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text form of a host-supplied variable value, independent of the locale.
-#include "variable_value.h"
+#include "calc/variable_value.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Argument handling, evaluation and output of the command line.
-#include "calc_cli.h"
+#include "cli/calc_cli.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,9 +12,9 @@
 #include <ostream>
 #include <streambuf>
 
-#include "codepage.h"
-#include "sample_variables.h"
-#include "ucalcul.h"
+#include "calc/sample_variables.h"
+#include "calc/ucalcul.h"
+#include "util/codepage.h"
 
 namespace vantilo {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_error_messages.h"
+#include "calc/calc_error_messages.h"
 
 namespace vantilo {
 

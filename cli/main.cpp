@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc_cli.h"
+#include "cli/calc_cli.h"
 
 int main(int argc, char** argv) {
     // Own buffers for the standard streams: the answers to a stream of formulas leave in

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "alsa_sound_player.h"
+#include "platform/alsa_sound_player.h"
 
 #include <alsa/asoundlib.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <optional>
 #include <thread>
 
-#include "wave_format.h"
+#include "platform/wave_format.h"
 
 using Steady = std::chrono::steady_clock;
 using std::chrono::milliseconds;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "sound_player.h"
+#include "platform/sound_player.h"
 
 // Plays WAV images on an ALSA PCM device from a worker thread of its own, which sleeps while
 // there is nothing to play. The device is opened for each image and closed after it, so a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dbus_desktop_notifier.h"
+#include "platform/dbus_desktop_notifier.h"
 
 #include <QApplication>
 #include <QDBusConnection>

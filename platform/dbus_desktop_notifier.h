@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "desktop_notifier.h"
+#include "platform/desktop_notifier.h"
 
 class QDBusMessage;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_calls.h"
+#include "platform/file_calls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_message_boxes.h"
+#include "platform/qt_message_boxes.h"
 
 #include <QApplication>
 #include <QClipboard>

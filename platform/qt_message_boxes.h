@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "message_boxes.h"
+#include "platform/message_boxes.h"
 
 class QDialog;
 

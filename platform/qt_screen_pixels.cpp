@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_screen_pixels.h"
+#include "platform/qt_screen_pixels.h"
 
 #include <QGuiApplication>
 #include <QImage>

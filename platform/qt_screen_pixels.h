@@ -2,7 +2,7 @@
 #pragma once
 #include <optional>
 
-#include "screen_pixels.h"
+#include "platform/screen_pixels.h"
 
 // The screen's pixels through Qt: a one-pixel grab of the desktop. Platforms that cannot show
 // the desktop to a program (Wayland, XWayland, no display) are known before any reading, so

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_system_tray.h"
+#include "platform/qt_system_tray.h"
 
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -11,7 +11,7 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "wayland_session.h"
+#include "platform/wayland_session.h"
 
 QtSystemTray::QtSystemTray() {
 #if QT_CONFIG(xcb)

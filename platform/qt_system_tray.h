@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "system_tray.h"
+#include "platform/system_tray.h"
 
 class QtSystemTray final : public SystemTray, private QAbstractNativeEventFilter {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qt_web_browser.h"
+#include "platform/qt_web_browser.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "web_browser.h"
+#include "platform/web_browser.h"
 
 // The desktop's URL handler: xdg-open, started without a shell, watched for a failure it
 // reports at once; without xdg-open, Qt's own choice of handler.

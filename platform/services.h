@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "autostart_entry.h"
-#include "clock.h"
-#include "compositor.h"
-#include "desktop_notifier.h"
-#include "locale_info.h"
-#include "message_boxes.h"
-#include "screen_pixels.h"
-#include "sound_player.h"
-#include "system_tray.h"
-#include "web_browser.h"
+#include "platform/autostart_entry.h"
+#include "platform/clock.h"
+#include "platform/compositor.h"
+#include "platform/desktop_notifier.h"
+#include "platform/locale_info.h"
+#include "platform/message_boxes.h"
+#include "platform/screen_pixels.h"
+#include "platform/sound_player.h"
+#include "platform/system_tray.h"
+#include "platform/web_browser.h"
 
 // The desktop services the windows use, handed to them at construction. The program entry
 // fills it with the Linux implementations, tests with fakes.

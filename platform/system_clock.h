@@ -2,8 +2,8 @@
 #pragma once
 #include <utility>
 
-#include "clock.h"
-#include "system_zone_watch.h"
+#include "platform/clock.h"
+#include "platform/system_zone_watch.h"
 
 // The machine's clock. Local readings follow a change of the system's time zone at once and
 // say it once on stderr.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_locale.h"
+#include "platform/system_locale.h"
 
 #include <QFile>
 #include <QLocale>

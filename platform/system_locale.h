@@ -2,7 +2,7 @@
 #pragma once
 #include <QStringList>
 
-#include "locale_info.h"
+#include "platform/locale_info.h"
 
 // The system default locale as configured for the machine (LANG in /etc/default/locale or
 // /etc/locale.conf), falling back to the locale of this process.

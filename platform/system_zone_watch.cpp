@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system_zone_watch.h"
+#include "platform/system_zone_watch.h"
 
 #include <sys/stat.h>
 

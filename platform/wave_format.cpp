@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wave_format.h"
+#include "platform/wave_format.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wayland_compositor.h"
+#include "platform/wayland_compositor.h"
 
 QString WaylandCompositor::windowManagerName() const {
     // The desktop's own name is all a Wayland client learns of its compositor.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wayland_session.h"
+#include "platform/wayland_session.h"
 
 #include <QGuiApplication>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_activation.h"
+#include "platform/window_activation.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x11_compositor.h"
+#include "platform/x11_compositor.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "compositor.h"
+#include "platform/compositor.h"
 
 // The X11 desktop: a compositing manager owns the selection _NET_WM_CM_S<screen>; the window
 // manager names itself on its _NET_SUPPORTING_WM_CHECK window and takes the EWMH window states.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "xdg_autostart_entry.h"
+#include "platform/xdg_autostart_entry.h"
 
 #include <QDir>
 #include <QFile>

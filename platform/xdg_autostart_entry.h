@@ -2,7 +2,7 @@
 #pragma once
 #include <QString>
 
-#include "autostart_entry.h"
+#include "platform/autostart_entry.h"
 
 // The entry as an XDG autostart desktop file "vantilo.desktop" in the user's own autostart
 // folder: "autostart" in XDG_CONFIG_HOME (default ~/.config), created when missing. The

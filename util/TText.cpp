@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TText.h"
+#include "util/TText.h"
 
 #include <algorithm>
 #include <atomic>
 
-#include "codepage.h"
+#include "util/codepage.h"
 
 namespace {
 

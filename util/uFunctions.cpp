@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uFunctions.h"
+#include "util/uFunctions.h"
 
 #include <chrono>
 #include <cmath>

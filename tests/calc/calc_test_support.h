@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sample_variables.h"
-#include "ucalcul.h"
+#include "calc/sample_variables.h"
+#include "calc/ucalcul.h"
 
 namespace calc_test {
 

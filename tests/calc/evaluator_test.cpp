@@ -2,8 +2,8 @@
 // The evaluator's operators, literals and parameter mechanism, run through Calc.
 #include <gtest/gtest.h>
 
+#include "calc/evaluator.h"
 #include "calc_test_support.h"
-#include "evaluator.h"
 
 using calc_test::Case;
 using calc_test::Check;

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "codepage.h"
-#include "sample_variables.h"
-#include "ucalcul.h"
+#include "calc/sample_variables.h"
+#include "calc/ucalcul.h"
+#include "util/codepage.h"
 
 namespace functions_test {
 

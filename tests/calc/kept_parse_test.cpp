@@ -4,9 +4,9 @@
 // stored variables must be those of a new parse.
 #include <gtest/gtest.h>
 
-#include "builtins.h"
+#include "calc/builtins.h"
+#include "calc/operations.h"
 #include "calc_test_support.h"
-#include "operations.h"
 
 using calc_test::Outcome;
 using calc_test::RunFormula;

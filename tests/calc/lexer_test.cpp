@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "ucalcul.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "builtins.h"
-#include "engine_internal.h"
-#include "number_text.h"
-#include "ucalcul.h"
+#include "calc/builtins.h"
+#include "calc/engine_internal.h"
+#include "calc/number_text.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

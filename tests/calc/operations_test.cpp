@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "operations.h"
-#include "ucalcul.h"
+#include "calc/operations.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

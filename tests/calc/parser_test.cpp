@@ -2,8 +2,8 @@
 // The parser: tree shapes, precedence, errors and the bracket balance.
 #include <gtest/gtest.h>
 
+#include "calc/operations.h"
 #include "calc_test_support.h"
-#include "operations.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "small_vector.h"
+#include "calc/small_vector.h"
 
 namespace {
 

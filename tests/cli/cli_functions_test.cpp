@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc_cli.h"
+#include "cli/calc_cli.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <streambuf>
 
-#include "calc_cli.h"
+#include "cli/calc_cli.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_errors.h"
-#include "ucalcul.h"
+#include "calc/calc_errors.h"
+#include "calc/ucalcul.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "uFunctions.h"
+#include "util/uFunctions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TText.h"
+#include "util/TText.h"
 
 namespace {
 

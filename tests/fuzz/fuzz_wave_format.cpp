@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "wave_format.h"
+#include "platform/wave_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> image(data, size);

@@ -12,7 +12,7 @@
 #include <future>
 #include <thread>
 
-#include "alsa_sound_player.h"
+#include "platform/alsa_sound_player.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "system_locale.h"
+#include "platform/system_locale.h"
 
 TEST(SystemLocale, LangFromLocaleConfigFiles) {
     const std::pair<const char*, const char*> cases[] = {

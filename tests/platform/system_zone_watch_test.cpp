@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "system_zone_watch.h"
+#include "platform/system_zone_watch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "wave_format.h"
+#include "platform/wave_format.h"
 
 namespace {
 

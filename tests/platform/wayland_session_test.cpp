@@ -2,7 +2,7 @@
 // Whether the desktop brings a minimised window back, judged from XDG_CURRENT_DESKTOP.
 #include <gtest/gtest.h>
 
-#include "wayland_session.h"
+#include "platform/wayland_session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <tuple>
 
-#include "qt_web_browser.h"
+#include "platform/qt_web_browser.h"
 
 TEST(WebBrowser, OnlyWebAddressesAndLocalFilesAreOpened) {
     const std::pair<QUrl, bool> cases[] = {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "codepage.h"
+#include "util/codepage.h"
 
 using vantilo::Cp1252ToUtf8;
 using vantilo::LowerCase;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "uFunctions.h"
+#include "util/uFunctions.h"
 
 namespace {
 

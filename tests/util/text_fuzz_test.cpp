@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "TText.h"
-#include "codepage.h"
-#include "uFunctions.h"
+#include "util/TText.h"
+#include "util/codepage.h"
+#include "util/uFunctions.h"
 
 namespace {
 

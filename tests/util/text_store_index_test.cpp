@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "TText.h"
-#include "codepage.h"
+#include "util/TText.h"
+#include "util/codepage.h"
 
 TEST(TextStoreIndex, ManyNamesDeletedInEveryOtherPlace) {
     TText t;

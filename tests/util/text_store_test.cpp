@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TText.h"
+#include "util/TText.h"
 
 namespace {
 

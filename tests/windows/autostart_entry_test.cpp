@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "xdg_autostart_entry.h"
+#include "platform/xdg_autostart_entry.h"
 
 namespace {
 
