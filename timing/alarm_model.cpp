@@ -5,9 +5,7 @@
 #include <utility>
 
 AlarmModel::AlarmModel(ToneOutput output, Settings settings, QObject* parent)
-    : QObject(parent),
-      settings_(std::move(settings)),
-      ringer_(std::move(output), ToneKind::Alarm, [this] { endRinging(); }) {}
+    : RingingModel(std::move(output), ToneKind::Alarm, parent), settings_(std::move(settings)) {}
 
 QTime AlarmModel::setTime() const {
     return QTime(settings_.hour(), settings_.minute(), settings_.second());
@@ -30,33 +28,13 @@ void AlarmModel::step(std::int64_t second, const QDateTime& reading) {
     const QTime at = setTime();
     const auto date = LatestPassedOver(at, after, now);
     if (!date || !rung_.firstTime(*date, at)) return;
-    if (QDateTime(*date, at, Qt::UTC) != now) nextLateAt_ = second;
+    if (QDateTime(*date, at, Qt::UTC) != now) markLate(second);
     ring();
-}
-
-void AlarmModel::ring() {
-    const std::optional<std::int64_t> late = std::exchange(nextLateAt_, std::nullopt);
-    // The followers hear of the start and of the moment before the first tone is asked for.
-    const bool starts = settings_.armed() && !ringing_;
-    if (starts) {
-        lateAt_ = late;
-        ringing_ = true;
-        emit ringingChanged(true);
-    }
-    emit rang();
-    if (starts && ringing_) ringer_.start();
 }
 
 void AlarmModel::stop() {
     endRinging();
     setSnooze(std::nullopt);
-}
-
-void AlarmModel::endRinging() {
-    if (!ringing_) return;
-    ringing_ = false;
-    ringer_.stop();
-    emit ringingChanged(false);
 }
 
 void AlarmModel::setSnooze(std::optional<std::int64_t> until) {
@@ -66,7 +44,7 @@ void AlarmModel::setSnooze(std::optional<std::int64_t> until) {
 }
 
 bool AlarmModel::snooze(std::int64_t now) {
-    if (!ringing_) return false;
+    if (!ringing()) return false;
     const std::int32_t minutes = std::clamp(snoozeMinutes(), MinSnoozeMinutes, MaxSnoozeMinutes);
     setSnooze(now + std::int64_t{minutes} * 60);
     endRinging();
@@ -84,9 +62,9 @@ void AlarmModel::resumeSnooze(std::int64_t until, std::int64_t now) {
 }
 
 void AlarmModel::endSnooze(std::int64_t second) {
-    if (!snoozedUntil_ || second < *snoozedUntil_ || ringing_) return;
+    if (!snoozedUntil_ || second < *snoozedUntil_ || ringing()) return;
     // Every second is handled in turn, so a second past the moment means a gap hid it.
-    if (second > *snoozedUntil_) nextLateAt_ = second;
+    if (second > *snoozedUntil_) markLate(second);
     setSnooze(std::nullopt);
     ring();
 }

@@ -17,7 +17,6 @@
 // each change: the ringer, the window, the notifications and the tray follow its signals.
 #include <QDate>
 #include <QDateTime>
-#include <QObject>
 #include <QTime>
 
 #include <cstddef>
@@ -26,11 +25,10 @@
 #include <optional>
 
 #include "timing/missed_moments.h"
-#include "timing/ringer.h"
+#include "timing/ringing_model.h"
 
-class AlarmModel final : public QObject {
+class AlarmModel final : public RingingModel {
     Q_OBJECT
-    Q_PROPERTY(bool ringing READ ringing NOTIFY ringingChanged)
     Q_PROPERTY(qint64 snoozedUntil READ snoozeMoment NOTIFY snoozeChanged)
 
 public:
@@ -53,16 +51,10 @@ public:
     // rings when armed and the local time passed the set time since the second handled
     // before; late when it jumped over it.
     void step(std::int64_t second, const QDateTime& reading);
-    // Rings, if armed; a ringing that goes on keeps ringing for the new moment. Says rang()
-    // either way.
-    void ring();
     // Ends the ringing and any snooze.
     void stop();
     // Ends the ringing and keeps a snooze (the program ends: it rings after a restart).
     void silence() { endRinging(); }
-    bool ringing() const { return ringing_; }
-    // The second the ringing stands for when a gap in the ticks hid its moment, else empty.
-    std::optional<std::int64_t> lateAt() const { return lateAt_; }
     // While it rings: silent until the snooze length after `now` (seconds since the epoch).
     // Returns whether it was snoozed.
     bool snooze(std::int64_t now);
@@ -84,12 +76,6 @@ public:
     }
 
 signals:
-    // It started (lateAt() tells whether late) or stopped ringing: stopped, snoozed, or all
-    // the ringer's passes rung.
-    void ringingChanged(bool ringing);
-    // A moment rang, also while it rings already or while switched off: its stop control
-    // comes forward.
-    void rang();
     // snoozedUntil() changed.
     void snoozeChanged();
 
@@ -97,17 +83,12 @@ private:
     QTime setTime() const;
     // Rings again for a snooze whose moment is at or before `second`; late when past it.
     void endSnooze(std::int64_t second);
-    void endRinging();
+    bool mayRing() const override { return armed(); }
     void setSnooze(std::optional<std::int64_t> until);
 
-    bool ringing_ = false;
     Settings settings_;
-    Ringer ringer_;
     // The reading of the second handled before, as shown.
     QDateTime lastReading_;
     SoundedMoments<RememberedRings> rung_;
     std::optional<std::int64_t> snoozedUntil_;
-    // The late moment the next ring stands for, and the one of the ringing.
-    std::optional<std::int64_t> nextLateAt_;
-    std::optional<std::int64_t> lateAt_;
 };

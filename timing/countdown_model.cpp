@@ -4,9 +4,8 @@
 #include <utility>
 
 CountdownModel::CountdownModel(ToneOutput output, Settings settings, QObject* parent)
-    : QObject(parent),
-      settings_(std::move(settings)),
-      ringer_(std::move(output), ToneKind::Countdown, [this] { endRinging(); }) {}
+    : RingingModel(std::move(output), ToneKind::Countdown, parent),
+      settings_(std::move(settings)) {}
 
 void CountdownModel::switched() {
     if (settings_.on()) setLeft(settings_.fullSeconds());
@@ -29,20 +28,7 @@ void CountdownModel::catchUp(std::int64_t skipped, std::int64_t now) {
         return;
     }
     setLeft(1);
-    nextLateAt_ = now;
-}
-
-void CountdownModel::ring() {
-    const std::optional<std::int64_t> late = std::exchange(nextLateAt_, std::nullopt);
-    // The followers hear of the start and of the moment before the first tone is asked for.
-    const bool starts = settings_.on() && !ringing_;
-    if (starts) {
-        lateAt_ = late;
-        ringing_ = true;
-        emit ringingChanged(true);
-    }
-    emit rang();
-    if (starts && ringing_) ringer_.start();
+    markLate(now);
 }
 
 void CountdownModel::stop() {
@@ -53,11 +39,4 @@ void CountdownModel::setLeft(std::int32_t left) {
     if (left_ == left) return;
     left_ = left;
     emit secondsLeftChanged(left);
-}
-
-void CountdownModel::endRinging() {
-    if (!ringing_) return;
-    ringing_ = false;
-    ringer_.stop();
-    emit ringingChanged(false);
 }

@@ -4,17 +4,14 @@
 // stopped while it counts down afresh. It counts real seconds, so a clock set back or forward
 // does not change its count. The model is the one owner of its count and of whether it rings,
 // and announces both: the ringer, the display, the window and the tray follow its signals.
-#include <QObject>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 
-#include "timing/ringer.h"
+#include "timing/ringing_model.h"
 
-class CountdownModel final : public QObject {
+class CountdownModel final : public RingingModel {
     Q_OBJECT
-    Q_PROPERTY(bool ringing READ ringing NOTIFY ringingChanged)
     Q_PROPERTY(qint32 secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
 
 public:
@@ -33,35 +30,22 @@ public:
     // are counted; a countdown that ran out in them runs out at the following step and rings
     // late, for the second `now`.
     void catchUp(std::int64_t skipped, std::int64_t now);
-    // Rings, if switched on; a ringing that goes on keeps ringing. Says rang() either way.
-    void ring();
     void stop();
-    bool ringing() const { return ringing_; }
-    // The second the ringing stands for when a gap in the ticks hid its moment, else empty.
-    std::optional<std::int64_t> lateAt() const { return lateAt_; }
     // The seconds left of the running count.
     std::int32_t secondsLeft() const { return left_; }
     // Whether the user switched it on.
     bool on() const { return settings_.on(); }
 
 signals:
-    void ringingChanged(bool ringing);
-    // A moment rang, also while it rings already or while switched off: its stop control
-    // comes forward.
-    void rang();
     void secondsLeftChanged(qint32 left);
     // A second was counted: the rest it reached, before a run-out count starts afresh (the
     // display shows it).
     void counted(qint32 rest);
 
 private:
+    bool mayRing() const override { return on(); }
     void setLeft(std::int32_t left);
-    void endRinging();
 
     std::int32_t left_ = 0;
-    bool ringing_ = false;
     Settings settings_;
-    Ringer ringer_;
-    std::optional<std::int64_t> nextLateAt_;
-    std::optional<std::int64_t> lateAt_;
 };
