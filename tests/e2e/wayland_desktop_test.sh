@@ -64,23 +64,28 @@ problem() {
 }
 
 # The time lines of the clock in FILE (text pixels black on white), as HH:MM:SS. Outlined
-# glyphs are hollow there: failing a first reading they are filled in. Which closing fills
-# them depends on the digits and the scale (an outlined 3 can read as a 5): a few are tried,
-# and the first reading within two seconds of NOW is taken, else the first reading at all.
+# glyphs are hollow there: failing a first reading, the glyphs' own fill is read
+# (text_fill.py), and they are filled in by closings. Which way reads depends on the digits
+# and the scale (an outlined 1 may not read at all, an outlined 3 as a 5): each is tried, and
+# the first reading within two seconds of NOW is taken, else the first reading at all.
 read_time() {
-    local fill reading first=""
-    for fill in "-resize 300%" "-resize 300% -negate -morphology Close Disk:3 -negate" \
-        "-resize 300% -negate -morphology Close Disk:2 -negate" \
-        "-resize 300% -negate -morphology Close Disk:4 -negate" \
-        "-resize 400% -negate -morphology Close Disk:5 -negate" \
-        "-resize 200% -negate -morphology Close Disk:2 -negate"; do
-        # shellcheck disable=SC2086
-        convert "$1" $fill "$E2E_TMP/read.png"
-        reading=$(tesseract "$E2E_TMP/read.png" - --psm 6 -c tessedit_char_whitelist=0123456789:. \
-            2>/dev/null | grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]') || continue
-        local lag=$(($(seconds_of "$2") - $(seconds_of "$reading")))
-        [ "${lag#-}" -le 2 ] && { echo "$reading"; return 0; }
-        first=${first:-$reading}
+    local source fill reading first=""
+    python3 "$(dirname "$0")/text_fill.py" "$1" "$E2E_TMP/fill.pgm"
+    for source in "$1" "$E2E_TMP/fill.pgm"; do
+        for fill in "-resize 300%" "-resize 300% -negate -morphology Close Disk:3 -negate" \
+            "-resize 300% -negate -morphology Close Disk:2 -negate" \
+            "-resize 300% -negate -morphology Close Disk:4 -negate" \
+            "-resize 400% -negate -morphology Close Disk:5 -negate" \
+            "-resize 200% -negate -morphology Close Disk:2 -negate"; do
+            # shellcheck disable=SC2086
+            convert "$source" $fill "$E2E_TMP/read.png"
+            reading=$(tesseract "$E2E_TMP/read.png" - --psm 6 \
+                -c tessedit_char_whitelist=0123456789:. 2>/dev/null |
+                grep -o -m1 '[0-9][0-9]:[0-9][0-9]:[0-9][0-9]') || continue
+            local lag=$(($(seconds_of "$2") - $(seconds_of "$reading")))
+            [ "${lag#-}" -le 2 ] && { echo "$reading"; return 0; }
+            first=${first:-$reading}
+        done
     done
     echo "$first"
 }
